@@ -1,0 +1,337 @@
+#include "Generate.h"
+
+#include <cstring>
+
+#include "MovePool.h"
+#include "SideTraits.h"
+
+namespace {
+
+constexpr Direction kManOrder[4] = {DownRight, DownLeft, UpLeft, UpRight};
+
+inline std::uint8_t Next(int d, int s) { return NeighborTable[d][s]; }
+
+// The square a man's jump from a to b passes over, or NoSquare when a and b are no jump apart.
+inline int JumpMiddle(int a, int b) {
+    const Direction first = a > b ? UpRight : DownRight;
+    const Direction second = a > b ? UpLeft : DownLeft;
+    int n = Next(first, a);
+    if (Next(first, n) == b) return n;
+    n = Next(second, a);
+    if (Next(second, n) == b) return n;
+    return NoSquare;
+}
+
+// The generators' own work list; one per thread, like the pool.
+MoveList& WorkList() {
+    thread_local MoveList work;
+    return work;
+}
+
+inline void Append(MoveList& list, const MovePath& path) {
+    if (list.count >= MaxListRecords) {
+        list.Overflow = 1;
+        return;
+    }
+    list.records[list.count++] = path;
+}
+
+// A continuation l of record i: the first one grows the record in place, later ones are copies
+// of the record as grown, differing only in their last square.
+inline void AddContinuation(MoveList& list, int i, const MovePath& current, std::uint8_t l) {
+    if (!list.ExtensionFlag) {
+        MovePath& rec = list.records[i];
+        rec.squares[rec.count++] = l;
+        list.ExtensionFlag = 1;
+        return;
+    }
+    MovePath copy = current;
+    copy.squares[copy.count++] = l;
+    Append(list, copy);
+}
+
+inline MovePath TwoSquarePath(std::uint8_t from, std::uint8_t to) {
+    MovePath p;
+    p.count = 2;
+    p.squares[0] = from;
+    p.squares[1] = to;
+    return p;
+}
+
+// Empty squares in a row behind x along d, nearest first; returns how many.
+template <Direction D>
+inline int LandingsBehind(const Board& board, int x, std::uint8_t* out) {
+    int n = 0;
+    for (int l = Next(D, x); board[l] & EmptyBit; l = Next(D, l)) out[n++] = static_cast<std::uint8_t>(l);
+    return n;
+}
+
+// The first enemy piece met walking from s along d over empty squares, or NoSquare.
+template <Side S, Direction D>
+inline int FirstEnemy(const Board& board, int s) {
+    int x = Next(D, s);
+    while (board[x] & EmptyBit) x = Next(D, x);
+    return (board[x] & SideTraits<S>::EnemyBit) ? x : NoSquare;
+}
+
+// First capture of a king on s along D, with the landing rule; results go to the work list.
+template <Side S, Direction D>
+void FirstKingCaptures(const Board& board, std::uint8_t s, MoveList& work) {
+    const int x = FirstEnemy<S, D>(board, s);
+    if (x == NoSquare) return;
+    std::uint8_t landings[8];
+    const int n = LandingsBehind<D>(board, x, landings);
+    bool any = false;
+    for (int k = 0; k < n; ++k) {
+        if (CaptureProbe<S, CrossFirst(D)>(landings[k], board) ||
+            CaptureProbe<S, CrossSecond(D)>(landings[k], board)) {
+            Append(work, TwoSquarePath(s, landings[k]));
+            any = true;
+        }
+    }
+    if (!any)
+        for (int k = 0; k < n; ++k) Append(work, TwoSquarePath(s, landings[k]));
+}
+
+// One direction of a king sequence's next capture, from the current path's last square.
+template <Side S, Direction D>
+void ExtendKingAlong(Board& board, MoveList& work, int i, const MovePath& current) {
+    const int x = FirstEnemy<S, D>(board, current.last());
+    if (x == NoSquare || PathPassesOver(current, static_cast<std::uint16_t>(x), board, true)) return;
+    std::uint8_t landings[8];
+    const int n = LandingsBehind<D>(board, x, landings);
+    if (n == 0) return;
+    // The landings of the third capture are judged by a fourth one, for which the start square
+    // already counts as empty.
+    const std::uint8_t start = current.first();
+    const std::uint8_t startCode = board[start];
+    if (current.count == 3) board[start] = Empty;
+    bool passed[8];
+    bool any = false;
+    for (int k = 0; k < n; ++k) {
+        passed[k] = CaptureProbe<S, CrossFirst(D)>(landings[k], board, current) ||
+                    CaptureProbe<S, CrossSecond(D)>(landings[k], board, current);
+        any = any || passed[k];
+    }
+    board[start] = startCode;
+    for (int k = 0; k < n; ++k)
+        if (passed[k] || !any) AddContinuation(work, i, current, landings[k]);
+}
+
+// Grows the men's sequences; those that promote move on to the work list.
+template <Side S>
+void ExtendMen(MoveList& list, MoveList& work, Board& board) {
+    using T = SideTraits<S>;
+    int i = 0;
+    while (i < list.count) {
+        const MovePath current = list.records[i];
+        if (current.count >= MaxPathSquares) {
+            ++i;
+            continue;
+        }
+        const std::uint8_t start = current.first();
+        const std::uint8_t startCode = board[start];
+        if (current.count > 3) board[start] = Empty;
+        list.ExtensionFlag = 0;
+        bool promoted = false;
+        const int e = current.last();
+        for (const Direction d : kManOrder) {
+            const int n = Next(d, e);
+            if (!(board[n] & T::EnemyBit)) continue;
+            const std::uint8_t l = Next(d, n);
+            if (!(board[l] & EmptyBit) ||
+                PathPassesOver(current, static_cast<std::uint16_t>(n), board, false))
+                continue;
+            if ((d == T::Forward1 || d == T::Forward2) && T::IsPromotion(l)) {
+                MovePath promotedPath = current;
+                promotedPath.squares[promotedPath.count++] = l;
+                Append(work, promotedPath);
+                promoted = true;
+            } else {
+                AddContinuation(list, i, current, l);
+            }
+        }
+        const bool removed = promoted && !list.ExtensionFlag;
+        if (removed) {
+            std::memmove(&list.records[i], &list.records[i + 1],
+                         sizeof(MovePath) * static_cast<std::size_t>(list.count - i - 1));
+            --list.count;
+        }
+        board[start] = startCode;
+        if (!list.ExtensionFlag && !removed) ++i;
+    }
+}
+
+// Grows the king sequences (kings, and men promoted during the capture).
+template <Side S>
+void ExtendKings(MoveList& work, Board& board) {
+    int i = 0;
+    while (i < work.count) {
+        work.ExtensionFlag = 0;
+        const MovePath current = work.records[i];
+        if (current.count >= MaxPathSquares) {
+            ++i;
+            continue;
+        }
+        const std::uint8_t start = current.first();
+        const std::uint8_t startCode = board[start];
+        if (current.count > 3) board[start] = Empty;
+        ExtendKingAlong<S, UpRight>(board, work, i, current);
+        ExtendKingAlong<S, UpLeft>(board, work, i, current);
+        ExtendKingAlong<S, DownRight>(board, work, i, current);
+        ExtendKingAlong<S, DownLeft>(board, work, i, current);
+        board[start] = startCode;
+        if (!work.ExtensionFlag) ++i;
+    }
+}
+
+inline std::uint8_t EmptyRun(const Board& board, int d, int s) {
+    std::uint8_t n = 0;
+    for (int t = Next(d, s); board[t] & EmptyBit; t = Next(d, t)) ++n;
+    return n;
+}
+
+template <Side S>
+void WriteQuietGroups(MoveList& list, const Board& board) {
+    using T = SideTraits<S>;
+    MovePool& pool = ThePool();
+    if (!pool.cursor) GrowMovePool();
+    std::uint8_t* out = pool.cursor;
+    list.QuietFlag = 1;
+    list.quietStart = out;
+    for (int s = 0; s < NumSquares; ++s) {
+        const std::uint8_t code = board[s];
+        if (code == T::Man) {
+            if (board[Next(T::Forward1, s)] & EmptyBit) *out++ = static_cast<std::uint8_t>(s + 0x20);
+            if (board[Next(T::Forward2, s)] & EmptyBit) *out++ = static_cast<std::uint8_t>(s + 0x40);
+        } else if (code == T::King) {
+            const std::uint8_t up = static_cast<std::uint8_t>(EmptyRun(board, UpRight, s) * 16 +
+                                                              EmptyRun(board, UpLeft, s));
+            const std::uint8_t down = static_cast<std::uint8_t>(EmptyRun(board, DownRight, s) * 16 +
+                                                                EmptyRun(board, DownLeft, s));
+            if (up | down) {
+                *out++ = static_cast<std::uint8_t>(s + 0x80);
+                *out++ = up;
+                *out++ = down;
+            }
+        }
+    }
+    pool.cursor = out;
+}
+
+template <Side S>
+void Generate(MoveList& list, Board& board) {
+    using T = SideTraits<S>;
+    MoveList& work = WorkList();
+    work.ExtensionFlag = 0;
+    work.count = 0;
+    work.QuietFlag = 0;
+    work.Overflow = 0;
+
+    for (std::uint8_t s = 0; s < NumSquares; ++s) {
+        const std::uint8_t code = board[s];
+        if (code == T::Man) {
+            for (const Direction d : kManOrder) {
+                const int n = Next(d, s);
+                if (!(board[n] & T::EnemyBit)) continue;
+                const std::uint8_t l = Next(d, n);
+                if (!(board[l] & EmptyBit)) continue;
+                const bool forward = d == T::Forward1 || d == T::Forward2;
+                Append(forward && T::IsPromotion(l) ? work : list, TwoSquarePath(s, l));
+            }
+        } else if (code == T::King) {
+            FirstKingCaptures<S, UpRight>(board, s, work);
+            FirstKingCaptures<S, UpLeft>(board, s, work);
+            FirstKingCaptures<S, DownRight>(board, s, work);
+            FirstKingCaptures<S, DownLeft>(board, s, work);
+        }
+    }
+    if (list.count) ExtendMen<S>(list, work, board);
+    if (work.count) ExtendKings<S>(work, board);
+    for (int k = 0; k < work.count; ++k) Append(list, work.records[k]);
+    list.Overflow = static_cast<std::uint8_t>(list.Overflow | work.Overflow);
+    if (list.count == 0) WriteQuietGroups<S>(list, board);
+}
+
+}  // namespace
+
+void GenerateOpponentMoves(MoveList& list, Board& board) { Generate<Side::Opponent>(list, board); }
+void GenerateUserMoves(MoveList& list, Board& board) { Generate<Side::User>(list, board); }
+
+bool PathPassesOver(const MovePath& path, std::uint16_t square, const Board& board, bool kingSteps) {
+    if (path.count == 0) return false;
+    if (kingSteps || (board[path.squares[0]] & KingBit)) {
+        for (int k = 0; k + 1 < path.count; ++k) {
+            const int a = path.squares[k], b = path.squares[k + 1];
+            const int d = DirectionBetween(static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b));
+            if (d == NoDirection) continue;
+            for (int s = Next(d, a); s != b && s != NoSquare; s = Next(d, s))
+                if (s == square) return true;
+        }
+        return false;
+    }
+    for (int k = 0; k + 1 < path.count; ++k)
+        if (JumpMiddle(path.squares[k], path.squares[k + 1]) == square) return true;
+    return false;
+}
+
+template <Side S, Direction D>
+std::uint8_t CaptureProbe(std::uint16_t square, const Board& board) {
+    const int x = FirstEnemy<S, D>(board, square);
+    if (x == NoSquare) return 0;
+    return (board[Next(D, x)] & EmptyBit) ? 8 : 0;
+}
+
+template <Side S, Direction D>
+bool CaptureProbe(std::uint16_t square, const Board& board, const MovePath& path) {
+    const int x = FirstEnemy<S, D>(board, square);
+    if (x == NoSquare || !(board[Next(D, x)] & EmptyBit)) return false;
+    return !PathPassesOver(path, static_cast<std::uint16_t>(x), board, true);
+}
+
+#define KORVEX_PROBES(S)                                                                  \
+    template std::uint8_t CaptureProbe<S, UpRight>(std::uint16_t, const Board&);          \
+    template std::uint8_t CaptureProbe<S, UpLeft>(std::uint16_t, const Board&);           \
+    template std::uint8_t CaptureProbe<S, DownRight>(std::uint16_t, const Board&);        \
+    template std::uint8_t CaptureProbe<S, DownLeft>(std::uint16_t, const Board&);         \
+    template bool CaptureProbe<S, UpRight>(std::uint16_t, const Board&, const MovePath&); \
+    template bool CaptureProbe<S, UpLeft>(std::uint16_t, const Board&, const MovePath&);  \
+    template bool CaptureProbe<S, DownRight>(std::uint16_t, const Board&, const MovePath&); \
+    template bool CaptureProbe<S, DownLeft>(std::uint16_t, const Board&, const MovePath&);
+KORVEX_PROBES(Side::User)
+KORVEX_PROBES(Side::Opponent)
+#undef KORVEX_PROBES
+
+namespace {
+template <Side S>
+std::uint8_t PlainProbe(Direction dir, std::uint16_t square, const Board& board) {
+    switch (dir) {
+        case UpRight: return CaptureProbe<S, UpRight>(square, board);
+        case UpLeft: return CaptureProbe<S, UpLeft>(square, board);
+        case DownRight: return CaptureProbe<S, DownRight>(square, board);
+        case DownLeft: return CaptureProbe<S, DownLeft>(square, board);
+        default: return 0;
+    }
+}
+template <Side S>
+bool PathProbe(Direction dir, std::uint16_t square, const Board& board, const MovePath& path) {
+    switch (dir) {
+        case UpRight: return CaptureProbe<S, UpRight>(square, board, path);
+        case UpLeft: return CaptureProbe<S, UpLeft>(square, board, path);
+        case DownRight: return CaptureProbe<S, DownRight>(square, board, path);
+        case DownLeft: return CaptureProbe<S, DownLeft>(square, board, path);
+        default: return false;
+    }
+}
+}  // namespace
+
+std::uint8_t CaptureProbe(Side side, Direction dir, std::uint16_t square, const Board& board) {
+    return side == Side::User ? PlainProbe<Side::User>(dir, square, board)
+                              : PlainProbe<Side::Opponent>(dir, square, board);
+}
+
+bool CaptureProbe(Side side, Direction dir, std::uint16_t square, const Board& board,
+                  const MovePath& path) {
+    return side == Side::User ? PathProbe<Side::User>(dir, square, board, path)
+                              : PathProbe<Side::Opponent>(dir, square, board, path);
+}

@@ -1,0 +1,58 @@
+#include "MakeMove.h"
+
+namespace {
+
+// Middle square of a man's jump from a to b, or NoSquare.
+int JumpMiddle(int a, int b) {
+    const int first = a > b ? UpRight : DownRight;
+    const int second = a > b ? UpLeft : DownLeft;
+    int n = NeighborTable[first][a];
+    if (NeighborTable[first][n] == b) return n;
+    n = NeighborTable[second][a];
+    if (NeighborTable[second][n] == b) return n;
+    return NoSquare;
+}
+
+}  // namespace
+
+void ApplyMove(Board& board, const MovePath& path, std::uint8_t side) {
+    const bool user = side == 0;
+    const std::uint8_t man = user ? UserMan : OpponentMan;
+    const std::uint8_t king = user ? UserKing : OpponentKing;
+    const std::uint8_t s = path.first();
+    const std::uint8_t t = path.last();
+    const bool wasKing = board[s] == king;
+    board[s] = Empty;
+    board[t] = wasKing ? king : man;
+    if (!wasKing) {
+        // A man that touches its far row anywhere in the sequence finishes as a king.
+        for (int k = 1; k < path.count; ++k) {
+            const int sq = path.squares[k];
+            if (user ? sq < 4 : sq >= 28) {
+                board[t] = king;
+                break;
+            }
+        }
+    }
+    RemoveCapturedPieces(path, board);
+}
+
+void RemoveCapturedPieces(const MovePath& path, Board& board) {
+    const int n = path.count;
+    if (n < 2) return;
+    if (board[path.last()] & KingBit) {
+        for (int k = 0; k + 1 < n; ++k) {
+            const int a = path.squares[k], b = path.squares[k + 1];
+            const int d = DirectionBetween(static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b));
+            if (d == NoDirection) continue;
+            for (int s = NeighborTable[d][a]; s != b && s != NoSquare; s = NeighborTable[d][s])
+                board[s] = Empty;
+        }
+        return;
+    }
+    if (JumpMiddle(path.squares[0], path.squares[1]) == NoSquare) return;  // a simple step
+    for (int k = 0; k + 1 < n; ++k) {
+        const int middle = JumpMiddle(path.squares[k], path.squares[k + 1]);
+        if (middle != NoSquare) board[middle] = Empty;
+    }
+}

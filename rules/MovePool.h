@@ -1,0 +1,54 @@
+// The byte store in which move lists are kept compactly while the computer thinks.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct MoveList;
+
+constexpr std::size_t MovePoolBlockBytes = 102400;
+constexpr std::size_t MovePoolLimitBytes = 102200;
+
+// A chain of blocks, newest first, with one write cursor. Each thread has its own pool, so the
+// window may list the user's moves while the thinking thread searches.
+struct MovePool {
+    struct Block {
+        Block* older;
+        std::uint8_t data[MovePoolBlockBytes];
+    };
+    Block* newest = nullptr;
+    std::uint8_t* cursor = nullptr;
+    std::uint8_t* limit = nullptr;
+    std::size_t blocks = 0;
+
+    MovePool() = default;
+    MovePool(const MovePool&) = delete;
+    MovePool& operator=(const MovePool&) = delete;
+    ~MovePool();
+};
+
+// This thread's pool.
+MovePool& ThePool();
+
+void ResetMovePool();
+void GrowMovePool();
+void FreeMovePool();
+// Makes sure the pool exists (creates its first block when it has none).
+void EnsureMovePool();
+
+// Stores a generator's output as a PoolList; null when the side has no move.
+const std::uint8_t* StorePoolList(const MoveList& list);
+
+// Perft and the window list moves without keeping them: they take the cursor back afterwards.
+// The mark must lie in the newest block.
+std::uint8_t* MovePoolMark();
+void RewindMovePool(std::uint8_t* mark);
+
+// Length in bytes of the record starting at p (its first byte must not be 0).
+inline std::size_t PoolRecordLength(const std::uint8_t* p) {
+    const std::uint8_t b = *p;
+    if (b < 0x20) return std::size_t{b} + 1;
+    if (b & 0x20) return 1;
+    if (b & 0x40) return 1;
+    return 3;
+}

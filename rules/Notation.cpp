@@ -1,0 +1,133 @@
+#include "Notation.h"
+
+#include <cctype>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Split(const std::string& text, char sep) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, sep)) parts.push_back(part);
+    if (!text.empty() && text.back() == sep) parts.emplace_back();
+    return parts;
+}
+
+std::string Trim(const std::string& s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    return s.substr(b, e - b);
+}
+
+}  // namespace
+
+std::string SquareName(int square) {
+    std::string name;
+    name += static_cast<char>('a' + ColumnOf(square));
+    name += static_cast<char>('0' + (8 - RowOf(square)));
+    return name;
+}
+
+std::optional<int> ParseSquare(const std::string& raw) {
+    const std::string text = Trim(raw);
+    if (text.size() == 2 && text[0] >= 'a' && text[0] <= 'h' && text[1] >= '1' && text[1] <= '8') {
+        const int s = SquareAtCell(8 - (text[1] - '0'), text[0] - 'a');
+        if (s == NoSquare) return std::nullopt;
+        return s;
+    }
+    if (text.empty() || text.size() > 2) return std::nullopt;
+    for (char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    const int n = std::stoi(text);
+    if (n < 1 || n > 32) return std::nullopt;
+    return n - 1;
+}
+
+std::string MoveText(const MovePath& path, const Board& board) {
+    bool capture = path.count > 2;
+    if (path.count == 2) {
+        const int d = DirectionBetween(path.squares[0], path.squares[1]);
+        if (d != NoDirection)
+            for (int s = NeighborTable[d][path.squares[0]]; s != path.squares[1] && s != NoSquare;
+                 s = NeighborTable[d][s])
+                if (board[s] & (UserBit | OpponentBit)) capture = true;
+    }
+    std::string text;
+    for (int k = 0; k < path.count; ++k) {
+        if (k) text += capture ? ':' : '-';
+        text += SquareName(path.squares[k]);
+    }
+    return text;
+}
+
+std::optional<MovePath> ParseMoveText(const std::string& text) {
+    std::string normal = text;
+    for (char& c : normal)
+        if (c == ':') c = '-';
+    const auto parts = Split(normal, '-');
+    if (parts.size() < 2 || parts.size() > MaxPathSquares) return std::nullopt;
+    MovePath path;
+    for (const auto& part : parts) {
+        const auto sq = ParseSquare(part);
+        if (!sq) return std::nullopt;
+        path.squares[path.count++] = static_cast<std::uint8_t>(*sq);
+    }
+    return path;
+}
+
+std::optional<Position> ParsePosition(const std::string& raw, std::string& error) {
+    const std::string text = Trim(raw);
+    const auto sections = Split(text, ':');
+    if (sections.empty() || (sections[0] != "W" && sections[0] != "B")) {
+        error = "a position starts with W or B (the side to move), as in W:Wa1,c3,Kd4:Bb8,h8";
+        return std::nullopt;
+    }
+    Position pos{EmptyBoard(), sections[0] == "W" ? Side::User : Side::Opponent};
+    for (std::size_t i = 1; i < sections.size(); ++i) {
+        const std::string section = Trim(sections[i]);
+        if (section.empty()) continue;
+        if (section[0] != 'W' && section[0] != 'B') {
+            error = "piece list '" + section + "' must start with W or B";
+            return std::nullopt;
+        }
+        const bool user = section[0] == 'W';
+        const std::string list = section.substr(1);
+        if (Trim(list).empty()) continue;
+        for (const auto& item : Split(list, ',')) {
+            std::string sq = Trim(item);
+            const bool king = !sq.empty() && (sq[0] == 'K' || sq[0] == 'k');
+            if (king) sq = sq.substr(1);
+            const auto s = ParseSquare(sq);
+            if (!s) {
+                error = "'" + Trim(item) + "' is not a dark square (a1..h8 or 1..32)";
+                return std::nullopt;
+            }
+            if (pos.board[*s] != Empty) {
+                error = "square " + SquareName(*s) + " is given twice";
+                return std::nullopt;
+            }
+            pos.board[*s] = user ? (king ? UserKing : UserMan) : (king ? OpponentKing : OpponentMan);
+        }
+    }
+    return pos;
+}
+
+std::string PositionText(const Position& position) {
+    std::string text = position.toMove == Side::User ? "W" : "B";
+    for (const bool user : {true, false}) {
+        text += user ? ":W" : ":B";
+        bool first = true;
+        for (int s = 0; s < NumSquares; ++s) {
+            const std::uint8_t code = position.board[s];
+            if (!(code & (user ? UserBit : OpponentBit))) continue;
+            if (!first) text += ',';
+            first = false;
+            if (code & KingBit) text += 'K';
+            text += SquareName(s);
+        }
+    }
+    return text;
+}

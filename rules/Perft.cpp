@@ -1,0 +1,58 @@
+#include "Perft.h"
+
+#include <memory>
+
+#include "MakeMove.h"
+#include "MoveListing.h"
+#include "MovePool.h"
+
+namespace {
+
+constexpr int MaxPerftDepth = 64;
+
+struct PerftState {
+    MoveList lists[MaxPerftDepth];
+};
+
+Side Other(Side s) { return s == Side::User ? Side::Opponent : Side::User; }
+
+std::uint64_t Walk(PerftState& st, Board& board, Side side, int depth, int ply) {
+    MoveList& list = st.lists[ply];
+    list.Prepare();
+    std::uint8_t* mark = MovePoolMark();
+    GenerateMoves(side, list, board);
+    const std::uint8_t sideFlag = side == Side::User ? 0 : 1;
+    std::uint64_t nodes = 0;
+    if (!list.QuietFlag) {
+        for (int i = 0; i < list.count; ++i) {
+            Board child = board;
+            ApplyMove(child, list.records[i], sideFlag);
+            nodes += depth == 1 ? 1 : Walk(st, child, Other(side), depth - 1, ply + 1);
+        }
+    } else {
+        *ThePool().cursor++ = 0;
+        // Quiet moves are made and unmade in place.
+        ForEachPoolMove(list.quietStart, side, [&](const MovePath& p) {
+            const std::uint8_t from = p.squares[0], to = p.squares[1];
+            const std::uint8_t code = board[from];
+            board[from] = Empty;
+            const bool promotes = !(code & KingBit) && (side == Side::User ? to < 4 : to >= 28);
+            board[to] = promotes ? static_cast<std::uint8_t>(code | KingBit) : code;
+            nodes += depth == 1 ? 1 : Walk(st, board, Other(side), depth - 1, ply + 1);
+            board[to] = Empty;
+            board[from] = code;
+        });
+    }
+    RewindMovePool(mark);
+    return nodes;
+}
+
+}  // namespace
+
+std::uint64_t Perft(const Board& board, Side side, int depth) {
+    if (depth <= 0) return 1;
+    if (depth >= MaxPerftDepth) return 0;
+    auto state = std::make_unique<PerftState>();
+    Board work = board;
+    return Walk(*state, work, side, depth, 0);
+}

@@ -1,0 +1,18 @@
+// The tool's subcommands; each takes the arguments after its name and returns the exit status
+// (2 for bad arguments or a bad position, with a one-line error on stderr).
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct CliCommand {
+    const char* name;
+    int (*run)(const std::vector<std::string>& args);
+};
+
+const std::vector<CliCommand>& CliCommands();
+
+int CliError(const std::string& message);
+
+int RunPerft(const std::vector<std::string>& args);
+int RunMoves(const std::vector<std::string>& args);

@@ -1,0 +1,9 @@
+#include "CliCommands.h"
+
+const std::vector<CliCommand>& CliCommands() {
+    static const std::vector<CliCommand> commands = {
+        {"perft", RunPerft},
+        {"moves", RunMoves},
+    };
+    return commands;
+}
