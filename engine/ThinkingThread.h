@@ -1,0 +1,51 @@
+// The computer player's background thread: the window asks for a move, the thread searches and
+// hands the answer back through a callback. (Interface agreed with the window; implementation
+// in ThinkingThread.cpp.)
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "rules/Board.h"
+
+// The option values the thread reads while the window may change them.
+struct ThinkOptions {
+    std::atomic<std::uint8_t> searchDepth{10};  // twice the level: 2..14
+    std::atomic<bool> conserveMemory{false};
+    std::atomic<bool> timeLimitOn{false};
+    std::atomic<int> timeLimitSeconds{3};
+    std::atomic<bool> normalGame{true};
+};
+
+class ThinkingThread {
+public:
+    // Called on the thinking thread when a think is delivered: the think's id and the move as a
+    // path string (one character per square, start first; empty: the computer has no move).
+    using Deliver = std::function<void(std::uint64_t thinkId, const std::string& move)>;
+
+    // board: the window's board, read during a think and never changed by the thread; the window
+    // leaves it alone while a think runs. seed: a fixed seed for the draw among equal moves
+    // (otherwise the clock in whole seconds at each draw).
+    ThinkingThread(const Board* board, const ThinkOptions* options, Deliver deliver,
+                   std::optional<unsigned> seed = std::nullopt);
+    // Cancels a think, tells the thread to quit, waits for it and clears the position table.
+    ~ThinkingThread();
+    ThinkingThread(const ThinkingThread&) = delete;
+    ThinkingThread& operator=(const ThinkingThread&) = delete;
+
+    // Resets the stopped signal and sets the think signal; returns the id of this think.
+    std::uint64_t StartComputerMove();
+    // If a think is wanted and not yet delivered: cancels it and waits until the thread has
+    // stopped. Excluded against delivery, so a think is either delivered or stopped, never both.
+    void StopComputerMove();
+    // A think is wanted and neither delivered nor cancelled.
+    bool IsThinking() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};

@@ -1,0 +1,39 @@
+// The program's command numbers, shared by the menu bar and the game window.
+#pragma once
+
+enum CommandId : int {
+    ID_FILE_NEW = 57600,
+    ID_FILE_OPEN = 57601,
+    ID_FILE_SAVE = 57603,
+    ID_FILE_SAVE_AS = 57604,
+    ID_APP_EXIT = 57665,
+    ID_APP_ABOUT = 57664,
+    ID_NEW_GAME = 32771,
+    ID_TAKE_BACK = 32772,
+    ID_TIME_LIMIT = 32778,
+    ID_LEVEL_1 = 32779,  // levels 1 to 7 are 32779 to 32785
+    ID_LEVEL_7 = 32785,
+    ID_SWITCH_SIDES = 32789,
+    ID_ARRANGE_PIECES = 32791,
+    ID_HUMAN_RED = 32793,
+    ID_HUMAN_GREEN = 32794,
+    ID_HUMAN_FIRST = 32795,
+    ID_COMPUTER_FIRST = 32796,
+    ID_REPLAY = 32798,
+    ID_NORMAL_GAME = 32799,
+    ID_REVERSE_GAME = 32800,
+    ID_CONSERVE_MEMORY = 32801,
+    ID_CREATE_GAME = 32802,
+    ID_CONNECT_GAME = 32803,
+    ID_END_NETWORKING = 32804,
+    ID_OFFER_TIE = 32805,
+    ID_PLAY_SOUNDS = 32806,
+    ID_GET_HELP = 32807,
+};
+
+// What the menu shows for a command; text empty means "keep the menu's own text".
+struct CommandState {
+    bool enabled = false;
+    bool checked = false;
+    const char* text = nullptr;
+};
