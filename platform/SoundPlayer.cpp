@@ -1,0 +1,59 @@
+#include "platform/SoundPlayer.h"
+
+#include <QFile>
+#include <QSoundEffect>
+#include <QString>
+#include <QUrl>
+
+QtSoundPlayer::QtSoundPlayer() = default;
+QtSoundPlayer::~QtSoundPlayer() = default;
+
+QSoundEffect* QtSoundPlayer::Effect(int n) {
+    auto found = m_effects.find(n);
+    if (found != m_effects.end()) return found->second.get();
+    const QString path = QStringLiteral(":/sounds/%1.wav").arg(n);
+    std::unique_ptr<QSoundEffect> effect;
+    // A missing sound is remembered as missing so we do not look for it on every move.
+    if (QFile::exists(path)) {
+        effect = std::make_unique<QSoundEffect>();
+        effect->setSource(QUrl(QStringLiteral("qrc") + path));
+    }
+    return m_effects.emplace(n, std::move(effect)).first->second.get();
+}
+
+void QtSoundPlayer::Play(int n) {
+    if (m_current) m_current->stop();
+    m_current = Effect(n);
+    if (m_current) m_current->play();
+}
+
+void QtSoundPlayer::PlayIfIdle(int n) {
+    if (!IsPlaying()) Play(n);
+}
+
+bool QtSoundPlayer::IsPlaying() const {
+    return m_current && m_current->isPlaying();
+}
+
+void RecordingSoundPlayer::Play(int n) {
+    m_played.push_back(n);
+    m_playing = m_hold;
+}
+
+void RecordingSoundPlayer::PlayIfIdle(int n) {
+    if (!m_playing) Play(n);
+}
+
+namespace {
+SoundPlayer* g_installed = nullptr;
+}
+
+SoundPlayer& Sounds() {
+    if (g_installed) return *g_installed;
+    static QtSoundPlayer real;
+    return real;
+}
+
+void SetSoundPlayer(SoundPlayer* player) {
+    g_installed = player;
+}

@@ -1,0 +1,67 @@
+// The program's sound effects, keyed by resource number, one at a time.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class QSoundEffect;
+
+class SoundPlayer {
+  public:
+    virtual ~SoundPlayer() = default;
+    // Starts sound n at once, cutting off the one playing.
+    virtual void Play(int n) = 0;
+    // Starts sound n only when nothing is playing.
+    virtual void PlayIfIdle(int n) = 0;
+    virtual bool IsPlaying() const = 0;
+};
+
+// Plays :/sounds/<n>.wav. Without the resource or without a sound server it stays silent.
+class QtSoundPlayer : public SoundPlayer {
+  public:
+    QtSoundPlayer();
+    ~QtSoundPlayer() override;
+    void Play(int n) override;
+    void PlayIfIdle(int n) override;
+    bool IsPlaying() const override;
+
+  private:
+    QSoundEffect* Effect(int n);
+
+    std::map<int, std::unique_ptr<QSoundEffect>> m_effects;
+    QSoundEffect* m_current = nullptr;
+};
+
+// Test double: records the sounds that started. A started sound counts as playing until
+// Finish() unless sounds are set to end at once (the default).
+class RecordingSoundPlayer : public SoundPlayer {
+  public:
+    void Play(int n) override;
+    void PlayIfIdle(int n) override;
+    bool IsPlaying() const override { return m_playing; }
+
+    void HoldSounds(bool hold) { m_hold = hold; }
+    void Finish() { m_playing = false; }
+    const std::vector<int>& Played() const { return m_played; }
+    void Clear() { m_played.clear(); }
+
+  private:
+    std::vector<int> m_played;
+    bool m_playing = false;
+    bool m_hold = false;
+};
+
+// The player the program uses: a QtSoundPlayer made on first use unless one is installed.
+SoundPlayer& Sounds();
+// Installs a player (not owned) for the whole program; nullptr goes back to the real one.
+void SetSoundPlayer(SoundPlayer* player);
+
+// Installs a RecordingSoundPlayer for the lifetime of this object.
+class ScopedRecordingSounds : public RecordingSoundPlayer {
+  public:
+    ScopedRecordingSounds() { SetSoundPlayer(this); }
+    ~ScopedRecordingSounds() override { SetSoundPlayer(nullptr); }
+    ScopedRecordingSounds(const ScopedRecordingSounds&) = delete;
+    ScopedRecordingSounds& operator=(const ScopedRecordingSounds&) = delete;
+};
