@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "ThinkReport.h"
 #include "rules/Board.h"
 
 // The option values the thread reads while the window may change them.
@@ -22,9 +23,11 @@ struct ThinkOptions {
 };
 
 class ThinkingThread {
-public:
+  public:
     // Called on the thinking thread when a think is delivered: the think's id and the move as a
     // path string (one character per square, start first; empty: the computer has no move).
+    // It runs inside the exclusion against StopComputerMove, so it must only hand the move on
+    // (post it) and never call StartComputerMove or StopComputerMove itself.
     using Deliver = std::function<void(std::uint64_t thinkId, const std::string& move)>;
 
     // board: the window's board, read during a think and never changed by the thread; the window
@@ -32,6 +35,9 @@ public:
     // (otherwise the clock in whole seconds at each draw).
     ThinkingThread(const Board* board, const ThinkOptions* options, Deliver deliver,
                    std::optional<unsigned> seed = std::nullopt);
+    // The same with an observer of the iterations and a clock of our choosing (tool, tests).
+    ThinkingThread(const Board* board, const ThinkOptions* options, Deliver deliver,
+                   std::optional<unsigned> seed, ThinkHooks hooks);
     // Cancels a think, tells the thread to quit, waits for it and clears the position table.
     ~ThinkingThread();
     ThinkingThread(const ThinkingThread&) = delete;
@@ -45,7 +51,7 @@ public:
     // A think is wanted and neither delivered nor cancelled.
     bool IsThinking() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };

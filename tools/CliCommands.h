@@ -16,3 +16,4 @@ int CliError(const std::string& message);
 
 int RunPerft(const std::vector<std::string>& args);
 int RunMoves(const std::vector<std::string>& args);
+int RunThink(const std::vector<std::string>& args);

@@ -1,0 +1,67 @@
+// The table of positions the search has expanded during one think: bounds, depth and move list.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "rules/Board.h"
+
+// Bit i stands for square i. With the user to move every empty square also sets its bit in
+// kings, which tells the two sides to move apart.
+struct PositionKey {
+    std::uint32_t occupied = 0;
+    std::uint32_t user = 0;
+    std::uint32_t kings = 0;
+
+    bool operator==(const PositionKey&) const = default;
+};
+
+PositionKey MakePositionKey(const Board& board, bool userToMove);
+
+struct PositionEntry {
+    PositionEntry* next = nullptr;
+    PositionKey key;
+    std::int16_t lower = -32768;
+    std::int16_t upper = 32767;
+    std::int8_t depth = -1;               // remaining depth the bounds hold for; -1: none yet
+    const std::uint8_t* moves = nullptr;  // the PoolList; null when the side has no move
+};
+
+constexpr std::size_t PositionTableBuckets = 199991;
+constexpr std::size_t PositionEntryBlock = 10000;
+
+class PositionTable {
+  public:
+    PositionTable() = default;
+    PositionTable(const PositionTable&) = delete;
+    PositionTable& operator=(const PositionTable&) = delete;
+    ~PositionTable() { ClearPositionTable(); }
+
+    // Drops any earlier buckets and creates the empty bucket array.
+    void CreateBuckets();
+    PositionEntry* Lookup(const PositionKey& key) const {
+        if (!m_buckets) return nullptr;
+        for (PositionEntry* e = m_buckets[Bucket(key)]; e; e = e->next)
+            if (e->key == key) return e;
+        return nullptr;
+    }
+    // A new entry (depth -1, no list) at the head of its chain.
+    PositionEntry* Insert(const PositionKey& key);
+    // Releases every entry and the bucket array; the next insertion makes fresh buckets.
+    void ClearPositionTable();
+
+    std::size_t EntryCount() const { return m_entries; }
+    std::size_t BlockCount() const { return m_blocks.size(); }
+    bool HasBuckets() const { return m_buckets != nullptr; }
+    static std::size_t Bucket(const PositionKey& key) {
+        return key.occupied % PositionTableBuckets;
+    }
+
+  private:
+    PositionEntry** m_buckets = nullptr;
+    std::vector<PositionEntry*> m_blocks;
+    PositionEntry* m_free = nullptr;  // next unused entry of the newest block
+    PositionEntry* m_freeEnd = nullptr;
+    std::size_t m_entries = 0;
+};

@@ -1,0 +1,176 @@
+#include "Search.h"
+
+#include <bit>
+
+#include "rules/MakeMove.h"
+#include "rules/MovePool.h"
+#include "rules/SideTraits.h"
+
+namespace {
+
+// The leaf's material straight from its key (the leaf was looked up anyway): computer to move,
+// so the kings mask holds kings only.
+inline int MaterialFromKey(const PositionKey& key) {
+    const std::uint32_t opponent = key.occupied & ~key.user;
+    return std::popcount(opponent) + 3 * std::popcount(opponent & key.kings) -
+           std::popcount(key.user) - 3 * std::popcount(key.user & key.kings);
+}
+
+template <Side S>
+int Search(SearchState& st, const Board& board, int alpha, int beta, int ply);
+
+// Makes every move of a PoolList on the node board in stored order and searches it; returns the
+// best score, leaving the loop at a cutoff.
+template <Side S>
+int SearchChildren(SearchState& st, const Board& board, Board& node, const std::uint8_t* moves,
+                   int alpha, int beta, int ply) {
+    using T = SideTraits<S>;
+    constexpr Side Other = S == Side::User ? Side::Opponent : Side::User;
+    constexpr bool maximising = S == Side::Opponent;
+    int best = maximising ? ScaleBottom : ScaleTop;
+    // True when the child's score ends the loop.
+    auto child = [&]() {
+        const int score = Search<Other>(st, node, alpha, beta, ply + 1);
+        if (maximising ? score > best : score < best) {
+            best = score;
+            return maximising ? best >= beta : best <= alpha;
+        }
+        return false;
+    };
+    for (const std::uint8_t* p = moves; *p;) {
+        const std::uint8_t b = *p;
+        if (b < 0x20) {
+            // A capture starts from a fresh copy of the position; nothing is undone afterwards.
+            MovePath path;
+            path.count = b;
+            for (int k = 0; k < b; ++k) path.squares[k] = p[1 + k];
+            for (int k = 0; k < NumSquares; ++k) node[k] = board[k];
+            ApplyMove(node, path, S == Side::Opponent ? 1 : 0);
+            if (child()) return best;
+            p += b + 1;
+            continue;
+        }
+        const int s = b & 0x1f;
+        if (b & 0x60) {
+            const int t = NeighborTable[(b & 0x20) ? T::Forward1 : T::Forward2][s];
+            node[s] = Empty;
+            node[t] = T::IsPromotion(t) ? T::King : T::Man;
+            const bool cut = child();
+            node[t] = Empty;
+            node[s] = T::Man;
+            if (cut) return best;
+            p += 1;
+            continue;
+        }
+        const int counts[5] = {0, p[1] >> 4, p[1] & 15, p[2] >> 4, p[2] & 15};
+        node[s] = Empty;
+        for (int d = UpRight; d <= DownLeft; ++d) {
+            int t = s;
+            for (int k = 0; k < counts[d]; ++k) {
+                t = NeighborTable[d][t];
+                node[t] = T::King;
+                const bool cut = child();
+                node[t] = Empty;
+                if (cut) {
+                    node[s] = T::King;
+                    return best;
+                }
+            }
+        }
+        node[s] = T::King;
+        p += 3;
+    }
+    return best;
+}
+
+template <Side S>
+int Search(SearchState& st, const Board& board, int alpha, int beta, int ply) {
+    ++st.nodes;
+    const PositionKey key = MakePositionKey(board, S == Side::User);
+    PositionEntry* entry = st.table.Lookup(key);
+    const int rem = st.IterationDepth - ply;
+    // Local copies: a visit of the same position deeper in this subtree may write the entry,
+    // and what this node writes back is based on what it found.
+    int lower = ScaleBottom, upper = ScaleTop, depth = -1;
+    const std::uint8_t* moves = nullptr;
+    if (entry) {
+        lower = entry->lower;
+        upper = entry->upper;
+        depth = entry->depth;
+        moves = entry->moves;
+        if (depth >= rem) {
+            if (lower >= beta) return lower;
+            if (upper <= alpha) return upper;
+        }
+    }
+    if (rem <= 0) {
+        // Iterations are even, so the horizon always has the computer to move.
+        const int m = S == Side::Opponent ? MaterialFromKey(key) : MaterialBalance(board);
+        return st.SearchNormalGame ? m : -m;
+    }
+    Board node = board;
+    if (!entry) {
+        st.list.Prepare();
+        S == Side::User ? GenerateUserMoves(st.list, node) : GenerateOpponentMoves(st.list, node);
+        ++st.generated;
+        if (st.list.Overflow) ++st.overflows;
+        moves = StorePoolList(st.list);
+        entry = st.table.Insert(key);
+        entry->moves = moves;
+    }
+    if (!moves) return TerminalScore(S, st.SearchNormalGame);
+
+    const int best = SearchChildren<S>(st, board, node, moves, alpha, beta, ply);
+
+    if (depth > rem) return best;
+    if (depth == rem) {
+        if (best <= alpha)
+            upper = best;
+        else if (best >= beta)
+            lower = best;
+        else
+            lower = upper = best;
+    } else {
+        if (best <= alpha) {
+            upper = best;
+            lower = ScaleBottom;
+        } else if (best >= beta) {
+            lower = best;
+            upper = ScaleTop;
+        } else {
+            lower = upper = best;
+        }
+        depth = rem;
+    }
+    // Entries are never released during a search, so the one found or made above is still ours.
+    entry->lower = static_cast<std::int16_t>(lower);
+    entry->upper = static_cast<std::int16_t>(upper);
+    entry->depth = static_cast<std::int8_t>(depth);
+    entry->moves = moves;
+    return best;
+}
+
+}  // namespace
+
+Score AlphaBetaWithMemory(SearchState& state, const Board& board, Score alpha, Score beta,
+                          std::uint8_t ply) {
+    EnsureMovePool();
+    const int score = (ply % 2) ? Search<Side::User>(state, board, alpha, beta, ply)
+                                : Search<Side::Opponent>(state, board, alpha, beta, ply);
+    return static_cast<Score>(score);
+}
+
+Score MtdfSearch(SearchState& state, const Board& board, Score firstGuess) {
+    EnsureMovePool();
+    int upper = ScaleTop, lower = ScaleBottom, g = firstGuess;
+    do {
+        const int beta = g == lower ? g + 1 : g;
+        ++state.passes;
+        g = Search<Side::User>(state, board, beta - 1, beta, 1);
+        if (g < beta)
+            upper = g;
+        else
+            lower = g;
+    } while (lower < upper);
+    return static_cast<Score>(g);
+}

@@ -1,0 +1,130 @@
+#include "ThinkingThread.h"
+
+#include <ctime>
+#include <mutex>
+#include <thread>
+
+#include "ManualResetEvent.h"
+#include "Think.h"
+#include "rules/MovePool.h"
+
+// The default thread stack (8 MiB here) is far more than the search needs: it nests at most
+// fourteen plies of small frames, so no stack size is asked for.
+struct ThinkingThread::Impl {
+    const Board* board;
+    const ThinkOptions* options;
+    Deliver deliver;
+    std::optional<unsigned> seed;
+    ThinkHooks hooks;
+
+    ManualResetEvent thinkEvent;        // a move is wanted and neither delivered nor cancelled
+    ManualResetEvent stoppedEvent;      // the thread has given up a cancelled think
+    ManualResetEvent quitEvent;         // the thread is to end
+    ManualResetEvent threadEndedEvent;  // the thread has ended
+
+    // Makes the test-and-reset of the think signal at delivery and in StopComputerMove one
+    // step each, so that a think is delivered or acknowledged as stopped, never both.
+    std::mutex signalLock;
+    std::uint64_t lastId = 0;  // guarded by signalLock
+    bool taken = false;        // the thread works on the current think; guarded by signalLock
+
+    std::thread thread;
+
+    void Run();
+    bool TakeThink(Board& position, std::uint64_t& id);
+    void Finish(std::uint64_t id, const std::optional<std::string>& move);
+};
+
+bool ThinkingThread::Impl::TakeThink(Board& position, std::uint64_t& id) {
+    std::lock_guard<std::mutex> lock(signalLock);
+    // Cancelled before we got to it: StopComputerMove did not wait for us.
+    if (!thinkEvent.IsSet()) return false;
+    taken = true;
+    id = lastId;
+    position = *board;
+    position[NoSquare] = OffBoard;
+    return true;
+}
+
+void ThinkingThread::Impl::Finish(std::uint64_t id, const std::optional<std::string>& move) {
+    std::lock_guard<std::mutex> lock(signalLock);
+    taken = false;
+    if (move && thinkEvent.IsSet()) {
+        thinkEvent.Reset();
+        deliver(id, *move);
+    } else {
+        thinkEvent.Reset();
+        stoppedEvent.Set();
+    }
+}
+
+void ThinkingThread::Impl::Run() {
+    auto state = std::make_unique<SearchState>();
+    state->table.CreateBuckets();
+    ThinkContext context;
+    context.stillWanted = [this] { return thinkEvent.IsSet(); };
+    context.clockSeconds = hooks.clockSeconds;
+    if (!context.clockSeconds)
+        context.clockSeconds = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
+    context.seed = seed;
+    context.onIteration = hooks.onIteration;
+    for (;;) {
+        thinkEvent.Wait();
+        if (quitEvent.IsSet()) break;
+        // A private copy of the window's board: identical while the window keeps its promise
+        // not to touch it during a think, and harmless if it does not.
+        Board position;
+        if (!TakeThink(position, context.thinkId)) continue;
+        Finish(context.thinkId, ThinkMove(*state, position, *options, context));
+        state->table.ClearPositionTable();
+    }
+    state.reset();
+    FreeMovePool();
+    threadEndedEvent.Set();
+}
+
+ThinkingThread::ThinkingThread(const Board* board, const ThinkOptions* options, Deliver deliver,
+                               std::optional<unsigned> seed)
+    : ThinkingThread(board, options, std::move(deliver), seed, ThinkHooks{}) {}
+
+ThinkingThread::ThinkingThread(const Board* board, const ThinkOptions* options, Deliver deliver,
+                               std::optional<unsigned> seed, ThinkHooks hooks)
+    : m_impl(std::make_unique<Impl>()) {
+    m_impl->board = board;
+    m_impl->options = options;
+    m_impl->deliver = std::move(deliver);
+    m_impl->seed = seed;
+    m_impl->hooks = std::move(hooks);
+    m_impl->thread = std::thread([impl = m_impl.get()] { impl->Run(); });
+}
+
+ThinkingThread::~ThinkingThread() {
+    StopComputerMove();
+    m_impl->quitEvent.Set();
+    m_impl->thinkEvent.Set();
+    m_impl->threadEndedEvent.Wait();
+    m_impl->thread.join();
+}
+
+std::uint64_t ThinkingThread::StartComputerMove() {
+    std::lock_guard<std::mutex> lock(m_impl->signalLock);
+    const std::uint64_t id = ++m_impl->lastId;
+    m_impl->stoppedEvent.Reset();
+    m_impl->thinkEvent.Set();
+    return id;
+}
+
+void ThinkingThread::StopComputerMove() {
+    {
+        std::lock_guard<std::mutex> lock(m_impl->signalLock);
+        if (!m_impl->thinkEvent.IsSet()) return;  // delivered already, or nothing asked
+        m_impl->thinkEvent.Reset();
+        if (!m_impl->taken) return;  // the thread never started on it and will not
+    }
+    m_impl->stoppedEvent.Wait();
+    m_impl->stoppedEvent.Reset();
+}
+
+bool ThinkingThread::IsThinking() const {
+    return m_impl->thinkEvent.IsSet();
+}

@@ -1,0 +1,129 @@
+// korvex-cli think: the computer's move in a position, through the same thread the game uses.
+#include <cstdio>
+#include <future>
+#include <optional>
+#include <string>
+
+#include "CliCommands.h"
+#include "CliPosition.h"
+#include "engine/ThinkingThread.h"
+#include "rules/MovePath.h"
+
+namespace {
+
+struct ThinkArguments {
+    Position position{InitialBoard(), Side::User};
+    int level = 5;
+    std::optional<int> seconds;
+    bool reverse = false;
+    std::optional<bool> conserveMemory;  // otherwise as the level has it
+    std::optional<unsigned> seed;
+};
+
+std::optional<long long> Number(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const long long n = std::stoll(text, &used);
+        if (used != text.size()) return std::nullopt;
+        return n;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// Returns an exit status when the arguments are refused.
+std::optional<int> ParseThinkArguments(const std::vector<std::string>& args, ThinkArguments& out) {
+    bool havePosition = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool takesValue = a == "--level" || a == "--time" || a == "--seed";
+        if (takesValue && i + 1 >= args.size()) return CliError(a + " needs a value");
+        if (a == "--level") {
+            const auto n = Number(args[++i]);
+            if (!n || *n < 1 || *n > 7) return CliError("--level must be 1 to 7");
+            out.level = static_cast<int>(*n);
+        } else if (a == "--time") {
+            const auto n = Number(args[++i]);
+            if (!n || *n < 1 || *n > 600) return CliError("--time must be 1 to 600 seconds");
+            out.seconds = static_cast<int>(*n);
+        } else if (a == "--seed") {
+            const auto n = Number(args[++i]);
+            if (!n || *n < 0 || *n > 0xffffffffLL)
+                return CliError("--seed must be 0 to 4294967295");
+            out.seed = static_cast<unsigned>(*n);
+        } else if (a == "--reverse") {
+            out.reverse = true;
+        } else if (a == "--conserve-memory") {
+            out.conserveMemory = true;
+        } else if (a == "--no-conserve-memory") {
+            out.conserveMemory = false;
+        } else if (a.starts_with("--")) {
+            return CliError("unknown option '" + a + "'");
+        } else if (havePosition) {
+            return CliError("think takes at most one POSITION");
+        } else {
+            std::string error;
+            auto loaded = LoadCliPosition(a, error);
+            if (!loaded) return CliError(error);
+            out.position = *loaded;
+            havePosition = true;
+        }
+    }
+    return std::nullopt;
+}
+
+// The computer always plays the side at the top; a position with the user to move is turned
+// round for the think and its moves turned back for printing.
+MovePath Unturned(const MovePath& path, bool turned) {
+    MovePath p = path;
+    if (turned)
+        for (int k = 0; k < p.count; ++k)
+            p.squares[k] = static_cast<std::uint8_t>(TurnedSquare(p.squares[k]));
+    return p;
+}
+
+void PrintIteration(const IterationReport& report, const Board& shown, bool turned) {
+    std::printf("depth %d:", report.depth);
+    for (std::size_t j = 0; j < report.scores.size(); ++j) {
+        const std::string move = MoveText(Unturned((*report.rootMoves)[j], turned), shown);
+        std::printf(" %s %d", move.c_str(), report.scores[j]);
+    }
+    std::printf(" nodes %llu ms %lld\n", static_cast<unsigned long long>(report.nodes),
+                static_cast<long long>(report.milliseconds));
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int RunThink(const std::vector<std::string>& args) {
+    ThinkArguments a;
+    if (auto status = ParseThinkArguments(args, a)) return *status;
+
+    const bool turned = a.position.toMove == Side::User;
+    const Board shown = a.position.board;
+    const Board board = turned ? TurnedBoard(shown) : shown;
+
+    ThinkOptions options;
+    options.searchDepth = static_cast<std::uint8_t>(2 * a.level);
+    options.conserveMemory = a.conserveMemory.value_or(a.level >= 6);
+    options.timeLimitOn = a.seconds.has_value();
+    options.timeLimitSeconds = a.seconds.value_or(3);
+    options.normalGame = !a.reverse;
+
+    std::promise<std::string> answer;
+    ThinkHooks hooks;
+    hooks.onIteration = [&](const IterationReport& r) { PrintIteration(r, shown, turned); };
+    ThinkingThread thread(
+        &board, &options, [&](std::uint64_t, const std::string& move) { answer.set_value(move); },
+        a.seed, std::move(hooks));
+    thread.StartComputerMove();
+    const std::string move = answer.get_future().get();
+
+    MovePath path;
+    if (move.empty() || !PathFromString(move, path)) {
+        std::printf("none\n");
+        return 0;
+    }
+    std::printf("%s\n", MoveText(Unturned(path, turned), shown).c_str());
+    return 0;
+}
