@@ -41,13 +41,18 @@ void RemoveCapturedPieces(const MovePath& path, Board& board) {
     const int n = path.count;
     if (n < 2) return;
     if (board[path.last()] & KingBit) {
+        // A king may pass over a square early in its sequence and come to rest there at the end:
+        // clearing the squares passed must not take the king itself off the board.
+        const std::uint8_t piece = board[path.last()];
         for (int k = 0; k + 1 < n; ++k) {
             const int a = path.squares[k], b = path.squares[k + 1];
-            const int d = DirectionBetween(static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b));
+            const int d =
+                DirectionBetween(static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b));
             if (d == NoDirection) continue;
             for (int s = NeighborTable[d][a]; s != b && s != NoSquare; s = NeighborTable[d][s])
                 board[s] = Empty;
         }
+        board[path.last()] = piece;
         return;
     }
     if (JumpMiddle(path.squares[0], path.squares[1]) == NoSquare) return;  // a simple step

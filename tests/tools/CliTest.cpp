@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "rules/Board.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class Cli : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("korvex-cli-test-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Runs the tool with the arguments (each single-quoted for the shell).
+    CliRun Korvex(const std::vector<std::string>& args) {
+        std::string command = std::string("'") + KORVEX_CLI + "'";
+        for (const std::string& a : args) command += " '" + a + "'";
+        command += " >'" + (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "'";
+        CliRun r;
+        const int raw = std::system(command.c_str());
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = ReadAll(dir_ / "out");
+        r.err = ReadAll(dir_ / "err");
+        return r;
+    }
+
+    fs::path WriteFile(const std::string& name, const std::string& bytes) {
+        const fs::path file = dir_ / name;
+        std::ofstream(file, std::ios::binary) << bytes;
+        return file;
+    }
+
+    fs::path dir_;
+};
+
+std::string BoardBytes(const Board& board) {
+    return std::string(reinterpret_cast<const char*>(board.data()), board.size());
+}
+
+TEST_F(Cli, PerftPrintsEveryDepth) {
+    const CliRun r = Korvex({"perft", "5"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "1 7\n2 49\n3 302\n4 1469\n5 7482\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(Cli, MovesOfTheStartInGeneratorOrder) {
+    const CliRun r = Korvex({"moves"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "a3-b4\nc3-d4\nc3-b4\ne3-f4\ne3-d4\ng3-h4\ng3-f4\n");
+}
+
+TEST_F(Cli, MovesNotation) {
+    struct Case {
+        const char* position;
+        const char* moves;
+    };
+    const Case cases[] = {
+        {"W:We3:Bd4,b4", "e3:c5:a3\n"},
+        // A king's single capture is a capture even with two squares.
+        {"W:WKa1:Bc3", "a1:d4\na1:e5\na1:f6\na1:g7\na1:h8\n"},
+        {"W:WKa1:Bh8", "a1-b2\na1-c3\na1-d4\na1-e5\na1-f6\na1-g7\n"},
+        // Squares by number, the opponent to move.
+        {"B:W14,15:B10", "d6:f4\nd6:b4\n"},
+        {"W:Wa1:Bb2,c3", ""},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = Korvex({"moves", c.position});
+        EXPECT_EQ(r.status, 0) << c.position;
+        EXPECT_EQ(r.out, c.moves) << c.position;
+    }
+}
+
+TEST_F(Cli, PerftOfAPositionString) {
+    const CliRun r = Korvex({"perft", "2", "B:W14,15:B10"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "1 2\n2 4\n");
+}
+
+TEST_F(Cli, SavedGameFileIsAPosition) {
+    Board board = EmptyBoard();
+    board[22] = UserMan;      // e3
+    board[17] = OpponentMan;  // d4
+    board[16] = OpponentMan;  // b4
+    const fs::path file = WriteFile("game.kvx", BoardBytes(board));
+    CliRun r = Korvex({"moves", file.string()});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "e3:c5:a3\n");
+    r = Korvex({"perft", "3", WriteFile("start.kvx", BoardBytes(InitialBoard())).string()});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "1 7\n2 49\n3 302\n");
+}
+
+TEST_F(Cli, BadInputIsOneLineAndStatusTwo) {
+    Board badCode = InitialBoard();
+    badCode[5] = 3;
+    Board badSentinel = InitialBoard();
+    badSentinel[32] = 0;
+    const std::vector<std::vector<std::string>> cases = {
+        {"moves", "W:Wx9"},
+        {"moves", "Q:Wa1"},
+        {"moves", "W:Wa1,a1"},
+        {"moves", "W:Wb1"},  // a light square
+        {"moves", "W:W33"},
+        {"perft", "3", "W:Za1"},
+        {"perft", "abc"},
+        {"perft", "0"},
+        {"perft"},
+        {"moves", (dir_ / "missing.kvx").string()},
+        {"moves", WriteFile("short.kvx", "abc").string()},
+        {"moves", WriteFile("long.kvx", BoardBytes(InitialBoard()) + "x").string()},
+        {"moves", WriteFile("code.kvx", BoardBytes(badCode)).string()},
+        {"perft", "2", WriteFile("sentinel.kvx", BoardBytes(badSentinel)).string()},
+    };
+    for (const auto& args : cases) {
+        const CliRun r = Korvex(args);
+        const std::string what = args.back();
+        EXPECT_EQ(r.status, 2) << what;
+        EXPECT_EQ(r.out, "") << what;
+        ASSERT_FALSE(r.err.empty()) << what;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << what << ": " << r.err;
+    }
+}
+
+}  // namespace
