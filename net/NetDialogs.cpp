@@ -1,0 +1,125 @@
+#include "net/NetDialogs.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+NetRangeMessage& RangeMessage() {
+    static NetRangeMessage message = [](QWidget* dialog, const QString& text) {
+        QMessageBox::warning(dialog, "Korvex", text);
+    };
+    return message;
+}
+
+// The port check of both dialogs: a whole number from 1 to 65535, else the dialog stays open.
+bool ReadPort(QDialog* dialog, QLineEdit* edit, int& port) {
+    bool ok = false;
+    const int value = edit->text().trimmed().toInt(&ok);
+    if (ok && value >= 1 && value <= 65535) {
+        port = value;
+        return true;
+    }
+    RangeMessage()(dialog, "Please enter an integer between 1 and 65535.");
+    edit->setFocus();
+    edit->selectAll();
+    return false;
+}
+
+QDialogButtonBox* OkCancel(QDialog* dialog) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return buttons;
+}
+
+}  // namespace
+
+void SetNetRangeMessage(NetRangeMessage message) {
+    RangeMessage() = std::move(message);
+}
+
+CCreateGameDlg::CCreateGameDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Create Network Game");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel("Choose the port number to listen for incoming game requests"));
+    m_portEdit = new QLineEdit(QString::number(m_nPort), this);
+    m_portEdit->setInputMethodHints(Qt::ImhDigitsOnly);
+    layout->addWidget(m_portEdit);
+    layout->addWidget(OkCancel(this));
+}
+
+void CCreateGameDlg::accept() {
+    if (ReadPort(this, m_portEdit, m_nPort)) QDialog::accept();
+}
+
+CConnectDlg::CConnectDlg(QWidget* parent) : QDialog(parent), m_strHost("localhost") {
+    setWindowTitle("Connect to game server");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel("Specify the game to which to connect"));
+    auto* form = new QFormLayout;
+    m_hostEdit = new QLineEdit(m_strHost, this);
+    m_portEdit = new QLineEdit(QString::number(m_nPort), this);
+    m_portEdit->setInputMethodHints(Qt::ImhDigitsOnly);
+    form->addRow("Computer name:", m_hostEdit);
+    form->addRow("Port number:", m_portEdit);
+    auto* types = new QVBoxLayout;
+    m_gameType = new QButtonGroup(this);
+    auto* normal = new QRadioButton("Korvex", this);
+    auto* reverse = new QRadioButton("Reverse Korvex", this);
+    m_gameType->addButton(normal, 0);
+    m_gameType->addButton(reverse, 1);
+    normal->setChecked(true);
+    types->addWidget(normal);
+    types->addWidget(reverse);
+    form->addRow("Game Type:", types);
+    layout->addLayout(form);
+    layout->addWidget(OkCancel(this));
+}
+
+void CConnectDlg::accept() {
+    if (!ReadPort(this, m_portEdit, m_nPort)) return;
+    m_strHost = m_hostEdit->text().trimmed();
+    m_nGameType = m_gameType->checkedId() == 1 ? 1 : 0;
+    QDialog::accept();
+}
+
+CNetWaitDlg::CNetWaitDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Korvex");
+    // Keeps the menus out of reach while connecting, without a nested wait of our own.
+    setWindowModality(Qt::ApplicationModal);
+    auto* layout = new QVBoxLayout(this);
+    m_label = new QLabel(this);
+    layout->addWidget(m_label);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+void CNetWaitDlg::SetText(const QString& text) {
+    m_label->setText(text);
+}
+
+bool RunCreateGameDialog(QWidget* parent, int& port) {
+    CCreateGameDlg dialog(parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    port = dialog.m_nPort;
+    return true;
+}
+
+bool RunConnectDialog(QWidget* parent, ConnectRequest& request) {
+    CConnectDlg dialog(parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    request.host = dialog.m_strHost;
+    request.port = dialog.m_nPort;
+    request.gameType = dialog.m_nGameType;
+    return true;
+}

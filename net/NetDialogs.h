@@ -1,0 +1,68 @@
+// The two network dialogs and the box shown while a connection is being made.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+#include "net/NetGameHost.h"
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+
+// Shows the range message when a port is out of range; tests replace it. By default a warning
+// box owned by the dialog.
+using NetRangeMessage = std::function<void(QWidget* dialog, const QString& text)>;
+void SetNetRangeMessage(NetRangeMessage message);
+
+class CCreateGameDlg : public QDialog {
+    Q_OBJECT
+  public:
+    enum { IDD = 150 };
+    explicit CCreateGameDlg(QWidget* parent = nullptr);
+
+    int m_nPort = 8182;
+    QLineEdit* PortEdit() const { return m_portEdit; }
+
+    void accept() override;
+
+  private:
+    QLineEdit* m_portEdit;
+};
+
+class CConnectDlg : public QDialog {
+    Q_OBJECT
+  public:
+    enum { IDD = 151 };
+    explicit CConnectDlg(QWidget* parent = nullptr);
+
+    QString m_strHost;
+    int m_nPort = 8182;
+    int m_nGameType = 0;  // 0 "Korvex", 1 "Reverse Korvex"
+    QLineEdit* HostEdit() const { return m_hostEdit; }
+    QLineEdit* PortEdit() const { return m_portEdit; }
+    QButtonGroup* GameTypeGroup() const { return m_gameType; }
+
+    void accept() override;
+
+  private:
+    QLineEdit* m_hostEdit;
+    QLineEdit* m_portEdit;
+    QButtonGroup* m_gameType;
+};
+
+// "Connecting..." with a Cancel button; shown without blocking, so the window keeps painting.
+class CNetWaitDlg : public QDialog {
+    Q_OBJECT
+  public:
+    explicit CNetWaitDlg(QWidget* parent);
+    void SetText(const QString& text);
+
+  private:
+    QLabel* m_label;
+};
+
+// What the game window's host calls: runs a dialog modally, true on OK with the values filled.
+bool RunCreateGameDialog(QWidget* parent, int& port);
+bool RunConnectDialog(QWidget* parent, ConnectRequest& request);

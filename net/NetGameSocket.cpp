@@ -1,0 +1,318 @@
+// Setting up a connection: listening, accepting, connecting and the greeting exchange.
+#include "net/NetGameSocket.h"
+
+#include <QHostAddress>
+#include <QHostInfo>
+
+#include "net/NetDialogs.h"
+#include "net/NetTexts.h"
+
+namespace {
+
+// Listening on every address gives IPv4 clients as "::ffff:a.b.c.d"; players know them by the
+// dotted address.
+QHostAddress PlainAddress(const QHostAddress& address) {
+    bool isV4 = false;
+    const quint32 v4 = address.toIPv4Address(&isV4);
+    return isV4 ? QHostAddress(v4) : address;
+}
+
+}  // namespace
+
+CPeerSocket::CPeerSocket(CNetGameSocket* owner) : QTcpSocket(owner), m_owner(owner) {
+    connect(this, &QTcpSocket::readyRead, this, &CPeerSocket::OnReceive);
+}
+
+void CPeerSocket::OnReceive() {
+    m_owner->HandleIncoming();
+}
+
+CNetGameSocket::CNetGameSocket(INetGameHost& host, QObject* parent)
+    : QTcpServer(parent), m_host(host) {}
+
+CNetGameSocket::~CNetGameSocket() {
+    // The window is going away: tell the other program, without touching the window any more.
+    if (m_peer && m_state != NetState::NoPeer) {
+        Write(MakeEmptyRecord(MSG_DISCONNECT));
+        m_peer->disconnectFromHost();
+    }
+    HideWait();
+}
+
+bool CNetGameSocket::Busy() const {
+    return m_state != NetState::NoPeer || m_connecting || m_peer != nullptr;
+}
+
+void CNetGameSocket::Play(int resource) {
+    if (m_playSoundsCopy) m_host.NetSound(resource);
+}
+
+void CNetGameSocket::Write(const CNetMessage& message) {
+    if (!m_peer) return;
+    const std::string bytes = Encode(message);
+    m_peer->write(bytes.data(), static_cast<qint64>(bytes.size()));
+    m_peer->flush();
+}
+
+void CNetGameSocket::AttachPeer(CPeerSocket* peer) {
+    m_peer = peer;
+    ++m_peerSerial;
+    m_session.End();
+    m_helloReceived = m_nameKnown = m_asking = m_peerGone = false;
+    connect(peer, &QTcpSocket::disconnected, this, &CNetGameSocket::OnPeerGone);
+    connect(peer, &QTcpSocket::errorOccurred, this, &CNetGameSocket::OnPeerError);
+}
+
+void CNetGameSocket::DropPeer() {
+    if (!m_peer) return;
+    CPeerSocket* peer = m_peer;
+    m_peer = nullptr;
+    ++m_peerSerial;
+    m_session.End();
+    peer->disconnect(this);
+    peer->disconnect(peer);  // no more OnReceive
+    peer->flush();
+    // What is still buffered (a refusal, a disconnect) goes out before the close.
+    connect(peer, &QTcpSocket::disconnected, peer, &QObject::deleteLater);
+    peer->disconnectFromHost();
+    if (peer->state() == QAbstractSocket::UnconnectedState) peer->deleteLater();
+}
+
+// ---- server -------------------------------------------------------------------------------
+
+bool CNetGameSocket::CreateGame() {
+    if (Busy()) return false;
+    m_state = NetState::NoPeer;
+    int port = 8182;
+    if (!m_host.RunCreateGameDlg(port)) return false;
+    close();
+    if (port < 1 || port > 65535 || !listen(QHostAddress::Any, static_cast<quint16>(port))) {
+        m_host.NetErrorBox(NetText::SocketCreationError);
+        return false;
+    }
+    m_isServer = true;
+    return true;
+}
+
+void CNetGameSocket::incomingConnection(qintptr descriptor) {
+    OnAccept(descriptor);
+}
+
+void CNetGameSocket::TurnAway(qintptr descriptor) {
+    // Room for one connection only: the newcomer hears a refusal, the waiting client nothing.
+    auto* socket = new QTcpSocket(this);
+    if (!socket->setSocketDescriptor(descriptor)) {
+        socket->deleteLater();
+        return;
+    }
+    const std::string refuse = Encode(MakeEmptyRecord(MSG_REFUSE));
+    socket->write(refuse.data(), static_cast<qint64>(refuse.size()));
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    socket->disconnectFromHost();
+    if (socket->state() == QAbstractSocket::UnconnectedState) socket->deleteLater();
+}
+
+void CNetGameSocket::OnAccept(qintptr descriptor) {
+    if (Busy()) return TurnAway(descriptor);
+    auto* peer = new CPeerSocket(this);
+    if (!peer->setSocketDescriptor(descriptor)) {
+        delete peer;
+        m_host.NetErrorBox(NetText::CouldNotAccept);
+        return;
+    }
+    AttachPeer(peer);
+    m_isServer = true;
+    m_state = NetState::Accepted;
+    // The reverse lookup may take long; the greeting is read meanwhile.
+    const QString address = PlainAddress(peer->peerAddress()).toString();
+    m_strPeer = QString(NetText::PeerPrefix) + address + "?";
+    const std::uint64_t serial = m_peerSerial;
+    QHostInfo::lookupHost(address, this, [this, serial, address](const QHostInfo& info) {
+        if (serial == m_peerSerial) OnPeerNameFound(info, address);
+    });
+    ServerReceive();  // bytes may have come with the connection
+}
+
+void CNetGameSocket::OnPeerNameFound(const QHostInfo& info, const QString& address) {
+    const QString name = info.hostName();
+    if (info.error() == QHostInfo::NoError && !name.isEmpty() && name != address) {
+        m_strPeer = QString(NetText::PeerPrefix) + name + " (" + address + ")?";
+    }
+    m_nameKnown = true;
+    if (m_helloReceived) ServerHandshake();
+}
+
+void CNetGameSocket::ServerReceive() {
+    if (!m_peer) return;
+    const QByteArray bytes = m_peer->readAll();
+    CRecordReader& reader = m_session.Reader();
+    reader.Append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (m_helloReceived) return;  // anything more belongs to the game, if there is one
+    CNetMessage hello;
+    const auto result = reader.Next(hello);
+    if (result == CRecordReader::Result::NeedMore) return;
+    if (result == CRecordReader::Result::Refused || !IsValidHello(hello)) {
+        m_host.NetErrorBox(NetText::CouldNotAuthenticate);
+        DropPeer();
+        m_state = NetState::NoPeer;
+        return;  // listening goes on
+    }
+    m_helloReceived = true;
+    m_clientGameType = hello.gameType;
+    if (m_nameKnown) ServerHandshake();
+}
+
+void CNetGameSocket::ServerHandshake() {
+    if (m_state != NetState::Accepted || m_asking) return;
+    const std::uint8_t gameType = m_clientGameType;
+    QString question = NetText::QuestionStart;
+    if (gameType != NetOrdinaryGame) question += NetText::QuestionReverse;
+    question += m_strPeer;
+    Play(SoundNetQuestion);
+    const std::uint64_t serial = m_peerSerial;
+    m_asking = true;
+    const bool yes = m_host.NetQuestion(question);
+    m_asking = false;
+    if (serial != m_peerSerial || m_state != NetState::Accepted) return;  // ended meanwhile
+    if (m_peerGone) {
+        // The client gave up while the question was open.
+        if (yes) m_host.NetInfoBox(NetText::PeerDisconnected);
+        DropPeer();
+        m_state = NetState::NoPeer;
+        return;
+    }
+    if (!yes) {
+        Write(MakeEmptyRecord(MSG_REFUSE));
+        DropPeer();
+        m_state = NetState::NoPeer;
+        return;
+    }
+    m_firstMoveBit = (m_host.NetRandom() % 2) != 0 ? 1 : 0;
+    Write(MakeHello(m_firstMoveBit));
+    close();  // one game at a time: nobody else is accepted
+    m_state = NetState::Playing;
+    m_session.Begin();
+    m_host.PostNetGameStart(gameType);
+    Play(SoundNetGameStarts);
+}
+
+// ---- client -------------------------------------------------------------------------------
+
+bool CNetGameSocket::ConnectToGame() {
+    if (Busy() || isListening()) return false;
+    m_state = NetState::NoPeer;
+    ConnectRequest request;
+    request.host = "localhost";
+    if (!m_host.RunConnectDlg(request)) return false;
+    m_nGameTypeByte = request.gameType == 0 ? NetOrdinaryGame : NetReverseGame;
+    if (request.port < 1 || request.port > 65535) {
+        m_host.NetErrorBox(NetText::CouldNotConnect);
+        return false;
+    }
+    auto* peer = new CPeerSocket(this);
+    AttachPeer(peer);
+    connect(peer, &QTcpSocket::connected, this, &CNetGameSocket::ClientConnected);
+    m_isServer = false;
+    m_connecting = true;
+    ShowWait(NetText::Connecting);
+    peer->connectToHost(request.host, static_cast<quint16>(request.port));
+    return true;
+}
+
+void CNetGameSocket::ClientConnected() {
+    if (!m_connecting || !m_peer) return;
+    m_state = NetState::Connected;
+    ShowWait(NetText::WaitingForAnswer);
+    // Both sides draw a bit; only the server's counts.
+    const auto bit = static_cast<std::uint8_t>(m_host.NetRandom() % 2);
+    Write(MakeHello(bit, static_cast<std::uint8_t>(m_nGameTypeByte)));
+}
+
+void CNetGameSocket::ClientReceive() {
+    if (!m_peer) return;
+    const QByteArray bytes = m_peer->readAll();
+    CRecordReader& reader = m_session.Reader();
+    reader.Append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    ClientHandshake();
+}
+
+void CNetGameSocket::ClientHandshake() {
+    if (m_state != NetState::Connected) return;
+    CNetMessage answer;
+    const auto result = m_session.Reader().Next(answer);
+    if (result == CRecordReader::Result::NeedMore) return;
+    if (result == CRecordReader::Result::Record && answer.type == MSG_REFUSE) {
+        return FailConnect(NetText::ServerRefused);
+    }
+    if (result == CRecordReader::Result::Refused || !IsValidHello(answer)) {
+        return FailConnect(NetText::CouldNotAuthenticate);
+    }
+    m_firstMoveBit = answer.firstMoveBit != 0 ? 1 : 0;
+    m_connecting = false;
+    HideWait();
+    m_state = NetState::Playing;
+    m_session.Begin();  // takes whatever came after the greeting
+    Play(SoundNetGameStarts);
+    m_host.PostNetGameStart(m_nGameTypeByte);
+}
+
+void CNetGameSocket::FailConnect(const char* message) {
+    m_connecting = false;
+    HideWait();
+    DropPeer();
+    m_state = NetState::NoPeer;
+    m_host.NetErrorBox(message);
+}
+
+void CNetGameSocket::CancelConnect() {
+    if (!m_connecting) return;
+    m_connecting = false;
+    HideWait();
+    if (m_peer) m_peer->abort();
+    DropPeer();
+    m_state = NetState::NoPeer;
+}
+
+// ---- both ---------------------------------------------------------------------------------
+
+void CNetGameSocket::HandleIncoming() {
+    switch (m_state) {
+        case NetState::Accepted:
+            return ServerReceive();
+        case NetState::Connected:
+            return ClientReceive();
+        case NetState::Playing: {
+            const QByteArray bytes = m_peer ? m_peer->readAll() : QByteArray();
+            return m_session.Receive(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        }
+        case NetState::NoPeer:
+            return;
+    }
+}
+
+void CNetGameSocket::OnPeerGone() {
+    if (m_peer) HandleIncoming();  // what came before the close is handled first
+    switch (m_state) {
+        case NetState::Accepted:
+            if (m_asking) {
+                m_peerGone = true;  // told once the question is answered
+            } else {
+                DropPeer();  // gone before it said anything useful; keep listening
+                m_state = NetState::NoPeer;
+            }
+            return;
+        case NetState::Connected:
+            return FailConnect(NetText::CouldNotAuthenticate);
+        case NetState::Playing:
+            return m_session.ConnectionClosed();
+        case NetState::NoPeer:
+            if (m_connecting) FailConnect(NetText::CouldNotConnect);
+            return;
+    }
+}
+
+void CNetGameSocket::OnPeerError(QAbstractSocket::SocketError) {
+    if (m_connecting && m_state == NetState::NoPeer) return FailConnect(NetText::CouldNotConnect);
+    // Reset, closed, network gone: whatever the cause, this connection is of no more use.
+    OnPeerGone();
+}

@@ -1,0 +1,125 @@
+// The connection to another copy of Korvex: the listening socket (this object), the data
+// connection (CPeerSocket), the greeting exchange and the records of a game. Everything runs on
+// the window's thread and nothing here waits: each step continues from a socket signal.
+#pragma once
+
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <cstdint>
+#include <string>
+
+#include "net/NetGameHost.h"
+#include "net/NetSession.h"
+
+class CNetGameSocket;
+class CNetWaitDlg;
+class QHostInfo;
+
+enum class NetState {
+    NoPeer,     // no data connection (the listening socket may be open)
+    Accepted,   // server: a client is connected, its greeting not yet answered
+    Connected,  // client: connected, the server's answer not yet received
+    Playing,    // greetings exchanged; game records flow
+};
+
+class CPeerSocket : public QTcpSocket {
+    Q_OBJECT
+  public:
+    explicit CPeerSocket(CNetGameSocket* owner);
+
+  private:
+    void OnReceive();
+    CNetGameSocket* m_owner;
+};
+
+class CNetGameSocket : public QTcpServer, private INetSessionSink {
+    Q_OBJECT
+  public:
+    explicit CNetGameSocket(INetGameHost& host, QObject* parent = nullptr);
+    ~CNetGameSocket() override;
+
+    // Server: asks for the port and starts listening; true when listening has begun.
+    bool CreateGame();
+    // Client: asks for the server and starts connecting; true when connecting has begun. The
+    // outcome arrives later: WM_NET_GAME_START on success, a box otherwise.
+    bool ConnectToGame();
+    // Gives up a connection attempt (or the wait for the server's answer) without a word.
+    void CancelConnect();
+    void EndNetworking();
+
+    void SendMove(const std::string& path);
+    void SendNoMove();
+    void OfferTie();
+    // The window has put a network game on the board; records held for it are handled next.
+    void GameStarted(bool userBegins);
+
+    // Handles every complete record that has arrived, in order.
+    void HandleIncoming();
+
+    NetState State() const { return m_state; }
+    bool IsServer() const { return m_isServer; }
+    bool IsConnecting() const { return m_connecting; }
+    bool Busy() const;
+    bool UserBeginsFirstGame() const { return m_isServer == (m_firstMoveBit == 1); }
+    NetTurn Turn() const { return m_session.Turn(); }
+    std::size_t WaitingRecords() const { return m_session.Waiting(); }
+    INetGameHost& Host() { return m_host; }
+    const INetGameHost& Host() const { return m_host; }
+    void SetPlaySounds(bool on) { m_playSoundsCopy = on; }
+
+    std::uint8_t m_firstMoveBit = 0;
+    int m_nGameTypeByte = NetOrdinaryGame;
+    QString m_strPeer;
+
+  protected:
+    void incomingConnection(qintptr descriptor) override;
+
+  private:
+    friend class CPeerSocket;
+
+    void OnAccept(qintptr descriptor);
+    void TurnAway(qintptr descriptor);
+    void OnPeerNameFound(const QHostInfo& info, const QString& address);
+    void ServerHandshake();
+    void ServerReceive();
+    void ClientConnected();
+    void ClientHandshake();
+    void ClientReceive();
+    void OnPeerGone();
+    void OnPeerError(QAbstractSocket::SocketError error);
+    void FailConnect(const char* message);
+    void DropPeer();
+    void AttachPeer(CPeerSocket* peer);
+    void Write(const CNetMessage& message);
+    void Play(int resource);
+    void ShowWait(const char* text);
+    void HideWait();
+
+    // INetSessionSink
+    void SendBytes(const std::string& bytes) override;
+    const Board& SessionBoard() override;
+    void MoveArrived(const std::string& move) override;
+    void PeerLeft(bool byRecord) override;
+    void PeerFault(NetFault fault) override;
+    bool TieOffered() override;
+    void TieAgreed() override;
+    void TieAccepted() override;
+    void TieDeclined() override;
+
+    INetGameHost& m_host;
+    CNetSession m_session{*this};
+    CPeerSocket* m_peer = nullptr;
+    NetState m_state = NetState::NoPeer;
+    bool m_isServer = false;
+    bool m_connecting = false;
+    bool m_playSoundsCopy = true;
+    // Server, while a client waits: its greeting and the name lookup arrive in either order.
+    bool m_helloReceived = false;
+    bool m_nameKnown = false;
+    bool m_asking = false;
+    bool m_peerGone = false;
+    std::uint8_t m_clientGameType = 0;
+    std::uint64_t m_peerSerial = 0;
+    QPointer<CNetWaitDlg> m_waitDlg;
+};

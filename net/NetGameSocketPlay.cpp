@@ -1,0 +1,123 @@
+// A network game in progress: sending, the records received and the ending of networking.
+#include <QTimer>
+
+#include "net/NetDialogs.h"
+#include "net/NetGameSocket.h"
+#include "net/NetTexts.h"
+
+void CNetGameSocket::SendMove(const std::string& path) {
+    if (m_state == NetState::Playing) m_session.SendMove(path);
+}
+
+void CNetGameSocket::SendNoMove() {
+    if (m_state == NetState::Playing) m_session.SendNoMove();
+}
+
+void CNetGameSocket::OfferTie() {
+    if (m_state == NetState::Playing) m_session.OfferTie();
+}
+
+void CNetGameSocket::GameStarted(bool userBegins) {
+    if (m_state != NetState::Playing) return;
+    m_session.GameStarted(userBegins);
+    // Held records are handled from the event loop, not inside the window's own handler.
+    QTimer::singleShot(0, this, [this] { m_session.Dispatch(); });
+}
+
+void CNetGameSocket::EndNetworking() {
+    if (m_connecting) {
+        m_connecting = false;
+        HideWait();
+    }
+    if (m_peer && m_state != NetState::NoPeer) {
+        Write(MakeEmptyRecord(MSG_DISCONNECT));
+        DropPeer();
+        m_state = NetState::NoPeer;
+        Play(SoundNetEnded);
+    } else if (m_peer) {
+        m_peer->abort();  // still connecting: nothing to say yet
+        DropPeer();
+    }
+    m_session.End();
+    close();
+    m_state = NetState::NoPeer;
+    m_host.PostNetEnded();
+}
+
+void CNetGameSocket::SendBytes(const std::string& bytes) {
+    if (!m_peer) return;
+    m_peer->write(bytes.data(), static_cast<qint64>(bytes.size()));
+    m_peer->flush();
+}
+
+const Board& CNetGameSocket::SessionBoard() {
+    return m_host.NetBoard();
+}
+
+void CNetGameSocket::MoveArrived(const std::string& move) {
+    m_host.PostOpponentMoved(move);
+}
+
+void CNetGameSocket::PeerLeft(bool) {
+    EndNetworking();
+    m_host.NetInfoBox(NetText::PeerDisconnected);
+}
+
+void CNetGameSocket::PeerFault(NetFault fault) {
+    EndNetworking();
+    const char* text = NetText::FaultUnexpected;
+    switch (fault) {
+        case NetFault::Unreadable:
+            text = NetText::FaultUnreadable;
+            break;
+        case NetFault::UnexpectedRecord:
+            text = NetText::FaultUnexpected;
+            break;
+        case NetFault::IllegalMove:
+            text = NetText::FaultIllegalMove;
+            break;
+        case NetFault::OutOfTurn:
+            text = NetText::FaultOutOfTurn;
+            break;
+    }
+    m_host.NetErrorBox(text);
+}
+
+bool CNetGameSocket::TieOffered() {
+    Play(SoundNetQuestion);
+    return m_host.NetQuestion(NetText::TieOffer);
+}
+
+void CNetGameSocket::TieAgreed() {
+    Play(SoundTieAgreed);
+    m_host.PostNetNextGame();
+}
+
+void CNetGameSocket::TieAccepted() {
+    Play(SoundTieAgreed);
+    m_host.NetInfoBox(NetText::TieAccepted);
+    if (m_state == NetState::Playing) m_host.PostNetNextGame();
+}
+
+void CNetGameSocket::TieDeclined() {
+    m_host.NetErrorBox(NetText::TieDeclined);
+}
+
+void CNetGameSocket::ShowWait(const char* text) {
+    QWidget* window = m_host.NetWindow();
+    if (!window) return;
+    if (!m_waitDlg) {
+        m_waitDlg = new CNetWaitDlg(window);
+        connect(m_waitDlg, &QDialog::rejected, this, &CNetGameSocket::CancelConnect);
+    }
+    m_waitDlg->SetText(QString::fromUtf8(text));
+    m_waitDlg->show();
+}
+
+void CNetGameSocket::HideWait() {
+    if (!m_waitDlg) return;
+    m_waitDlg->disconnect(this);
+    m_waitDlg->hide();
+    m_waitDlg->deleteLater();
+    m_waitDlg = nullptr;
+}

@@ -1,0 +1,99 @@
+// The in-game half of a network connection: turns records into game events, in arrival order,
+// and only when the game on this side is ready for them. Plain C++: the Qt socket feeds it bytes
+// and carries out what it asks for through INetSessionSink.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "net/NetMessage.h"
+#include "net/RecordReader.h"
+#include "rules/Board.h"
+
+// Why the other program was cut off.
+enum class NetFault {
+    Unreadable,        // a length we never send, the stream cannot be followed any more
+    UnexpectedRecord,  // a record type that has no place in a game
+    IllegalMove,       // not one of the opponent's legal moves in the position on the board
+    OutOfTurn,         // a move while the other side was not to move
+};
+
+// Whose move it is as far as the connection can tell.
+enum class NetTurn {
+    BetweenGames,  // the game on this side has not started yet (or is over): records wait
+    UserToMove,
+    PeerToMove,
+};
+
+class INetSessionSink {
+  public:
+    virtual ~INetSessionSink() = default;
+    virtual void SendBytes(const std::string& bytes) = 0;
+    // The position a received move is checked against.
+    virtual const Board& SessionBoard() = 0;
+    // A checked move in our numbering; empty means the other side has no move.
+    virtual void MoveArrived(const std::string& move) = 0;
+    // The other side said goodbye (byRecord) or the connection went away without a word.
+    virtual void PeerLeft(bool byRecord) = 0;
+    virtual void PeerFault(NetFault fault) = 0;
+    // Asks this side's player; true when the tie is accepted.
+    virtual bool TieOffered() = 0;
+    // This side accepted the other's offer (the acceptance has already been sent).
+    virtual void TieAgreed() = 0;
+    virtual void TieAccepted() = 0;
+    virtual void TieDeclined() = 0;
+};
+
+class CNetSession {
+  public:
+    explicit CNetSession(INetSessionSink& sink) : m_sink(sink) {}
+
+    // The reader that the greeting exchange also uses; whatever is left in it after the greeting
+    // belongs to the game.
+    CRecordReader& Reader() { return m_reader; }
+
+    // Greetings exchanged: records are taken from now on; they wait until GameStarted.
+    void Begin();
+    // Nothing more is taken or handled; safe to call from inside a handler.
+    void End();
+    bool Active() const { return m_active; }
+
+    void Receive(const char* data, std::size_t size);
+    void ConnectionClosed();
+    // Handles what is queued and ready. Returns at once when called from inside a handler.
+    void Dispatch();
+
+    // The game window has put the new game on the board; records waiting for it may now be
+    // handled (call Dispatch afterwards, outside the window's own handler).
+    void GameStarted(bool userBegins);
+    void SendMove(std::string_view path);
+    void SendNoMove();
+    void OfferTie();
+    void SendRecord(const CNetMessage& message);
+
+    NetTurn Turn() const { return m_turn; }
+    std::size_t Waiting() const { return m_queue.size(); }
+
+  private:
+    struct Entry {
+        enum Kind { Record, Closed, Refused } kind = Record;
+        CNetMessage message;
+    };
+
+    void TakeBuffered();
+    void Handle(const Entry& entry);
+    void HandleMove(const std::string& text);
+    void HandleTieOffer();
+
+    INetSessionSink& m_sink;
+    CRecordReader m_reader;
+    std::deque<Entry> m_queue;
+    NetTurn m_turn = NetTurn::BetweenGames;
+    bool m_active = false;
+    bool m_closedSeen = false;
+    bool m_dispatching = false;
+    std::uint64_t m_generation = 0;
+};

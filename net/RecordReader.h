@@ -1,0 +1,24 @@
+// Collects the bytes of a connection and hands out the records as they become complete.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "net/NetMessage.h"
+
+class CRecordReader {
+  public:
+    enum class Result { Record, NeedMore, Refused };
+
+    void Append(const char* data, std::size_t size);
+    // The next complete record, in arrival order. Once a record is refused the stream cannot
+    // be trusted any more, so the reader stays refused until Clear.
+    Result Next(CNetMessage& message);
+    void Clear();
+    std::size_t Buffered() const { return m_buffer.size() - m_start; }
+
+  private:
+    std::string m_buffer;
+    std::size_t m_start = 0;
+    bool m_refused = false;
+};
