@@ -32,8 +32,11 @@ CNetGameSocket::CNetGameSocket(INetGameHost& host, QObject* parent)
 
 CNetGameSocket::~CNetGameSocket() {
     // The window is going away: tell the other program, without touching the window any more.
-    if (m_peer && m_state != NetState::NoPeer) {
-        Write(MakeEmptyRecord(MSG_DISCONNECT));
+    m_session.End();
+    if (m_peer) {
+        m_peer->disconnect(this);
+        m_peer->disconnect(m_peer);
+        if (m_state != NetState::NoPeer) Write(MakeEmptyRecord(MSG_DISCONNECT));
         m_peer->disconnectFromHost();
     }
     HideWait();
@@ -63,7 +66,7 @@ void CNetGameSocket::AttachPeer(CPeerSocket* peer) {
     connect(peer, &QTcpSocket::errorOccurred, this, &CNetGameSocket::OnPeerError);
 }
 
-void CNetGameSocket::DropPeer() {
+void CNetGameSocket::DropPeer(bool abort) {
     if (!m_peer) return;
     CPeerSocket* peer = m_peer;
     m_peer = nullptr;
@@ -71,6 +74,11 @@ void CNetGameSocket::DropPeer() {
     m_session.End();
     peer->disconnect(this);
     peer->disconnect(peer);  // no more OnReceive
+    if (abort) {
+        peer->abort();
+        peer->deleteLater();
+        return;
+    }
     peer->flush();
     // What is still buffered (a refusal, a disconnect) goes out before the close.
     connect(peer, &QTcpSocket::disconnected, peer, &QObject::deleteLater);
@@ -268,8 +276,7 @@ void CNetGameSocket::CancelConnect() {
     if (!m_connecting) return;
     m_connecting = false;
     HideWait();
-    if (m_peer) m_peer->abort();
-    DropPeer();
+    DropPeer(true);
     m_state = NetState::NoPeer;
 }
 
@@ -291,7 +298,8 @@ void CNetGameSocket::HandleIncoming() {
 }
 
 void CNetGameSocket::OnPeerGone() {
-    if (m_peer) HandleIncoming();  // what came before the close is handled first
+    // What came before the close is handled first.
+    if (m_peer && m_peer->isReadable()) HandleIncoming();
     switch (m_state) {
         case NetState::Accepted:
             if (m_asking) {

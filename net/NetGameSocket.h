@@ -89,7 +89,7 @@ class CNetGameSocket : public QTcpServer, private INetSessionSink {
     void OnPeerGone();
     void OnPeerError(QAbstractSocket::SocketError error);
     void FailConnect(const char* message);
-    void DropPeer();
+    void DropPeer(bool abort = false);
     void AttachPeer(CPeerSocket* peer);
     void Write(const CNetMessage& message);
     void Play(int resource);

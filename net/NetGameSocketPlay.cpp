@@ -35,8 +35,7 @@ void CNetGameSocket::EndNetworking() {
         m_state = NetState::NoPeer;
         Play(SoundNetEnded);
     } else if (m_peer) {
-        m_peer->abort();  // still connecting: nothing to say yet
-        DropPeer();
+        DropPeer(true);  // still connecting: nothing to say yet
     }
     m_session.End();
     close();

@@ -1,0 +1,377 @@
+// A peer that does not play by the rules, written with a raw socket. Whatever it sends: no
+// crash, a clear message, the board as it was, and networking can start again.
+#include <gtest/gtest.h>
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <memory>
+
+#include "FakeHost.h"
+#include "net/NetMessage.h"
+#include "net/NetTexts.h"
+
+namespace {
+
+std::string Bytes(std::initializer_list<int> values) {
+    std::string s;
+    for (int v : values) s.push_back(static_cast<char>(v));
+    return s;
+}
+
+const std::string ClientHello = Encode(MakeHello(0, NetOrdinaryGame));
+const std::string ServerHelloBit0 = Encode(MakeHello(0));
+
+// A raw connection that records what it receives.
+class RawPeer {
+public:
+    explicit RawPeer(QTcpSocket* socket = new QTcpSocket) : m_socket(socket) {
+        QObject::connect(m_socket.get(), &QTcpSocket::readyRead, m_socket.get(),
+                         [this] { received += m_socket->readAll().toStdString(); });
+        QObject::connect(m_socket.get(), &QTcpSocket::disconnected, m_socket.get(),
+                         [this] { closed = true; });
+    }
+    bool ConnectTo(int port) {
+        m_socket->connectToHost("127.0.0.1", static_cast<quint16>(port));
+        return Until([&] { return m_socket->state() == QAbstractSocket::ConnectedState; });
+    }
+    void Send(const std::string& bytes) {
+        m_socket->write(bytes.data(), static_cast<qint64>(bytes.size()));
+        m_socket->flush();
+    }
+    bool Got(std::size_t n) { return Until([&] { return received.size() >= n; }); }
+    void Abort() { m_socket->abort(); }
+    QTcpSocket& Socket() { return *m_socket; }
+
+    std::string received;
+    bool closed = false;
+
+private:
+    std::unique_ptr<QTcpSocket> m_socket;
+};
+
+// Our endpoint is the server; the raw peer is the client.
+class HostileClient : public ::testing::Test {
+protected:
+    void SetUp() override {
+        S.port = FreePort();
+        NetOnCreateGame(S.Net());
+        ASSERT_TRUE(S.Net().isListening());
+    }
+    // Raw peer greets properly and the game starts; firstMoveBit 1 = our user begins.
+    void StartGame(int firstMoveBit) {
+        S.random = firstMoveBit;
+        ASSERT_TRUE(raw->ConnectTo(S.port));
+        raw->Send(ClientHello);
+        ASSERT_TRUE(raw->Got(ServerHelloBit0.size()));
+        ASSERT_TRUE(Until([&] { return S.netGame && S.Net().Turn() != NetTurn::BetweenGames; }));
+        raw->received.clear();
+    }
+    // After a fault: networking has ended with the message, the other side was told, and a
+    // proper client can start a game at once.
+    void ExpectEndedWith(const char* message) {
+        ASSERT_TRUE(Until([&] { return S.HasBox(message); })) << S.BoxTexts().join("|").toStdString();
+        EXPECT_EQ(S.boxes.back().kind, Box::Error);
+        EXPECT_TRUE(Until([&] { return !S.netGame && !S.netConnected; }));
+        EXPECT_EQ(S.Net().State(), NetState::NoPeer);
+        EXPECT_TRUE(Until([&] { return raw->closed; }));
+        EXPECT_EQ(raw->received, Bytes({5, 0, 0, 0}));
+        ExpectCanPlayAgain();
+    }
+    void ExpectCanPlayAgain() {
+        FakeHost c;
+        S.port = c.port = FreePort();
+        S.random = 1;
+        NetOnCreateGame(S.Net());
+        ASSERT_TRUE(S.netConnected);
+        NetOnConnectGame(c.Net());
+        ASSERT_TRUE(Until([&] { return S.netGame && c.netGame; }));
+        ASSERT_TRUE(Until([&] { return S.Net().Turn() == NetTurn::UserToMove; }));
+        S.UserMove(Path({20, 16}));
+        EXPECT_TRUE(Until([&] { return c.movesReceived.size() == 1; }));
+        NetOnEndNetworking(S.Net());
+        EXPECT_TRUE(Until([&] { return !c.netGame; }));
+    }
+
+    FakeHost S;
+    std::unique_ptr<RawPeer> raw = std::make_unique<RawPeer>();
+};
+
+TEST_F(HostileClient, BadGreetingsAreTurnedAwayAndListeningGoesOn) {
+    std::string cased = ClientHello;
+    cased[2] = 'b';
+    const std::string cases[] = {
+        cased,
+        Encode(MakeMoveRecord("Bztc Yhqhxu")),
+        std::string("\x01\x05hello\x00\x01", 9),
+        Bytes({1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}),  // 2 GB greeting
+        Bytes({5, 0, 0, 0}),
+        std::string(300, '\xEE'),
+    };
+    for (const std::string& bytes : cases) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        S.boxes.clear();
+        RawPeer peer;
+        ASSERT_TRUE(peer.ConnectTo(S.port));
+        peer.Send(bytes);
+        ASSERT_TRUE(Until([&] { return S.HasBox(NetText::CouldNotAuthenticate); }));
+        EXPECT_EQ(S.boxes.size(), 1u) << "no question was asked";
+        EXPECT_TRUE(Until([&] { return peer.closed; }));
+        EXPECT_TRUE(peer.received.empty());
+        EXPECT_TRUE(S.Net().isListening());
+        EXPECT_TRUE(S.netConnected);
+        EXPECT_EQ(S.Net().State(), NetState::NoPeer);
+    }
+    ExpectCanPlayAgain();
+}
+
+TEST_F(HostileClient, RefusalIsOneFourByteRecord) {
+    S.answers = {false};
+    ASSERT_TRUE(raw->ConnectTo(S.port));
+    raw->Send(ClientHello);
+    ASSERT_TRUE(Until([&] { return raw->closed; }));
+    EXPECT_EQ(raw->received, Bytes({2, 0, 0, 0}));
+    EXPECT_TRUE(S.Net().isListening());
+    EXPECT_FALSE(S.netGame);
+}
+
+TEST_F(HostileClient, TruncatedGreetingThenSilenceBlocksNobodyForGood) {
+    ASSERT_TRUE(raw->ConnectTo(S.port));
+    raw->Send(ClientHello.substr(0, 6));
+    ASSERT_TRUE(Until([&] { return S.Net().State() == NetState::Accepted; }));
+    // A second client meanwhile is told no at once.
+    RawPeer second;
+    ASSERT_TRUE(second.ConnectTo(S.port));
+    second.Send(ClientHello);
+    ASSERT_TRUE(Until([&] { return second.closed; }));
+    EXPECT_EQ(second.received, Bytes({2, 0, 0, 0}));
+    EXPECT_TRUE(S.boxes.empty());
+    // The silent one leaves: quietly back to listening.
+    raw->Abort();
+    ASSERT_TRUE(Until([&] { return S.Net().State() == NetState::NoPeer; }));
+    EXPECT_TRUE(S.boxes.empty());
+    EXPECT_TRUE(S.Net().isListening());
+    ExpectCanPlayAgain();
+}
+
+TEST_F(HostileClient, SecondClientWhileTheQuestionIsOpenLeavesTheFirstAlone) {
+    FakeHost c;
+    c.port = S.port;
+    RawPeer second;
+    bool turnedAway = false;
+    S.whileBoxOpen = [&](const QString&) {
+        if (!second.ConnectTo(S.port)) return;
+        second.Send(ClientHello);
+        turnedAway = Until([&] { return second.closed; }) &&
+                     second.received == Bytes({2, 0, 0, 0});
+    };
+    NetOnConnectGame(c.Net());
+    ASSERT_TRUE(Until([&] { return S.netGame && c.netGame; }));
+    EXPECT_TRUE(turnedAway);
+    EXPECT_TRUE(c.boxes.empty());
+    EXPECT_EQ(S.boxes.size(), 1u);
+}
+
+TEST_F(HostileClient, UnknownRecordTypesEndNetworking) {
+    for (const int type : {0, 3, 9, 255, int{MSG_HELLO}, int{MSG_REFUSE}}) {
+        SCOPED_TRACE(type);
+        raw = std::make_unique<RawPeer>();
+        S.boxes.clear();
+        S.port = FreePort();
+        NetOnCreateGame(S.Net());
+        StartGame(0);
+        const Board before = S.board;
+        raw->Send(Bytes({type, 0, 0, 0}));
+        ASSERT_TRUE(Until([&] { return S.HasBox(NetText::FaultUnexpected); }));
+        EXPECT_TRUE(S.movesReceived.empty());
+        EXPECT_EQ(before, InitialBoard());
+        ExpectEndedWith(NetText::FaultUnexpected);
+    }
+}
+
+TEST_F(HostileClient, HugeLengthPrefixIsRefusedAtOnce) {
+    StartGame(0);
+    // Only the prefix: nothing waits for four gigabytes to arrive.
+    raw->Send(Bytes({4, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+    ExpectEndedWith(NetText::FaultUnreadable);
+}
+
+TEST_F(HostileClient, IllegalMovesNeverReachTheBoard) {
+    // In the sender's numbering; the client has the first move of the game.
+    const std::string moves[] = {
+        Bytes({20, 15}),      // not a step
+        Bytes({32, 16}),      // not a square
+        Bytes({20}),          // half a move
+        Bytes({20, 16, 12}),  // too far
+        Bytes({11, 15}),      // our own man
+        Bytes({}),            // "no move" while it has moves
+        std::string(254, '\x14'),
+    };
+    for (const std::string& move : moves) {
+        raw = std::make_unique<RawPeer>();
+        S.boxes.clear();
+        S.port = FreePort();
+        NetOnCreateGame(S.Net());
+        StartGame(0);
+        raw->Send(Encode(MakeMoveRecord(move)));
+        ASSERT_TRUE(Until([&] { return S.HasBox(NetText::FaultIllegalMove); }));
+        EXPECT_TRUE(S.movesReceived.empty()) << "nothing was handed to the game";
+        ExpectEndedWith(NetText::FaultIllegalMove);
+    }
+}
+
+TEST_F(HostileClient, MoveOutOfTurnEndsNetworking) {
+    StartGame(1);  // our user moves first
+    raw->Send(Encode(MakeMoveRecord(Bytes({20, 16}))));
+    ExpectEndedWith(NetText::FaultOutOfTurn);
+    EXPECT_TRUE(S.movesReceived.empty());
+}
+
+TEST_F(HostileClient, SecondMoveInARowIsOutOfTurn) {
+    StartGame(0);
+    raw->Send(Encode(MakeMoveRecord(Bytes({20, 16}))) + Encode(MakeMoveRecord(Bytes({21, 17}))));
+    ASSERT_TRUE(Until([&] { return S.HasBox(NetText::FaultOutOfTurn); }));
+    // The first was legal and had been handed over before the second was looked at.
+    ASSERT_EQ(S.opponentMove, Path({11, 15}));
+    ExpectEndedWith(NetText::FaultOutOfTurn);
+}
+
+TEST_F(HostileClient, TruncatedRecordWaitsForTheRest) {
+    StartGame(0);
+    const std::string move = Encode(MakeMoveRecord(Bytes({20, 16})));
+    raw->Send(move.substr(0, 3));
+    ASSERT_TRUE(Until([&] { return raw->Socket().bytesToWrite() == 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(S.movesReceived.empty());
+    EXPECT_TRUE(S.boxes.size() == 1);  // the question only
+    EXPECT_TRUE(S.netGame);
+    raw->Send(move.substr(3));
+    ASSERT_TRUE(Until([&] { return S.movesReceived.size() == 1; }));
+    EXPECT_EQ(S.movesReceived[0], Path({11, 15}));
+    // Then silence: the player can still end it, and play again.
+    raw->Send(move.substr(0, 2));
+    NetOnEndNetworking(S.Net());
+    EXPECT_FALSE(S.netGame);
+    EXPECT_EQ(S.board, InitialBoard());
+    ExpectCanPlayAgain();
+}
+
+TEST_F(HostileClient, SeveralRecordsInOneReadAreHandledInOrder) {
+    StartGame(0);
+    S.answers = {false};
+    raw->Send(Encode(MakeMoveRecord(Bytes({20, 16}))) + Encode(MakeEmptyRecord(MSG_TIE_OFFER)) +
+             Encode(MakeEmptyRecord(MSG_TIE_DECLINE)));
+    ASSERT_TRUE(Until([&] { return S.HasBox(NetText::TieDeclined); }));
+    // The move was handed over before the offer was looked at.
+    EXPECT_EQ(S.opponentMove, Path({11, 15}));
+    EXPECT_TRUE(Until([&] { return S.movesReceived.size() == 1; }));
+    EXPECT_EQ(S.BoxTexts().mid(1),
+              (QStringList{NetText::TieOffer, NetText::TieDeclined}));
+    ASSERT_TRUE(raw->Got(4));
+    EXPECT_EQ(raw->received, Bytes({MSG_TIE_DECLINE, 0, 0, 0}));
+    EXPECT_TRUE(S.netGame);
+}
+
+TEST_F(HostileClient, AbruptCloseMidGameEndsNetworkingCleanly) {
+    StartGame(1);
+    S.UserMove(Path({22, 18}));
+    raw->Abort();
+    ASSERT_TRUE(Until([&] { return S.HasBox(NetText::PeerDisconnected); }));
+    ASSERT_TRUE(Until([&] { return !S.netGame && !S.netConnected; }));
+    EXPECT_EQ(S.Net().State(), NetState::NoPeer);
+    EXPECT_EQ(S.board, InitialBoard());
+    EXPECT_FALSE(S.awaitingReply);
+    ExpectCanPlayAgain();
+}
+
+TEST_F(HostileClient, EndNetworkingSendsOneDisconnectRecord) {
+    StartGame(1);
+    NetOnEndNetworking(S.Net());
+    ASSERT_TRUE(Until([&] { return raw->closed; }));
+    EXPECT_EQ(raw->received, Bytes({5, 0, 0, 0}));
+    EXPECT_EQ(S.sounds.back(), 167);
+}
+
+// Our endpoint is the client; the raw peer is the server.
+class HostileServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+        QObject::connect(&server, &QTcpServer::newConnection, &server,
+                         [this] { peer = std::make_unique<RawPeer>(server.nextPendingConnection()); });
+        C.port = server.serverPort();
+    }
+    void Connect(int gameType = 0) {
+        C.gameType = gameType;
+        NetOnConnectGame(C.Net());
+        ASSERT_TRUE(Until([&] { return peer && peer->received.size() >= ClientHello.size(); }));
+    }
+
+    QTcpServer server;
+    std::unique_ptr<RawPeer> peer;
+    FakeHost C;
+};
+
+TEST_F(HostileServer, ClientGreetingLayoutForBothGameTypes) {
+    for (const int gameType : {0, 1}) {
+        FakeHost c;
+        c.port = C.port;
+        c.random = 1;
+        c.gameType = gameType;
+        peer.reset();
+        NetOnConnectGame(c.Net());
+        ASSERT_TRUE(Until([&] { return peer && peer->received.size() >= 15; }));
+        EXPECT_EQ(peer->received, Bytes({1, 11}) + "Bztc Yhqhxu" + Bytes({1, gameType == 0}));
+        c.Net().CancelConnect();
+    }
+}
+
+TEST_F(HostileServer, BadAnswersAreReported) {
+    struct Case {
+        std::string answer;
+        bool close;
+        const char* message;
+    };
+    std::string cased = ServerHelloBit0;
+    cased[3] = 'Z';
+    const Case cases[] = {
+        {Bytes({2, 0, 0, 0}), false, NetText::ServerRefused},
+        {cased, false, NetText::CouldNotAuthenticate},
+        {"garbage!", true, NetText::CouldNotAuthenticate},
+        {Bytes({1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}), false, NetText::CouldNotAuthenticate},
+        {"", true, NetText::CouldNotAuthenticate},
+        {ClientHello.substr(0, 5), true, NetText::CouldNotAuthenticate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.answer));
+        C.boxes.clear();
+        peer.reset();
+        Connect();
+        peer->Send(c.answer);
+        if (c.close) peer->Socket().disconnectFromHost();
+        ASSERT_TRUE(Until([&] { return !C.boxes.empty(); }));
+        EXPECT_EQ(C.boxes[0].text, c.message);
+        EXPECT_EQ(C.boxes[0].kind, Box::Error);
+        EXPECT_FALSE(C.netConnected);
+        EXPECT_FALSE(C.Net().IsConnecting());
+        EXPECT_EQ(C.Net().State(), NetState::NoPeer);
+    }
+}
+
+TEST_F(HostileServer, PlayerCanCancelWhileTheServerKeepsSilent) {
+    Connect();
+    EXPECT_TRUE(C.Net().IsConnecting());
+    EXPECT_TRUE(NetCommandEnabled(C.Net(), ID_END_NETWORKING));
+    C.Net().CancelConnect();
+    ASSERT_TRUE(Until([&] { return peer->closed; }));
+    EXPECT_TRUE(C.boxes.empty()) << C.BoxTexts().join("|").toStdString();
+    EXPECT_FALSE(C.netConnected);
+    EXPECT_EQ(C.Net().State(), NetState::NoPeer);
+    // And again, this time to a game.
+    peer.reset();
+    Connect();
+    peer->Send(ServerHelloBit0);
+    ASSERT_TRUE(Until([&] { return C.netGame; }));
+    EXPECT_TRUE(C.humanToMove);  // bit 0: the client begins
+}
+
+}  // namespace
