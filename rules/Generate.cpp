@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "BoardMasks.h"
 #include "MovePool.h"
 #include "SideTraits.h"
 
@@ -9,7 +10,17 @@ namespace {
 
 constexpr Direction kManOrder[4] = {DownRight, DownLeft, UpLeft, UpRight};
 
-inline std::uint8_t Next(int d, int s) { return NeighborTable[d][s]; }
+inline std::uint8_t Next(int d, int s) {
+    return NeighborTable[d][s];
+}
+
+// The square two steps from s along d: where a man lands when it jumps.
+constexpr auto JumpTable = [] {
+    std::array<std::array<std::uint8_t, 33>, 5> t{};
+    for (int d = 0; d < 5; ++d)
+        for (int s = 0; s <= 32; ++s) t[d][s] = NeighborTable[d][NeighborTable[d][s]];
+    return t;
+}();
 
 // The square a man's jump from a to b passes over, or NoSquare when a and b are no jump apart.
 inline int JumpMiddle(int a, int b) {
@@ -62,7 +73,8 @@ inline MovePath TwoSquarePath(std::uint8_t from, std::uint8_t to) {
 template <Direction D>
 inline int LandingsBehind(const Board& board, int x, std::uint8_t* out) {
     int n = 0;
-    for (int l = Next(D, x); board[l] & EmptyBit; l = Next(D, l)) out[n++] = static_cast<std::uint8_t>(l);
+    for (int l = Next(D, x); board[l] & EmptyBit; l = Next(D, l))
+        out[n++] = static_cast<std::uint8_t>(l);
     return n;
 }
 
@@ -74,11 +86,17 @@ inline int FirstEnemy(const Board& board, int s) {
     return (board[x] & SideTraits<S>::EnemyBit) ? x : NoSquare;
 }
 
-// First capture of a king on s along D, with the landing rule; results go to the work list.
+// One direction of a king on s: appends its first captures along D (with the landing rule) to
+// the work list and answers how many empty squares lie in a row from s, for its quiet group.
 template <Side S, Direction D>
-void FirstKingCaptures(const Board& board, std::uint8_t s, MoveList& work) {
-    const int x = FirstEnemy<S, D>(board, s);
-    if (x == NoSquare) return;
+inline std::uint8_t KingDirection(const Board& board, std::uint8_t s, MoveList& work) {
+    std::uint8_t run = 0;
+    int x = Next(D, s);
+    while (board[x] & EmptyBit) {
+        x = Next(D, x);
+        ++run;
+    }
+    if (!(board[x] & SideTraits<S>::EnemyBit) || !(board[Next(D, x)] & EmptyBit)) return run;
     std::uint8_t landings[8];
     const int n = LandingsBehind<D>(board, x, landings);
     bool any = false;
@@ -91,13 +109,15 @@ void FirstKingCaptures(const Board& board, std::uint8_t s, MoveList& work) {
     }
     if (!any)
         for (int k = 0; k < n; ++k) Append(work, TwoSquarePath(s, landings[k]));
+    return run;
 }
 
 // One direction of a king sequence's next capture, from the current path's last square.
 template <Side S, Direction D>
 void ExtendKingAlong(Board& board, MoveList& work, int i, const MovePath& current) {
     const int x = FirstEnemy<S, D>(board, current.last());
-    if (x == NoSquare || PathPassesOver(current, static_cast<std::uint16_t>(x), board, true)) return;
+    if (x == NoSquare || PathPassesOver(current, static_cast<std::uint16_t>(x), board, true))
+        return;
     std::uint8_t landings[8];
     const int n = LandingsBehind<D>(board, x, landings);
     if (n == 0) return;
@@ -185,40 +205,9 @@ void ExtendKings(MoveList& work, Board& board) {
     }
 }
 
-inline std::uint8_t EmptyRun(const Board& board, int d, int s) {
-    std::uint8_t n = 0;
-    for (int t = Next(d, s); board[t] & EmptyBit; t = Next(d, t)) ++n;
-    return n;
-}
-
-template <Side S>
-void WriteQuietGroups(MoveList& list, const Board& board) {
-    using T = SideTraits<S>;
-    MovePool& pool = ThePool();
-    if (!pool.cursor) GrowMovePool();
-    std::uint8_t* out = pool.cursor;
-    list.QuietFlag = 1;
-    list.quietStart = out;
-    for (int s = 0; s < NumSquares; ++s) {
-        const std::uint8_t code = board[s];
-        if (code == T::Man) {
-            if (board[Next(T::Forward1, s)] & EmptyBit) *out++ = static_cast<std::uint8_t>(s + 0x20);
-            if (board[Next(T::Forward2, s)] & EmptyBit) *out++ = static_cast<std::uint8_t>(s + 0x40);
-        } else if (code == T::King) {
-            const std::uint8_t up = static_cast<std::uint8_t>(EmptyRun(board, UpRight, s) * 16 +
-                                                              EmptyRun(board, UpLeft, s));
-            const std::uint8_t down = static_cast<std::uint8_t>(EmptyRun(board, DownRight, s) * 16 +
-                                                                EmptyRun(board, DownLeft, s));
-            if (up | down) {
-                *out++ = static_cast<std::uint8_t>(s + 0x80);
-                *out++ = up;
-                *out++ = down;
-            }
-        }
-    }
-    pool.cursor = out;
-}
-
+// One pass over the board finds the first captures and, in case there are none, writes the
+// quiet groups at the pool's cursor as it goes. The cursor only moves when the side has no
+// capture, so the bytes are scratch otherwise; they need no more room than the quiet list would.
 template <Side S>
 void Generate(MoveList& list, Board& board) {
     using T = SideTraits<S>;
@@ -227,43 +216,71 @@ void Generate(MoveList& list, Board& board) {
     work.count = 0;
     work.QuietFlag = 0;
     work.Overflow = 0;
+    MovePool& pool = ThePool();
+    if (!pool.cursor) GrowMovePool();
+    std::uint8_t* out = pool.cursor;
 
-    for (std::uint8_t s = 0; s < NumSquares; ++s) {
-        const std::uint8_t code = board[s];
-        if (code == T::Man) {
-            for (const Direction d : kManOrder) {
-                const int n = Next(d, s);
-                if (!(board[n] & T::EnemyBit)) continue;
-                const std::uint8_t l = Next(d, n);
-                if (!(board[l] & EmptyBit)) continue;
-                const bool forward = d == T::Forward1 || d == T::Forward2;
-                Append(forward && T::IsPromotion(l) ? work : list, TwoSquarePath(s, l));
+    // Most positions have no capture: then the men's jumps need not be tried one by one.
+    const BoardMasks m = MasksOf(board, T::Man, T::King, T::EnemyBit);
+    const std::uint32_t jumpers = MenThatCapture(m);
+    const std::uint32_t step1 = m.men & NeighborSet<T::Forward1>(m.empty);
+    const std::uint32_t step2 = m.men & NeighborSet<T::Forward2>(m.empty);
+    for (std::uint32_t own = m.men | m.kings; own; own &= own - 1) {
+        const auto s = static_cast<std::uint8_t>(__builtin_ctz(own));
+        const std::uint32_t bit = std::uint32_t{1} << s;
+        if (m.men & bit) {
+            if (jumpers & bit) {
+                for (const Direction d : kManOrder) {
+                    if (!(board[Next(d, s)] & T::EnemyBit)) continue;
+                    const std::uint8_t l = JumpTable[d][s];
+                    if (!(board[l] & EmptyBit)) continue;
+                    const bool forward = d == T::Forward1 || d == T::Forward2;
+                    Append(forward && T::IsPromotion(l) ? work : list, TwoSquarePath(s, l));
+                }
             }
-        } else if (code == T::King) {
-            FirstKingCaptures<S, UpRight>(board, s, work);
-            FirstKingCaptures<S, UpLeft>(board, s, work);
-            FirstKingCaptures<S, DownRight>(board, s, work);
-            FirstKingCaptures<S, DownLeft>(board, s, work);
+            *out = static_cast<std::uint8_t>(s + 0x20);
+            out += (step1 & bit) ? 1 : 0;
+            *out = static_cast<std::uint8_t>(s + 0x40);
+            out += (step2 & bit) ? 1 : 0;
+        } else {
+            const int upRight = KingDirection<S, UpRight>(board, s, work);
+            const int upLeft = KingDirection<S, UpLeft>(board, s, work);
+            const int downRight = KingDirection<S, DownRight>(board, s, work);
+            const int downLeft = KingDirection<S, DownLeft>(board, s, work);
+            out[0] = static_cast<std::uint8_t>(s + 0x80);
+            out[1] = static_cast<std::uint8_t>(upRight * 16 + upLeft);
+            out[2] = static_cast<std::uint8_t>(downRight * 16 + downLeft);
+            out += (out[1] | out[2]) ? 3 : 0;
         }
     }
     if (list.count) ExtendMen<S>(list, work, board);
     if (work.count) ExtendKings<S>(work, board);
     for (int k = 0; k < work.count; ++k) Append(list, work.records[k]);
     list.Overflow = static_cast<std::uint8_t>(list.Overflow | work.Overflow);
-    if (list.count == 0) WriteQuietGroups<S>(list, board);
+    if (list.count == 0) {
+        list.QuietFlag = 1;
+        list.quietStart = pool.cursor;
+        pool.cursor = out;
+    }
 }
 
 }  // namespace
 
-void GenerateOpponentMoves(MoveList& list, Board& board) { Generate<Side::Opponent>(list, board); }
-void GenerateUserMoves(MoveList& list, Board& board) { Generate<Side::User>(list, board); }
+void GenerateOpponentMoves(MoveList& list, Board& board) {
+    Generate<Side::Opponent>(list, board);
+}
+void GenerateUserMoves(MoveList& list, Board& board) {
+    Generate<Side::User>(list, board);
+}
 
-bool PathPassesOver(const MovePath& path, std::uint16_t square, const Board& board, bool kingSteps) {
+bool PathPassesOver(const MovePath& path, std::uint16_t square, const Board& board,
+                    bool kingSteps) {
     if (path.count == 0) return false;
     if (kingSteps || (board[path.squares[0]] & KingBit)) {
         for (int k = 0; k + 1 < path.count; ++k) {
             const int a = path.squares[k], b = path.squares[k + 1];
-            const int d = DirectionBetween(static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b));
+            const int d =
+                DirectionBetween(static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b));
             if (d == NoDirection) continue;
             for (int s = Next(d, a); s != b && s != NoSquare; s = Next(d, s))
                 if (s == square) return true;
@@ -289,13 +306,13 @@ bool CaptureProbe(std::uint16_t square, const Board& board, const MovePath& path
     return !PathPassesOver(path, static_cast<std::uint16_t>(x), board, true);
 }
 
-#define KORVEX_PROBES(S)                                                                  \
-    template std::uint8_t CaptureProbe<S, UpRight>(std::uint16_t, const Board&);          \
-    template std::uint8_t CaptureProbe<S, UpLeft>(std::uint16_t, const Board&);           \
-    template std::uint8_t CaptureProbe<S, DownRight>(std::uint16_t, const Board&);        \
-    template std::uint8_t CaptureProbe<S, DownLeft>(std::uint16_t, const Board&);         \
-    template bool CaptureProbe<S, UpRight>(std::uint16_t, const Board&, const MovePath&); \
-    template bool CaptureProbe<S, UpLeft>(std::uint16_t, const Board&, const MovePath&);  \
+#define KORVEX_PROBES(S)                                                                    \
+    template std::uint8_t CaptureProbe<S, UpRight>(std::uint16_t, const Board&);            \
+    template std::uint8_t CaptureProbe<S, UpLeft>(std::uint16_t, const Board&);             \
+    template std::uint8_t CaptureProbe<S, DownRight>(std::uint16_t, const Board&);          \
+    template std::uint8_t CaptureProbe<S, DownLeft>(std::uint16_t, const Board&);           \
+    template bool CaptureProbe<S, UpRight>(std::uint16_t, const Board&, const MovePath&);   \
+    template bool CaptureProbe<S, UpLeft>(std::uint16_t, const Board&, const MovePath&);    \
     template bool CaptureProbe<S, DownRight>(std::uint16_t, const Board&, const MovePath&); \
     template bool CaptureProbe<S, DownLeft>(std::uint16_t, const Board&, const MovePath&);
 KORVEX_PROBES(Side::User)
@@ -306,21 +323,31 @@ namespace {
 template <Side S>
 std::uint8_t PlainProbe(Direction dir, std::uint16_t square, const Board& board) {
     switch (dir) {
-        case UpRight: return CaptureProbe<S, UpRight>(square, board);
-        case UpLeft: return CaptureProbe<S, UpLeft>(square, board);
-        case DownRight: return CaptureProbe<S, DownRight>(square, board);
-        case DownLeft: return CaptureProbe<S, DownLeft>(square, board);
-        default: return 0;
+        case UpRight:
+            return CaptureProbe<S, UpRight>(square, board);
+        case UpLeft:
+            return CaptureProbe<S, UpLeft>(square, board);
+        case DownRight:
+            return CaptureProbe<S, DownRight>(square, board);
+        case DownLeft:
+            return CaptureProbe<S, DownLeft>(square, board);
+        default:
+            return 0;
     }
 }
 template <Side S>
 bool PathProbe(Direction dir, std::uint16_t square, const Board& board, const MovePath& path) {
     switch (dir) {
-        case UpRight: return CaptureProbe<S, UpRight>(square, board, path);
-        case UpLeft: return CaptureProbe<S, UpLeft>(square, board, path);
-        case DownRight: return CaptureProbe<S, DownRight>(square, board, path);
-        case DownLeft: return CaptureProbe<S, DownLeft>(square, board, path);
-        default: return false;
+        case UpRight:
+            return CaptureProbe<S, UpRight>(square, board, path);
+        case UpLeft:
+            return CaptureProbe<S, UpLeft>(square, board, path);
+        case DownRight:
+            return CaptureProbe<S, DownRight>(square, board, path);
+        case DownLeft:
+            return CaptureProbe<S, DownLeft>(square, board, path);
+        default:
+            return false;
     }
 }
 }  // namespace
