@@ -26,7 +26,7 @@ std::optional<Board> BoardFromBytes(const std::uint8_t* data, std::size_t size, 
         board[i] = data[i];
     }
     if (data[32] != OffBoard) {
-        error = "its last byte is " + std::to_string(data[32]) + ", not 32";
+        error = "its last byte is " + std::to_string(data[32]) + ", not 32 (0x20)";
         return std::nullopt;
     }
     board[32] = OffBoard;
@@ -35,8 +35,14 @@ std::optional<Board> BoardFromBytes(const std::uint8_t* data, std::size_t size, 
 
 std::optional<Board> ReadBoardFile(const std::string& fileName, std::string& error) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(fileName, ec)) {
-        error = fileName + ": no such saved game (not a readable file)";
+    const auto status = std::filesystem::status(fileName, ec);
+    if (!std::filesystem::is_regular_file(status)) {
+        if (!std::filesystem::exists(status))
+            error = fileName + ": no such file";
+        else if (std::filesystem::is_directory(status))
+            error = fileName + " is a folder, not a saved game";
+        else
+            error = fileName + " is not a regular file, so not a saved game";
         return std::nullopt;
     }
     std::ifstream in(fileName, std::ios::binary);

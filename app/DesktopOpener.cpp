@@ -1,0 +1,28 @@
+#include "app/DesktopOpener.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace {
+DesktopOpener g_opener;
+}
+
+bool OpenWithDesktop(const QString& path) {
+    if (g_opener) return g_opener(path);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void SetDesktopOpener(DesktopOpener opener) {
+    g_opener = std::move(opener);
+}
+
+RecordingDesktopOpener::RecordingDesktopOpener() {
+    SetDesktopOpener([this](const QString& path) {
+        m_opened << path;
+        return true;
+    });
+}
+
+RecordingDesktopOpener::~RecordingDesktopOpener() {
+    SetDesktopOpener(nullptr);
+}

@@ -1,0 +1,116 @@
+#include "app/HelpText.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// Each piece is written as one line.
+constexpr const char* kPieces[] = {
+    "Welcome to the world of Korvex!",
+    "",
+    "  I. DISCLAIMER",
+    " II. GAME RULES",
+    "III. USER INTERFACE",
+    " IV. NETWORK GAME",
+    "",
+    "I. DISCLAIMER",
+    "",
+    "",
+    "II. GAME RULES",
+    "Did you actually expect to find the long rule list here? Find them somewhere online."
+    " One place is https://en.wikipedia.org/wiki/Russian_draughts",
+    "",
+    "III. USER INTERFACE",
+    "The top bar will tell you whose turn it is. On your turn, moving the mouse pointer over the "
+    "piece which you are allowed to move, will change the pointer to an image of a hand. Drag and "
+    "drop your piece to move it. If you are taking several of opponent's pieces at one time, you "
+    "must drop the piece at every intermediate step that you take. The color of those squares "
+    "will change, to indicate your progress.",
+    "",
+    "The game is not aware of the concept of a tie. Start a new game if you believe you've tied. "
+    "Treat yourself to pizza if you have beaten the game at the highest setting.",
+    "",
+    "Some explanation of the \"Game\" menu:",
+    "",
+    "New game -> Starts a new game - duh!",
+    "",
+    "Difficulty level -> The higher the level, the better the game plays. It also takes up more "
+    "computer resources and needs more processing power and memory. IF you find the game stuck "
+    "forever - buy yourself a new computer, or move to a lower difficulty setting. See the note on "
+    "\"Conserve memory\" below.",
+    "",
+    "Set time limit -> The game is no too careful not to go over the limit you set, but it does "
+    "take it into account.",
+    "",
+    "Take back -> Restores the game position before YOUR last move. You can keep taking back "
+    "until you've reached the very beginning of the game.",
+    "",
+    "Replay -> use after 'Take back' to navigate forward through your current game",
+    "",
+    "Setup Board -> Choose 'Arrange pieces' to start with a blank board and set it up as you see "
+    "fit. Clicking on a square, in the setup mode, will cycle through different pieces that could "
+    "be placed on that square. You can also choose which color should be yours and who should go "
+    "first in this setup. Chose \"Start playing\" to play with your new setup.",
+    "",
+    "Switch Sides -> Computer get your setup, and you - computer's. Whose turn it is gets switched "
+    "as well.",
+    "",
+    "Game type -> setting it to \"Reverse korvex,\" makes the object of the game just the "
+    "opposite - to leave yourself no possible move. (In Russian it is called \"poddavki\".)",
+    "",
+    "Conserve Memory -> Uses much less memory, at a slight speed penalty. This option is enabled "
+    "by default for the 2 highest game levels.",
+    "",
+    "Play Sounds -> When checked will augment the game with sound effects.",
+    "",
+    "In the \"File\" menu, you can save and restore games.",
+    "",
+    "IV. NETWORK GAME",
+    "",
+    "Yes, you can actually bztc yhqhxu with your friend across the Internet!",
+    "",
+    "In the 'Network' menu, one of the players chooses 'Create Game'. You have an option of "
+    "specifying the port number for your network connection. The program will be waiting for "
+    "incoming game-connection requests. Meanwhile, you can keep playing against your computer.",
+    "",
+    "To connect to the game you created, the other party selects 'Connect to a Game' from the "
+    "'Network' menu. He or she enters the address of the server computer, the port number, as "
+    "well as whether they want to play a game of korvex or reverse korvex.",
+    "",
+    "You will then be asked whether you want to start the game, and if you respond 'Yes' - the "
+    "game is on! The person who starts going first is randomly selected. Every following game, "
+    "the right to start first will switch between the players.",
+    "",
+    "At any time you can offer a tie to your opponent, by selecting 'Offer a Tie' from the "
+    "'Network' menu.",
+    "",
+    "To disconnect from your friend, chose 'End Networking'.",
+    " ",
+};
+
+}  // namespace
+
+QByteArray HelpText() {
+    QByteArray text;
+    for (const char* piece : kPieces) {
+        text += piece;
+        text += '\n';
+    }
+    return text;
+}
+
+QString WriteHelpFile(const QString& dir, QString& error) {
+    const QString path = QDir(dir).filePath(HelpFileName);
+    // The temporary directory is shared with other users: remove what stands there and create
+    // the file afresh, refusing to follow a link someone may have planted under this name.
+    QFile::remove(path);
+    QFile file(path);
+    const QByteArray text = HelpText();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(text) != text.size() ||
+        !file.flush()) {
+        error = QString("Cannot write the help file %1: %2").arg(path, file.errorString());
+        return {};
+    }
+    return path;
+}

@@ -1,0 +1,186 @@
+#include "app/KorvexApp.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+#include "app/AboutDlg.h"
+#include "app/DesktopOpener.h"
+#include "app/FileDialogs.h"
+#include "app/HelpText.h"
+#include "app/KorvexDoc.h"
+#include "app/MainFrame.h"
+#include "platform/MessageBox.h"
+#include "view/CommandIds.h"
+#include "view/KorvexView.h"
+
+namespace {
+
+constexpr const char* kRecentKey = "Recent File List";
+
+QSettings Settings() {
+    return QSettings("Korvex", "Korvex");
+}
+
+}  // namespace
+
+CKorvexApp::CKorvexApp() = default;
+
+CKorvexApp::~CKorvexApp() = default;
+
+CKorvexView* CKorvexApp::GetView() const {
+    return m_frame ? m_frame->GetView() : nullptr;
+}
+
+bool CKorvexApp::InitInstance(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Korvex, a draughts game.");
+    parser.addPositionalArgument("file", "The saved game (.kvx) to open.", "[file]");
+    if (!parser.parse(QStringList{"korvex"} + arguments) ||
+        parser.positionalArguments().size() > 1) {
+        const QString why = parser.errorText().isEmpty() ? "Korvex opens one saved game at a time."
+                                                         : parser.errorText();
+        ShowErrorBox(why);
+        return false;
+    }
+
+    m_doc = std::make_unique<CKorvexDoc>();
+    auto* view = new CKorvexView(m_doc->GetBoard());
+    m_frame = std::make_unique<CMainFrame>(view, [this](int id) { return OnCommand(id); });
+
+    OnFileNew();
+    if (!parser.positionalArguments().isEmpty() &&
+        !OpenDocumentFile(parser.positionalArguments().first())) {
+        m_frame.reset();
+        return false;
+    }
+    m_frame->PlaceOnScreen();
+    m_frame->show();
+    m_frame->repaint();
+    m_frame->PlaceOnScreen();  // again, now that the window's decoration is known
+    return true;
+}
+
+bool CKorvexApp::OnCommand(int id) {
+    switch (id) {
+        case ID_FILE_NEW:
+            OnFileNew();
+            return true;
+        case ID_FILE_OPEN:
+            OnFileOpen();
+            return true;
+        case ID_FILE_SAVE:
+            OnFileSave();
+            return true;
+        case ID_FILE_SAVE_AS:
+            OnFileSaveAs();
+            return true;
+        case ID_GET_HELP:
+            OnGetHelp();
+            return true;
+        case ID_APP_ABOUT:
+            OnAppAbout();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CKorvexApp::OnFileNew() {
+    // The board keeps its position: a new game starts on what stands, with the user to move.
+    m_doc->OnNewDocument();
+    GetView()->OnInitialUpdate();
+    GetView()->update();
+}
+
+void CKorvexApp::OnFileOpen() {
+    OnFileNew();
+    const QString path = TheFileDialogs().GetOpenFileName(m_frame.get());
+    if (!path.isEmpty()) OpenDocumentFile(path);
+}
+
+bool CKorvexApp::OpenDocumentFile(const QString& path) {
+    QString error;
+    if (!m_doc->LoadFile(path, error)) {
+        ShowErrorBox(error);
+        return false;
+    }
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    m_doc->SetPathName(absolute);
+    AddToRecentFiles(absolute);
+    GetView()->OnInitialUpdate();
+    GetView()->update();
+    return true;
+}
+
+void CKorvexApp::OpenFromShell(const QString& path) {
+    m_frame->setWindowState(m_frame->windowState() & ~Qt::WindowMinimized);
+    m_frame->raise();
+    m_frame->activateWindow();
+    if (!GetView()->QueryCommand(ID_FILE_OPEN).enabled) {
+        ShowMessageBox(m_frame.get(),
+                       QString("Korvex cannot open %1 now. Open it once the computer has moved, "
+                               "the pieces are arranged and no network game is on.")
+                           .arg(path),
+                       "Korvex", MessageButtons::Ok, MessageIcon::Warning);
+        return;
+    }
+    OnFileNew();
+    OpenDocumentFile(path);
+}
+
+bool CKorvexApp::OnFileSave() {
+    if (m_doc->GetPathName().isEmpty()) return OnFileSaveAs();
+    return SaveTo(m_doc->GetPathName());
+}
+
+bool CKorvexApp::OnFileSaveAs() {
+    const QString suggested =
+        m_doc->GetPathName().isEmpty() ? QString("Untitled") + KvxExtension : m_doc->GetPathName();
+    const QString chosen = TheFileDialogs().GetSaveFileName(m_frame.get(), suggested);
+    if (chosen.isEmpty()) return false;
+    const QString path = QFileInfo(WithKvxExtension(chosen)).absoluteFilePath();
+    if (!SaveTo(path)) return false;
+    m_doc->SetPathName(path);
+    return true;
+}
+
+bool CKorvexApp::SaveTo(const QString& path) {
+    QString error;
+    if (!m_doc->SaveFile(path, error)) {
+        ShowErrorBox(error);
+        return false;
+    }
+    AddToRecentFiles(path);
+    return true;
+}
+
+void CKorvexApp::OnGetHelp() {
+    QString error;
+    const QString path = WriteHelpFile(QDir::tempPath(), error);
+    if (path.isEmpty()) {
+        ShowErrorBox(error);
+        return;
+    }
+    OpenWithDesktop(path);  // the viewer's fate is not watched
+}
+
+void CKorvexApp::OnAppAbout() {
+    CAboutDlg dialog(m_frame.get());
+    dialog.exec();
+}
+
+QStringList CKorvexApp::RecentFiles() {
+    QStringList files = Settings().value(kRecentKey).toStringList();
+    files.removeAll(QString());
+    return files.mid(0, MaxRecentFiles);
+}
+
+void CKorvexApp::AddToRecentFiles(const QString& path) {
+    QStringList files = RecentFiles();
+    files.removeAll(path);
+    files.prepend(path);
+    QSettings settings = Settings();
+    settings.setValue(kRecentKey, files.mid(0, MaxRecentFiles));
+}

@@ -1,0 +1,55 @@
+// The application: builds the document, the game window and the frame, reads the command line,
+// and serves the File and Help commands.
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <memory>
+
+class CKorvexDoc;
+class CKorvexView;
+class CMainFrame;
+
+class CKorvexApp : public QObject {
+    Q_OBJECT
+  public:
+    static constexpr int MaxRecentFiles = 4;
+
+    CKorvexApp();
+    ~CKorvexApp() override;
+
+    // Start-up. arguments are the command line after the program's name: none, or the saved
+    // game to open. False when start-up failed; the error has been shown.
+    bool InitInstance(const QStringList& arguments);
+
+    CKorvexDoc* GetDocument() const { return m_doc.get(); }
+    CMainFrame* GetMainFrame() const { return m_frame.get(); }
+    CKorvexView* GetView() const;
+
+    // The commands the application owns; false for any other command.
+    bool OnCommand(int id);
+    void OnFileNew();
+    void OnFileOpen();
+    bool OnFileSave();
+    bool OnFileSaveAs();
+    void OnGetHelp();
+    void OnAppAbout();
+
+    // Reads a saved game into the board and starts play on it. On refusal shows the error and
+    // leaves the board and the game as they were.
+    bool OpenDocumentFile(const QString& path);
+    // A file handed over by the desktop or a second start: opened as Open would, when Open is
+    // available now.
+    void OpenFromShell(const QString& path);
+
+    // Most recent first.
+    static QStringList RecentFiles();
+
+  private:
+    bool SaveTo(const QString& path);
+    static void AddToRecentFiles(const QString& path);
+
+    std::unique_ptr<CKorvexDoc> m_doc;
+    // Declared after the document: the frame and its game window go first, as they use its board.
+    std::unique_ptr<CMainFrame> m_frame;
+};

@@ -1,0 +1,124 @@
+#include "app/MainFrame.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "app/MenuTable.h"
+#include "view/CommandIds.h"
+#include "view/KorvexView.h"
+
+CMainFrame::CMainFrame(CKorvexView* view, CommandHandler appCommands)
+    : m_view(view), m_appCommands(std::move(appCommands)) {
+    setObjectName("mainFrame");
+    // A caption, the system menu and minimising only: the board has one size.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle("Korvex:   your turn");
+    setCentralWidget(m_view);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    for (const MenuNode& top : MenuBarLayout()) {
+        QMenu* menu = menuBar()->addMenu(top.text);
+        AddItems(menu, top.children);
+    }
+    for (const Accelerator& acc : ExtraAccelerators()) {
+        auto* action = new QAction(this);
+        action->setShortcut(QKeySequence(acc.shortcut));
+        const int id = acc.id;
+        connect(action, &QAction::triggered, this, [this, id] { OnTriggered(id); });
+        addAction(action);
+        m_actions[id] = action;
+    }
+    qApp->installEventFilter(this);
+    UpdateCommandStates();
+}
+
+CMainFrame::~CMainFrame() {
+    qApp->removeEventFilter(this);
+}
+
+void CMainFrame::AddItems(QMenu* menu, const std::vector<MenuNode>& items) {
+    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+    for (const MenuNode& node : items) {
+        if (!node.text) {
+            menu->addSeparator();
+        } else if (node.id == 0) {
+            AddItems(menu->addMenu(node.text), node.children);
+        } else {
+            menu->addAction(MakeAction(node));
+        }
+    }
+}
+
+QAction* CMainFrame::MakeAction(const MenuNode& node) {
+    auto* action = new QAction(node.text, this);
+    action->setCheckable(node.checkable);
+    if (node.shortcut) action->setShortcut(QKeySequence(node.shortcut));
+    const int id = node.id;
+    connect(action, &QAction::triggered, this, [this, id] { OnTriggered(id); });
+    m_actions[id] = action;
+    m_defaultTexts[id] = node.text;
+    return action;
+}
+
+QAction* CMainFrame::ActionFor(int id) const {
+    const auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void CMainFrame::UpdateCommandStates() {
+    for (const auto& [id, action] : m_actions) {
+        const CommandState state = m_view->QueryCommand(id);
+        action->setEnabled(state.enabled);
+        if (action->isCheckable()) action->setChecked(state.checked);
+        const auto text = m_defaultTexts.find(id);
+        if (text != m_defaultTexts.end())
+            action->setText(state.text && *state.text ? QString(state.text) : text->second);
+    }
+}
+
+void CMainFrame::ExecuteCommand(int id) {
+    UpdateCommandStates();
+    QAction* action = ActionFor(id);
+    if (action && action->isEnabled()) OnTriggered(id);
+}
+
+void CMainFrame::OnTriggered(int id) {
+    if (m_appCommands && m_appCommands(id)) {
+        // handled by the application
+    } else if (id == ID_APP_EXIT) {
+        close();
+    } else {
+        m_view->OnCommand(id);
+    }
+    // A checkable action flips itself when chosen; the game window has the last word.
+    UpdateCommandStates();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this)
+        UpdateCommandStates();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QPoint CMainFrame::WindowPosition(const QRect& screen, const QSize& window) {
+    const int x = (screen.width() - window.width()) / 2;
+    const int y = screen.height() > 600 ? (screen.height() - window.height()) / 2 : 0;
+    return screen.topLeft() + QPoint(x, y);
+}
+
+void CMainFrame::PlaceOnScreen() {
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    adjustSize();
+    // The frame's decoration is known only once shown; until then count the client area and menu.
+    const QSize outer = frameGeometry().size().expandedTo(size());
+    move(WindowPosition(screen->geometry(), outer));
+}

@@ -1,0 +1,47 @@
+// The main window: a fixed-size frame round the game window, with the menu bar.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <map>
+
+class CKorvexView;
+class QAction;
+class QMenu;
+struct MenuNode;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+  public:
+    // Runs the commands the game window does not own (file, help, exit); true when handled.
+    using CommandHandler = std::function<bool(int id)>;
+
+    CMainFrame(CKorvexView* view, CommandHandler appCommands);
+    ~CMainFrame() override;
+
+    CKorvexView* GetView() const { return m_view; }
+    QAction* ActionFor(int id) const;
+
+    // Asks the game window for the state of every command; runs before a menu opens and before
+    // a shortcut is matched, so a disabled command never fires.
+    void UpdateCommandStates();
+    // Runs a command as the menu would: refreshed first, ignored when disabled.
+    void ExecuteCommand(int id);
+
+    // Centred; at the top when the screen is 600 pixels high or less.
+    static QPoint WindowPosition(const QRect& screen, const QSize& window);
+    void PlaceOnScreen();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void AddItems(QMenu* menu, const std::vector<MenuNode>& items);
+    QAction* MakeAction(const MenuNode& node);
+    void OnTriggered(int id);
+
+    CKorvexView* m_view;
+    CommandHandler m_appCommands;
+    std::map<int, QAction*> m_actions;
+    std::map<int, QString> m_defaultTexts;
+};

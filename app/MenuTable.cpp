@@ -1,0 +1,85 @@
+#include "app/MenuTable.h"
+
+#include "view/CommandIds.h"
+
+namespace {
+
+MenuNode Item(const char* text, int id, const char* shortcut = nullptr) {
+    return MenuNode{text, id, shortcut, false, {}};
+}
+MenuNode Check(const char* text, int id) {
+    return MenuNode{text, id, nullptr, true, {}};
+}
+MenuNode Sub(const char* text, std::vector<MenuNode> children) {
+    return MenuNode{text, 0, nullptr, false, std::move(children)};
+}
+MenuNode Separator() {
+    return MenuNode{};
+}
+
+std::vector<MenuNode> BuildLayout() {
+    return {
+        Sub("&File",
+            {
+                Item("&Open...", ID_FILE_OPEN, "Ctrl+O"),
+                Item("&Save", ID_FILE_SAVE, "Ctrl+S"),
+                Item("Save &As...", ID_FILE_SAVE_AS),
+                Separator(),
+                Item("E&xit", ID_APP_EXIT),
+            }),
+        Sub("&Game",
+            {
+                Item("&New Game", ID_NEW_GAME),
+                Sub("&Difficulty Level",
+                    {
+                        Check("1 Novice", ID_LEVEL_1),
+                        Check("2 Beginner", ID_LEVEL_1 + 1),
+                        Check("3 Easy", ID_LEVEL_1 + 2),
+                        Check("4 Medium", ID_LEVEL_1 + 3),
+                        Check("5 Hard", ID_LEVEL_1 + 4),
+                        Check("6 Challenge", ID_LEVEL_1 + 5),
+                        Check("7 Champion", ID_LEVEL_7),
+                    }),
+                Item("Set &Time Limit...", ID_TIME_LIMIT),
+                Item("Take &Back", ID_TAKE_BACK),
+                Item("&Replay", ID_REPLAY),
+                Sub("&Setup Board",
+                    {
+                        Item("&Arrange Pieces", ID_ARRANGE_PIECES),
+                        Sub("Human &Color",
+                            {Check("&Red", ID_HUMAN_RED), Check("&Green", ID_HUMAN_GREEN)}),
+                        Sub("&First To Go", {Check("&Human", ID_HUMAN_FIRST),
+                                             Check("&Computer", ID_COMPUTER_FIRST)}),
+                    }),
+                Item("S&witch Sides", ID_SWITCH_SIDES),
+                Sub("&Game Type",
+                    {Check("&Korvex", ID_NORMAL_GAME), Check("&Reverse Korvex", ID_REVERSE_GAME)}),
+                Check("Conserve Memory", ID_CONSERVE_MEMORY),
+                Check("&Play Sounds", ID_PLAY_SOUNDS),
+            }),
+        Sub("&Network",
+            {
+                Item("&Create Game", ID_CREATE_GAME),
+                Item("C&onnect to a Game", ID_CONNECT_GAME),
+                Item("Offer a &Tie", ID_OFFER_TIE),
+                Item("&End Networking", ID_END_NETWORKING),
+            }),
+        Sub("&Help",
+            {
+                Item("&Get Help", ID_GET_HELP),
+                Item("&About Korvex...", ID_APP_ABOUT),
+            }),
+    };
+}
+
+}  // namespace
+
+const std::vector<MenuNode>& MenuBarLayout() {
+    static const std::vector<MenuNode> layout = BuildLayout();
+    return layout;
+}
+
+const std::vector<Accelerator>& ExtraAccelerators() {
+    static const std::vector<Accelerator> accelerators = {{ID_FILE_NEW, "Ctrl+N"}};
+    return accelerators;
+}

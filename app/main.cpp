@@ -1,0 +1,28 @@
+// korvex: the game window. "korvex FILE.kvx" opens a saved game, in the Korvex already running
+// if there is one.
+#include <QApplication>
+#include <QIcon>
+
+#include "app/InstanceChannel.h"
+#include "app/KorvexApp.h"
+
+int main(int argc, char** argv) {
+    QApplication qtApp(argc, argv);
+    QApplication::setOrganizationName("Korvex");
+    QApplication::setApplicationName("Korvex");
+    QApplication::setApplicationVersion("2.0");
+    QApplication::setDesktopFileName("korvex");
+    QApplication::setWindowIcon(QIcon(":/icons/korvex.png"));
+
+    const QStringList arguments = QApplication::arguments().mid(1);
+    CInstanceChannel channel(CInstanceChannel::DefaultSocketPath());
+    if (arguments.size() == 1 && !arguments.first().startsWith('-') &&
+        channel.SendOpen(arguments.first()) == CInstanceChannel::SendResult::Taken)
+        return 0;
+
+    CKorvexApp app;
+    if (!app.InitInstance(arguments)) return 1;
+    // When another Korvex already listens (a second start without a file), this one plays alone.
+    channel.Listen([&app](const QString& path) { app.OpenFromShell(path); });
+    return QApplication::exec();
+}

@@ -1,0 +1,56 @@
+// A whole application (document, game window, frame) started as the program starts it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QByteArray>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/FileDialogs.h"
+#include "app/KorvexApp.h"
+#include "app/KorvexDoc.h"
+#include "app/MainFrame.h"
+#include "platform/MessageBox.h"
+#include "platform/SoundPlayer.h"
+#include "rules/Notation.h"
+#include "view/KorvexView.h"
+
+class AppTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        QSettings("Korvex", "Korvex").clear();
+        ASSERT_TRUE(m_dir.isValid());
+        m_app = std::make_unique<CKorvexApp>();
+        ASSERT_TRUE(m_app->InitInstance({}));
+    }
+
+    Board& board() { return *m_app->GetDocument()->GetBoard(); }
+    CKorvexView& view() { return *m_app->GetView(); }
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+    static Board Fixture(const char* text) {
+        std::string error;
+        auto position = ParsePosition(text, error);
+        EXPECT_TRUE(position) << error;
+        return position ? position->board : Board{};
+    }
+    static void WriteFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    static QByteArray ReadFile(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+
+    QTemporaryDir m_dir;
+    ScopedRecordingSounds m_sounds;
+    ScriptedMessageBoxes m_boxes;
+    ScriptedFileDialogs m_dialogs;
+    std::unique_ptr<CKorvexApp> m_app;
+};

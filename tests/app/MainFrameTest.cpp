@@ -1,0 +1,210 @@
+// The main window: its menu bar, shortcuts, command states and fixed size.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "app/MainFrame.h"
+#include "view/CommandIds.h"
+#include "view/ComputerPlayer.h"
+#include "view/KorvexView.h"
+
+namespace {
+
+// A computer that thinks for ever, so a reply stays awaited.
+class SilentPlayer : public ComputerPlayer {
+  public:
+    std::uint64_t StartComputerMove() override { return ++m_id; }
+    void StopComputerMove() override {}
+
+  private:
+    std::uint64_t m_id = 0;
+};
+
+struct FrameHarness {
+    FrameHarness() : board(InitialBoard()) {
+        auto* view =
+            new CKorvexView(&board, [](const Board*, const ThinkOptions*, ThinkingThread::Deliver) {
+                return std::make_unique<SilentPlayer>();
+            });
+        frame = std::make_unique<CMainFrame>(view, [this](int id) {
+            if (id == ID_APP_EXIT || id < ID_FILE_NEW) return false;
+            shellCommands.push_back(id);
+            return true;
+        });
+        view->OnInitialUpdate();
+        frame->show();
+        frame->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    }
+    CKorvexView* view() const { return frame->GetView(); }
+    // The user plays 21-17 (c3-d4), and the computer starts thinking.
+    void UserMoves() {
+        view()->OnLButtonDown(view()->SquareCentre(21));
+        view()->OnLButtonUp(view()->SquareCentre(17));
+        ASSERT_TRUE(view()->AwaitingReply());
+    }
+    void Press(const char* keys) {
+        const QKeySequence seq(keys);
+        QTest::keyClick(frame.get(), seq[0].key(), seq[0].keyboardModifiers());
+    }
+
+    Board board;
+    std::unique_ptr<CMainFrame> frame;
+    std::vector<int> shellCommands;
+};
+
+struct Row {
+    QString path;  // menu titles and the item's text, joined by '/'
+    int id;
+    QString shortcut;
+    bool checkable;
+    QAction* action = nullptr;
+};
+
+void Collect(QMenu* menu, const QString& prefix, std::vector<Row>& rows) {
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) {
+            rows.push_back({prefix + "/-", 0, {}, false});
+        } else if (a->menu()) {
+            Collect(a->menu(), prefix + "/" + a->text(), rows);
+        } else {
+            rows.push_back(
+                {prefix + "/" + a->text(), 0, a->shortcut().toString(), a->isCheckable(), a});
+        }
+    }
+}
+
+}  // namespace
+
+TEST(MainFrame, MenuBarHoldsEveryItemWithItsCommandAndShortcut) {
+    FrameHarness h;
+    const std::vector<Row> expected = {
+        {"&File/&Open...", ID_FILE_OPEN, "Ctrl+O", false},
+        {"&File/&Save", ID_FILE_SAVE, "Ctrl+S", false},
+        {"&File/Save &As...", ID_FILE_SAVE_AS, "", false},
+        {"&File/-", 0, "", false},
+        {"&File/E&xit", ID_APP_EXIT, "", false},
+        {"&Game/&New Game", ID_NEW_GAME, "", false},
+        {"&Game/&Difficulty Level/1 Novice", 32779, "", true},
+        {"&Game/&Difficulty Level/2 Beginner", 32780, "", true},
+        {"&Game/&Difficulty Level/3 Easy", 32781, "", true},
+        {"&Game/&Difficulty Level/4 Medium", 32782, "", true},
+        {"&Game/&Difficulty Level/5 Hard", 32783, "", true},
+        {"&Game/&Difficulty Level/6 Challenge", 32784, "", true},
+        {"&Game/&Difficulty Level/7 Champion", 32785, "", true},
+        {"&Game/Set &Time Limit...", 32778, "", false},
+        {"&Game/Take &Back", 32772, "", false},
+        {"&Game/&Replay", 32798, "", false},
+        {"&Game/&Setup Board/&Arrange Pieces", 32791, "", false},
+        {"&Game/&Setup Board/Human &Color/&Red", 32793, "", true},
+        {"&Game/&Setup Board/Human &Color/&Green", 32794, "", true},
+        {"&Game/&Setup Board/&First To Go/&Human", 32795, "", true},
+        {"&Game/&Setup Board/&First To Go/&Computer", 32796, "", true},
+        {"&Game/S&witch Sides", 32789, "", false},
+        {"&Game/&Game Type/&Korvex", 32799, "", true},
+        {"&Game/&Game Type/&Reverse Korvex", 32800, "", true},
+        {"&Game/Conserve Memory", 32801, "", true},
+        {"&Game/&Play Sounds", 32806, "", true},
+        {"&Network/&Create Game", 32802, "", false},
+        {"&Network/C&onnect to a Game", 32803, "", false},
+        {"&Network/Offer a &Tie", 32805, "", false},
+        {"&Network/&End Networking", 32804, "", false},
+        {"&Help/&Get Help", 32807, "", false},
+        {"&Help/&About Korvex...", 57664, "", false},
+    };
+    std::vector<Row> actual;
+    for (QAction* top : h.frame->menuBar()->actions()) Collect(top->menu(), top->text(), actual);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const Row& e = expected[i];
+        EXPECT_EQ(actual[i].path, e.path) << i;
+        EXPECT_EQ(actual[i].shortcut, e.shortcut) << qPrintable(e.path);
+        EXPECT_EQ(actual[i].checkable, e.checkable) << qPrintable(e.path);
+        if (e.id != 0) {
+            EXPECT_EQ(h.frame->ActionFor(e.id), actual[i].action) << qPrintable(e.path);
+        }
+    }
+    // Ctrl+N has no menu item.
+    ASSERT_NE(h.frame->ActionFor(ID_FILE_NEW), nullptr);
+    EXPECT_EQ(h.frame->ActionFor(ID_FILE_NEW)->shortcut(), QKeySequence("Ctrl+N"));
+}
+
+TEST(MainFrame, MenusShowTheGameWindowsStatesWhenOpened) {
+    FrameHarness h;
+    QMenu* game = h.frame->menuBar()->actions().at(1)->menu();
+    h.view()->OnCommand(ID_LEVEL_7);  // behind the menu's back
+    QAction* level7 = h.frame->ActionFor(ID_LEVEL_7);
+    EXPECT_FALSE(level7->isChecked());
+    emit game->aboutToShow();
+    EXPECT_TRUE(level7->isChecked());
+    EXPECT_FALSE(h.frame->ActionFor(ID_LEVEL_1 + 4)->isChecked());
+    EXPECT_TRUE(h.frame->ActionFor(ID_CONSERVE_MEMORY)->isChecked());
+    EXPECT_TRUE(h.frame->ActionFor(ID_PLAY_SOUNDS)->isChecked());
+    EXPECT_TRUE(h.frame->ActionFor(ID_HUMAN_RED)->isChecked());
+}
+
+// Shortcuts ask the game window first: while the computer thinks, Ctrl+O and Ctrl+S do nothing.
+TEST(MainFrame, DisabledCommandsIgnoreTheirShortcuts) {
+    FrameHarness h;
+    h.Press("Ctrl+O");
+    h.Press("Ctrl+S");
+    h.Press("Ctrl+N");
+    EXPECT_EQ(h.shellCommands, (std::vector<int>{ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_NEW}));
+
+    h.shellCommands.clear();
+    h.UserMoves();  // no menu is opened after this: only the shortcut path can see the change
+    h.Press("Ctrl+O");
+    h.Press("Ctrl+S");
+    EXPECT_TRUE(h.shellCommands.empty());
+    EXPECT_FALSE(h.frame->ActionFor(ID_FILE_OPEN)->isEnabled());
+    h.frame->ExecuteCommand(ID_FILE_SAVE_AS);
+    EXPECT_TRUE(h.shellCommands.empty());
+}
+
+TEST(MainFrame, GameCommandsGoToTheGameWindow) {
+    FrameHarness h;
+    h.frame->ExecuteCommand(ID_LEVEL_1 + 2);
+    EXPECT_TRUE(h.view()->QueryCommand(ID_LEVEL_1 + 2).checked);
+    EXPECT_TRUE(h.frame->ActionFor(ID_LEVEL_1 + 2)->isChecked());
+    h.frame->ExecuteCommand(ID_PLAY_SOUNDS);
+    EXPECT_FALSE(h.view()->QueryCommand(ID_PLAY_SOUNDS).checked);
+    EXPECT_FALSE(h.frame->ActionFor(ID_PLAY_SOUNDS)->isChecked());
+    EXPECT_TRUE(h.shellCommands.empty());
+}
+
+TEST(MainFrame, ClientAreaIsFixedAt528Square) {
+    FrameHarness h;
+    QWidget* client = h.frame->centralWidget();
+    EXPECT_EQ(client, h.view());
+    EXPECT_EQ(client->size(), QSize(528, 528));
+    EXPECT_EQ(h.frame->minimumSize(), h.frame->maximumSize());
+    EXPECT_EQ(h.frame->height(), 528 + h.frame->menuBar()->height());
+    EXPECT_FALSE(h.frame->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(h.frame->windowFlags() & Qt::WindowMinimizeButtonHint);
+    h.frame->resize(800, 700);
+    EXPECT_EQ(client->size(), QSize(528, 528));
+    EXPECT_EQ(h.frame->windowTitle(), "Korvex:    your turn");
+}
+
+TEST(MainFrame, WindowIsCentredOrAtTheTopOfSmallScreens) {
+    const struct {
+        QRect screen;
+        QSize window;
+        QPoint expected;
+    } cases[] = {
+        {{0, 0, 1024, 768}, {534, 575}, {245, 96}},
+        {{0, 0, 800, 601}, {534, 575}, {133, 13}},
+        {{0, 0, 800, 600}, {534, 575}, {133, 0}},
+        {{0, 0, 640, 480}, {534, 575}, {53, 0}},
+        {{1920, 0, 1280, 1024}, {535, 576}, {1920 + 372, 224}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CMainFrame::WindowPosition(c.screen, c.window), c.expected) << c.screen.height();
+}
