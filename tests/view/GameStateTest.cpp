@@ -1,0 +1,186 @@
+#include <QElapsedTimer>
+
+#include "ViewTestSupport.h"
+
+namespace {
+
+struct ResultCase {
+    const char* name;
+    bool normalGame;
+    const char* position;  // the computer is to move here
+    const char* reply;     // "" : the computer has no move
+    const char* text;
+    int sound;
+};
+
+class ResultTable : public ViewTest, public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(ResultTable, AnnouncesTheResult) {
+    const ResultCase& c = GetParam();
+    view->OnCommand(c.normalGame ? ID_NORMAL_GAME : ID_REVERSE_GAME);
+    Start(c.position);
+    view->StartComputerMove();
+    std::string reply;
+    for (char ch : std::string(c.reply)) reply.push_back(static_cast<char>(ch - 'A'));
+    Reply(reply);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, c.text);
+    EXPECT_EQ(boxes.Calls()[0].caption, "Korvex");
+    EXPECT_EQ(boxes.Calls()[0].buttons, MessageButtons::Ok);
+    EXPECT_TRUE(boxes.Calls()[0].hadParent);
+    EXPECT_EQ(sounds.Played().back(), c.sound);
+    EXPECT_EQ(Title(), "Korvex");
+    EXPECT_FALSE(view->AwaitingReply());
+    for (int s = 0; s < 32; ++s) EXPECT_FALSE(view->CanPickUp(s));
+}
+
+// Replies are written with 'A' for square 0: "OX" is 14 to 23.
+INSTANTIATE_TEST_SUITE_P(
+    Results, ResultTable,
+    ::testing::Values(ResultCase{"NoReplyNormal", true, "m21 o0", "", "You Won!", 157},
+                      ResultCase{"NoReplyReverse", false, "m21 o0", "", "You Lost!", 158},
+                      // The computer takes the user's last man.
+                      ResultCase{"LastManTakenNormal", true, "m18 o14 o0", "OX", "You Lost!", 158},
+                      ResultCase{"LastManTakenReverse", false, "m18 o14 o0", "OX", "You Won!", 157},
+                      // 9 to 13 leaves the man on 17 with both ways blocked
+                      ResultCase{"BlockedNormal", true, "m17 o9 o8 o14 o10", "JN", "You Lost!",
+                                 158}),
+    [](const ::testing::TestParamInfo<ResultCase>& param) {
+        return std::string(param.param.name);
+    });
+
+}  // namespace
+
+TEST_F(ViewTest, OpponentMoveIsShownAndTheTurnComesBack) {
+    EXPECT_EQ(Title(), "Korvex:    your turn");
+    Enter(PathOf({21, 17}));
+    EXPECT_EQ(Title(), "Korvex:    thinking...");
+    EXPECT_TRUE(view->AwaitingReply());
+    Reply(PathOf({9, 13}));
+    EXPECT_EQ(board[9], Empty);
+    EXPECT_EQ(board[13], OpponentMan);
+    EXPECT_EQ(Title(), "Korvex:    your turn");
+    EXPECT_TRUE(view->HumanToMove());
+    EXPECT_FALSE(view->AwaitingReply());
+    EXPECT_EQ(sounds.Played(), std::vector<int>{155});
+    ASSERT_EQ(view->History().size(), 2u);
+    EXPECT_EQ(view->History()[1], std::string(board.begin(), board.begin() + 32));
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
+TEST_F(ViewTest, OpponentManCrownedMidCaptureGoesOnAsKing) {
+    Start("o21 m25 m23 m28");
+    view->StartComputerMove();
+    sounds.Clear();
+    Reply(PathOf({21, 30, 19}));
+    EXPECT_EQ(board, MakeBoard("O19 m28"));
+    EXPECT_EQ(sounds.Played(), (std::vector<int>{155, 163}));
+    EXPECT_EQ(Title(), "Korvex:    your turn");
+}
+
+TEST_F(ViewTest, MoveSoundWaitsForASoundStillPlaying) {
+    Start("m21 o9 o0");
+    sounds.HoldSounds(true);
+    view->PlayEffect(162);
+    view->StartComputerMove();
+    Reply(PathOf({9, 13}));
+    EXPECT_EQ(sounds.Played(), std::vector<int>{162});
+}
+
+TEST_F(ViewTest, WithSoundsOffMessagesStillShow) {
+    view->OnCommand(ID_PLAY_SOUNDS);
+    EXPECT_FALSE(view->QueryCommand(ID_PLAY_SOUNDS).checked);
+    view->OnCommand(ID_NEW_GAME);
+    Start("m18 o14 o0");
+    view->StartComputerMove();
+    Reply(PathOf({14, 23}));
+    EXPECT_TRUE(sounds.Played().empty());
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, "You Lost!");
+}
+
+TEST_F(ViewTest, ReplyForAnotherThinkOrUnasked) {
+    Reply(PathOf({9, 13}));  // nobody asked
+    EXPECT_EQ(board, InitialBoard());
+    Enter(PathOf({21, 17}));
+    const Board moved = board;
+    player->Deliver(PathOf({9, 13}), player->lastId + 7);
+    QCoreApplication::sendPostedEvents(view.get());
+    EXPECT_EQ(board, moved);
+    EXPECT_TRUE(view->AwaitingReply());
+    Reply(PathOf({9, 13}));  // the awaited one
+    EXPECT_EQ(board[13], OpponentMan);
+}
+
+// A reply to a position that has since been replaced never lands on the new one, whether the
+// thread finished before the command (reply already queued) or after it.
+namespace {
+struct StaleCase {
+    const char* name;
+    int command;
+    bool replyQueuedFirst;
+};
+class StaleReply : public ViewTest, public ::testing::WithParamInterface<StaleCase> {};
+
+TEST_P(StaleReply, IsNeverApplied) {
+    Enter(PathOf({21, 17}));
+    Reply(PathOf({9, 13}));
+    Enter(PathOf({22, 18}));
+    ASSERT_TRUE(view->AwaitingReply());
+    if (GetParam().replyQueuedFirst) player->Deliver(PathOf({10, 15}));
+    const std::uint64_t stale = player->lastId;
+    view->OnCommand(GetParam().command);
+    EXPECT_GE(player->stops, 1);
+    const Board after = board;
+    const std::size_t history = view->History().size();
+    if (!GetParam().replyQueuedFirst) player->Deliver(PathOf({10, 15}), stale);
+    QCoreApplication::sendPostedEvents(view.get());
+    EXPECT_EQ(board, after);
+    EXPECT_EQ(view->History().size(), history);
+    EXPECT_TRUE(view->HumanToMove());
+    EXPECT_EQ(Title(), "Korvex:    your turn");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Timings, StaleReply,
+    ::testing::Values(StaleCase{"NewGameThenReply", ID_NEW_GAME, false},
+                      StaleCase{"ReplyThenNewGame", ID_NEW_GAME, true},
+                      StaleCase{"TakeBackThenReply", ID_TAKE_BACK, false},
+                      StaleCase{"ReplyThenTakeBack", ID_TAKE_BACK, true},
+                      StaleCase{"SwitchSidesThenReply", ID_SWITCH_SIDES, false},
+                      StaleCase{"ReplyThenSwitchSides", ID_SWITCH_SIDES, true}),
+    [](const ::testing::TestParamInfo<StaleCase>& param) { return std::string(param.param.name); });
+}  // namespace
+
+TEST_F(ViewTest, InitialUpdateKeepsTheBoardAndNewGameRestoresTheStart) {
+    Start("m21 o9");
+    view->OnInitialUpdate();
+    EXPECT_EQ(board, MakeBoard("m21 o9"));
+    ASSERT_EQ(view->History().size(), 1u);
+    view->OnCommand(ID_NEW_GAME);
+    EXPECT_EQ(board, InitialBoard());
+    EXPECT_EQ(sounds.Played(), std::vector<int>{164});
+    EXPECT_EQ(view->History().size(), 1u);
+    EXPECT_EQ(Title(), "Korvex:    your turn");
+}
+
+TEST_F(ViewTest, ShowsTheOpponentsMoveAtAFixedSpeedAndIgnoresInputMeanwhile) {
+    CKorvexView::SetAnimationSpeed(150);
+    Enter(PathOf({21, 17}));
+    QElapsedTimer clock;
+    clock.start();
+    Reply(PathOf({9, 13}));  // one row
+    ASSERT_TRUE(view->IsAnimating());
+    EXPECT_EQ(board[9], OpponentMan);
+    for (int id : {ID_NEW_GAME, ID_TAKE_BACK, ID_SWITCH_SIDES, ID_FILE_OPEN, ID_FILE_NEW})
+        EXPECT_FALSE(view->QueryCommand(id).enabled) << id;
+    view->OnCommand(ID_NEW_GAME);
+    Enter(PathOf({22, 18}));
+    EXPECT_TRUE(view->IsAnimating());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->IsAnimating(); }, 3000));
+    EXPECT_GE(clock.elapsed(), 120);
+    EXPECT_EQ(board[13], OpponentMan);
+    EXPECT_EQ(board[18], Empty);
+    EXPECT_EQ(Title(), "Korvex:    your turn");
+    EXPECT_TRUE(view->QueryCommand(ID_NEW_GAME).enabled);
+}

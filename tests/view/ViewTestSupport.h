@@ -1,0 +1,109 @@
+// A game window on a board of the test's own, with scripted computer replies, recorded sounds and
+// message boxes, moves shown at once and the mouse driven through real events.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/MessageBox.h"
+#include "platform/SoundPlayer.h"
+#include "rules/Board.h"
+#include "view/KorvexView.h"
+
+// The computer's stand-in: every think gets a new id; the test decides when and what it answers.
+class FakePlayer : public ComputerPlayer {
+  public:
+    std::uint64_t StartComputerMove() override {
+        ++starts;
+        thinking = true;
+        return ++lastId;
+    }
+    void StopComputerMove() override {
+        ++stops;
+        thinking = false;
+    }
+    // Posts a reply the way the thread does (from the thread, through the queue).
+    void Deliver(const std::string& move, std::uint64_t id = 0) {
+        thinking = false;
+        deliver(id ? id : lastId, move);
+    }
+
+    ThinkingThread::Deliver deliver;
+    std::uint64_t lastId = 0;
+    int starts = 0;
+    int stops = 0;
+    bool thinking = false;
+};
+
+// "m21 M5 o17 O9": user man on square 21, user king on 5, opponent man on 17, opponent king on 9.
+inline Board MakeBoard(const std::string& pieces) {
+    Board b = EmptyBoard();
+    std::istringstream in(pieces);
+    std::string token;
+    while (in >> token) {
+        const int s = std::stoi(token.substr(1));
+        const char kind = token[0];
+        b[s] = kind == 'm'   ? UserMan
+               : kind == 'M' ? UserKing
+               : kind == 'o' ? OpponentMan
+                             : OpponentKing;
+    }
+    return b;
+}
+
+inline std::string PathOf(std::initializer_list<int> squares) {
+    std::string path;
+    for (int s : squares) path.push_back(static_cast<char>(s));
+    return path;
+}
+
+class ViewTest : public ::testing::Test {
+  protected:
+    ViewTest() : board(InitialBoard()) {
+        CKorvexView::SetAnimationSpeed(0);
+        view = std::make_unique<CKorvexView>(
+            &board, [this](const Board*, const ThinkOptions*, ThinkingThread::Deliver d) {
+                auto fake = std::make_unique<FakePlayer>();
+                fake->deliver = std::move(d);
+                player = fake.get();
+                return fake;
+            });
+        view->show();
+        view->OnInitialUpdate();
+    }
+    ~ViewTest() override { CKorvexView::SetAnimationSpeed(150); }
+
+    // A new game on the given position with the user to move.
+    void Start(const std::string& pieces) {
+        board = MakeBoard(pieces);
+        view->ResetGame(false);
+    }
+    QPoint At(int s) const { return view->SquareCentre(s); }
+    // Lifts the piece on path[0] and drops it on each later square in turn, as a user does:
+    // a drag to the first landing, then a click on each further one.
+    void Enter(const std::string& path) {
+        QTest::mouseMove(view.get(), At(Sq(path[0])));
+        QTest::mousePress(view.get(), Qt::LeftButton, {}, At(Sq(path[0])));
+        QTest::mouseMove(view.get(), At(Sq(path[1])));
+        QTest::mouseRelease(view.get(), Qt::LeftButton, {}, At(Sq(path[1])));
+        for (std::size_t i = 2; i < path.size(); ++i) Click(Sq(path[i]));
+    }
+    void Click(int s) { QTest::mouseClick(view.get(), Qt::LeftButton, {}, At(s)); }
+    void Reply(const std::string& move) {
+        player->Deliver(move);
+        QCoreApplication::sendPostedEvents(view.get());
+    }
+    QString Title() const { return view->window()->windowTitle(); }
+    static int Sq(char c) { return static_cast<std::uint8_t>(c); }
+
+    Board board;
+    ScopedRecordingSounds sounds;
+    ScriptedMessageBoxes boxes;
+    FakePlayer* player = nullptr;
+    std::unique_ptr<CKorvexView> view;
+};

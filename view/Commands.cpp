@@ -1,0 +1,100 @@
+// The menu commands the game window serves and the state each one shows.
+#include "platform/SoundPlayer.h"
+#include "view/KorvexView.h"
+
+namespace {
+CommandState Enabled(bool enabled, bool checked = false, const char* text = nullptr) {
+    return CommandState{enabled, checked, text};
+}
+}  // namespace
+
+CommandState CKorvexView::QueryCommand(int id) const {
+    // Nothing may touch the board while a move is being shown.
+    const bool still = !m_animating;
+    const bool local = !m_netGame;
+    if (id >= ID_LEVEL_1 && id <= ID_LEVEL_7)
+        return Enabled(local, m_searchDepth == 2 * (id - ID_LEVEL_1 + 1));
+    switch (id) {
+        case ID_FILE_NEW:
+            return Enabled(still);
+        case ID_FILE_OPEN:
+            return Enabled(still && !m_awaitingReply && !m_setupMode && local);
+        case ID_FILE_SAVE:
+        case ID_FILE_SAVE_AS:
+            return Enabled(still && !m_awaitingReply && local);
+        case ID_APP_EXIT:
+        case ID_APP_ABOUT:
+        case ID_GET_HELP:
+            return Enabled(true);
+        case ID_NEW_GAME:
+            return Enabled(still && local);
+        case ID_TAKE_BACK:
+            return Enabled(still && CanTakeBack());
+        case ID_REPLAY:
+            return Enabled(still && CanReplay());
+        case ID_SWITCH_SIDES:
+            return Enabled(still && !m_setupMode && local);
+        case ID_NORMAL_GAME:
+            return Enabled(local, m_normalGame);
+        case ID_REVERSE_GAME:
+            return Enabled(local, !m_normalGame);
+        case ID_CONSERVE_MEMORY:
+            return Enabled(local, m_conserveMemory);
+        case ID_PLAY_SOUNDS:
+            return Enabled(true, m_playSounds);
+        // Setup and the time limit dialog are not built yet; their options show their values.
+        case ID_ARRANGE_PIECES:
+            return Enabled(false, false, m_setupMode ? "&Start Playing" : "&Arrange Pieces");
+        case ID_HUMAN_RED:
+            return Enabled(false, m_humanRed);
+        case ID_HUMAN_GREEN:
+            return Enabled(false, !m_humanRed);
+        case ID_HUMAN_FIRST:
+            return Enabled(false, m_humanFirst);
+        case ID_COMPUTER_FIRST:
+            return Enabled(false, !m_humanFirst);
+        default:
+            return Enabled(false);
+    }
+}
+
+void CKorvexView::OnCommand(int id) {
+    if (!QueryCommand(id).enabled) return;
+    if (id >= ID_LEVEL_1 && id <= ID_LEVEL_7) {
+        const int level = id - ID_LEVEL_1 + 1;
+        m_searchDepth = static_cast<std::uint8_t>(2 * level);
+        m_conserveMemory = level >= 6;
+        return;
+    }
+    switch (id) {
+        case ID_NEW_GAME:
+            PlayEffect(164);
+            ResetGame(true);
+            m_humanToMove = 1;
+            RepaintBoard();
+            break;
+        case ID_TAKE_BACK:
+            TakeBack();
+            break;
+        case ID_REPLAY:
+            Replay();
+            break;
+        case ID_SWITCH_SIDES:
+            SwitchSides();
+            break;
+        case ID_NORMAL_GAME:
+            m_normalGame = true;
+            break;
+        case ID_REVERSE_GAME:
+            m_normalGame = false;
+            break;
+        case ID_CONSERVE_MEMORY:
+            m_conserveMemory = !m_conserveMemory;
+            break;
+        case ID_PLAY_SOUNDS:
+            m_playSounds = !m_playSounds;
+            break;
+        default:
+            break;
+    }
+}

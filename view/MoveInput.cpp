@@ -1,0 +1,178 @@
+// The user's move with the mouse: lift a piece, drop it landing by landing. Every landing is
+// checked against the moves the generator lists for the position the move started from, so the
+// window accepts exactly the legal moves, captures and king landings included.
+#include <QMouseEvent>
+#include <algorithm>
+
+#include "platform/Cursors.h"
+#include "rules/MakeMove.h"
+#include "rules/MoveListing.h"
+#include "view/KorvexView.h"
+
+const std::vector<MovePath>& CKorvexView::UserMoves() {
+    if (!m_userMovesValid || m_userMovesBoard != *m_board) {
+        m_userMoves = LegalMoves(*m_board, Side::User);
+        m_userMovesBoard = *m_board;
+        m_userMovesValid = true;
+    }
+    return m_userMoves;
+}
+
+bool CKorvexView::CanPickUp(int s) {
+    if (m_humanToMove != 1 || s < 0 || s >= NumSquares) return false;
+    const std::uint8_t code = (*m_board)[s];
+    if (code != UserMan && code != UserKing) return false;
+    const auto& moves = UserMoves();
+    return std::any_of(moves.begin(), moves.end(),
+                       [s](const MovePath& m) { return m.first() == s; });
+}
+
+bool CKorvexView::HumanCannotMove() {
+    m_humanToMove = 1;
+    for (int s = NumSquares - 1; s >= 0; --s) {
+        if (CanPickUp(s)) {
+            m_humanToMove = 0;
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether m_path followed by s starts a listed move (1) or is one (2).
+int CKorvexView::ListedPrefix(int s) const {
+    if (!m_dragging || s < 0 || s >= NumSquares || (*m_board)[s] != Empty) return 0;
+    const std::size_t length = m_path.size() + 1;
+    int found = 0;
+    for (const MovePath& move : m_liftMoves) {
+        if (move.count < length) continue;
+        if (!std::equal(m_path.begin(), m_path.end(), move.squares,
+                        [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; }))
+            continue;
+        if (move.squares[length - 1] != s) continue;
+        if (move.count > length) return 1;  // the capture must go on from s
+        found = 2;
+    }
+    return found;
+}
+
+bool CKorvexView::IsLegalStep(int s) const {
+    return ListedPrefix(s) == 2;
+}
+
+bool CKorvexView::StepContinues(int s) const {
+    return ListedPrefix(s) == 1;
+}
+
+void CKorvexView::OnMouseMove(QPoint point) {
+    if (m_setupMode) return;
+    if (m_dragging) {
+        // The piece stays on the board even when the pointer leaves the window.
+        m_dragPoint =
+            QPoint(std::clamp(point.x(), 0, width() - 1), std::clamp(point.y(), 0, height() - 1));
+        update();
+        return;
+    }
+    if (!m_animating && CanPickUp(SquareAt(point))) {
+        if (!m_grabCursor) setCursor(GrabCursor());
+        m_grabCursor = true;
+    } else {
+        if (m_grabCursor) unsetCursor();
+        m_grabCursor = false;
+    }
+}
+
+void CKorvexView::OnLButtonDown(QPoint point) {
+    if (m_setupMode || m_animating || m_humanToMove != 1 || m_dragging) return;
+    const int s = SquareAt(point);
+    if (!CanPickUp(s)) return;
+    m_liftMoves = UserMoves();
+    m_path.assign(1, static_cast<char>(s));
+    m_movingCode = m_liftedCode = (*m_board)[s];
+    m_dragKind = m_liftedCode == UserKing ? 2 : 1;
+    (*m_board)[s] = Empty;
+    EraseSquare(s);
+    m_dragPoint = point;
+    m_dragging = true;
+    m_grabCursor = false;
+    grabMouse(BlankCursor());
+    update();
+}
+
+void CKorvexView::OnLButtonUp(QPoint point) {
+    if (m_setupMode || !m_dragging) return;
+    const int s = SquareAt(point);
+    const int listed = ListedPrefix(s);
+    if (s < 4 && listed != 0 && m_movingCode == UserMan) {
+        m_movingCode = UserKing;
+        if (m_dragKind == 1) {
+            m_dragKind = 0;
+            PlayEffect(162);
+        } else {
+            m_dragKind = 2;
+        }
+    }
+    if (listed == 1) {
+        m_path.push_back(static_cast<char>(s));
+        FrameSquare(s);
+        m_dragPoint = point;
+        update();
+        return;
+    }
+    EndDrag(listed == 2, s);
+}
+
+void CKorvexView::EndDrag(bool completed, int s) {
+    if (completed) {
+        (*m_board)[s] = static_cast<std::uint8_t>(s < 4 ? UserKing : m_movingCode);
+        m_path.push_back(static_cast<char>(s));
+        MovePath path;
+        PathFromString(m_path, path);
+        RemoveCapturedPieces(path, *m_board);
+        m_humanToMove = 0;
+        // A move played from a taken-back position replaces the moves that followed it.
+        while (m_undoCount > 0) {
+            m_history.pop_back();
+            --m_undoCount;
+        }
+    } else {
+        (*m_board)[static_cast<std::uint8_t>(m_path[0])] = static_cast<std::uint8_t>(m_liftedCode);
+    }
+    RepaintBoard();
+    m_dragging = false;
+    m_liftMoves.clear();
+    releaseMouse();
+    unsetCursor();
+    if (m_humanToMove == 0) HandOver();
+    m_path.clear();
+}
+
+// A command that changes the position ends a move in progress first, piece back in place.
+void CKorvexView::CancelDrag() {
+    if (!m_dragging) return;
+    EndDrag(false, NoSquare);
+}
+
+int CKorvexView::DragPicture() const {
+    if (!m_dragging) return -1;
+    return PieceImage((m_movingCode & KingBit) ? UserKing : UserMan);
+}
+
+void CKorvexView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) OnLButtonDown(event->position().toPoint());
+}
+
+void CKorvexView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) OnLButtonUp(event->position().toPoint());
+}
+
+void CKorvexView::mouseMoveEvent(QMouseEvent* event) {
+    OnMouseMove(event->position().toPoint());
+}
+
+void CKorvexView::leaveEvent(QEvent* event) {
+    if (m_grabCursor && !m_dragging) {
+        unsetCursor();
+        m_grabCursor = false;
+    }
+    QWidget::leaveEvent(event);
+}
