@@ -51,10 +51,7 @@ void CNetGameSocket::Play(int resource) {
 }
 
 void CNetGameSocket::Write(const CNetMessage& message) {
-    if (!m_peer) return;
-    const std::string bytes = Encode(message);
-    m_peer->write(bytes.data(), static_cast<qint64>(bytes.size()));
-    m_peer->flush();
+    SendBytes(Encode(message));
 }
 
 void CNetGameSocket::AttachPeer(CPeerSocket* peer) {
@@ -74,7 +71,7 @@ void CNetGameSocket::DropPeer(bool abort) {
     m_session.End();
     peer->disconnect(this);
     peer->disconnect(peer);  // no more OnReceive
-    if (abort) {
+    if (abort || peer->state() != QAbstractSocket::ConnectedState) {
         peer->abort();
         peer->deleteLater();
         return;

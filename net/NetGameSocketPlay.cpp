@@ -44,7 +44,8 @@ void CNetGameSocket::EndNetworking() {
 }
 
 void CNetGameSocket::SendBytes(const std::string& bytes) {
-    if (!m_peer) return;
+    // A broken connection takes nothing more; its end is being handled already.
+    if (!m_peer || m_peer->state() != QAbstractSocket::ConnectedState) return;
     m_peer->write(bytes.data(), static_cast<qint64>(bytes.size()));
     m_peer->flush();
 }

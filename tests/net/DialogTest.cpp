@@ -1,0 +1,84 @@
+// The two network dialogs: their texts, their defaults and the port check that keeps them open.
+#include <gtest/gtest.h>
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "net/NetDialogs.h"
+
+namespace {
+
+QStringList Labels(QWidget& w) {
+    QStringList texts;
+    for (QLabel* l : w.findChildren<QLabel*>()) texts << l->text();
+    return texts;
+}
+
+class NetDialogs : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SetNetRangeMessage([this](QWidget*, const QString& text) { rangeMessages << text; });
+    }
+    void TearDown() override {
+        SetNetRangeMessage([](QWidget*, const QString&) {});
+    }
+    QStringList rangeMessages;
+};
+
+TEST_F(NetDialogs, CreateGameDialogTextsAndDefault) {
+    CCreateGameDlg dlg;
+    EXPECT_EQ(dlg.windowTitle(), "Create Network Game");
+    EXPECT_TRUE(
+        Labels(dlg).contains("Choose the port number to listen for incoming game requests"));
+    EXPECT_EQ(dlg.PortEdit()->text(), "8182");
+    EXPECT_EQ(CCreateGameDlg::IDD, 150);
+}
+
+TEST_F(NetDialogs, PortOutsideTheRangeKeepsTheDialogOpen) {
+    for (const char* text : {"0", "65536", "-1", "", "80a", "99999999999"}) {
+        CCreateGameDlg dlg;
+        dlg.show();
+        dlg.PortEdit()->setText(text);
+        rangeMessages.clear();
+        dlg.accept();
+        EXPECT_TRUE(dlg.isVisible()) << text;
+        EXPECT_EQ(rangeMessages.size(), 1) << text;
+        EXPECT_TRUE(rangeMessages.value(0).contains("1 and 65535"));
+    }
+    for (const int port : {1, 65535}) {
+        CConnectDlg dlg;
+        dlg.show();
+        dlg.PortEdit()->setText(QString::number(port));
+        dlg.accept();
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        EXPECT_EQ(dlg.m_nPort, port);
+    }
+}
+
+TEST_F(NetDialogs, ConnectDialogTextsDefaultsAndGameType) {
+    CConnectDlg dlg;
+    EXPECT_EQ(dlg.windowTitle(), "Connect to game server");
+    EXPECT_EQ(CConnectDlg::IDD, 151);
+    const QStringList labels = Labels(dlg);
+    for (const char* text :
+         {"Specify the game to which to connect", "Computer name:", "Port number:", "Game Type:"}) {
+        EXPECT_TRUE(labels.contains(text)) << text;
+    }
+    EXPECT_EQ(dlg.HostEdit()->text(), "localhost");
+    EXPECT_EQ(dlg.PortEdit()->text(), "8182");
+    EXPECT_EQ(dlg.GameTypeGroup()->checkedId(), 0);
+    EXPECT_EQ(dlg.GameTypeGroup()->button(0)->text(), "Korvex");
+    EXPECT_EQ(dlg.GameTypeGroup()->button(1)->text(), "Reverse Korvex");
+    dlg.show();
+    dlg.HostEdit()->setText("  other.example  ");
+    dlg.GameTypeGroup()->button(1)->click();
+    dlg.accept();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.m_strHost, "other.example");
+    EXPECT_EQ(dlg.m_nGameType, 1);
+}
+
+}  // namespace

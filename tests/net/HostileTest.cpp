@@ -23,7 +23,7 @@ const std::string ServerHelloBit0 = Encode(MakeHello(0));
 
 // A raw connection that records what it receives.
 class RawPeer {
-public:
+  public:
     explicit RawPeer(QTcpSocket* socket = new QTcpSocket) : m_socket(socket) {
         QObject::connect(m_socket.get(), &QTcpSocket::readyRead, m_socket.get(),
                          [this] { received += m_socket->readAll().toStdString(); });
@@ -38,20 +38,22 @@ public:
         m_socket->write(bytes.data(), static_cast<qint64>(bytes.size()));
         m_socket->flush();
     }
-    bool Got(std::size_t n) { return Until([&] { return received.size() >= n; }); }
+    bool Got(std::size_t n) {
+        return Until([&] { return received.size() >= n; });
+    }
     void Abort() { m_socket->abort(); }
     QTcpSocket& Socket() { return *m_socket; }
 
     std::string received;
     bool closed = false;
 
-private:
+  private:
     std::unique_ptr<QTcpSocket> m_socket;
 };
 
 // Our endpoint is the server; the raw peer is the client.
 class HostileClient : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         S.port = FreePort();
         NetOnCreateGame(S.Net());
@@ -69,7 +71,8 @@ protected:
     // After a fault: networking has ended with the message, the other side was told, and a
     // proper client can start a game at once.
     void ExpectEndedWith(const char* message) {
-        ASSERT_TRUE(Until([&] { return S.HasBox(message); })) << S.BoxTexts().join("|").toStdString();
+        ASSERT_TRUE(Until([&] { return S.HasBox(message); }))
+            << S.BoxTexts().join("|").toStdString();
         EXPECT_EQ(S.boxes.back().kind, Box::Error);
         EXPECT_TRUE(Until([&] { return !S.netGame && !S.netConnected; }));
         EXPECT_EQ(S.Net().State(), NetState::NoPeer);
@@ -161,8 +164,7 @@ TEST_F(HostileClient, SecondClientWhileTheQuestionIsOpenLeavesTheFirstAlone) {
     S.whileBoxOpen = [&](const QString&) {
         if (!second.ConnectTo(S.port)) return;
         second.Send(ClientHello);
-        turnedAway = Until([&] { return second.closed; }) &&
-                     second.received == Bytes({2, 0, 0, 0});
+        turnedAway = Until([&] { return second.closed; }) && second.received == Bytes({2, 0, 0, 0});
     };
     NetOnConnectGame(c.Net());
     ASSERT_TRUE(Until([&] { return S.netGame && c.netGame; }));
@@ -259,13 +261,12 @@ TEST_F(HostileClient, SeveralRecordsInOneReadAreHandledInOrder) {
     StartGame(0);
     S.answers = {false};
     raw->Send(Encode(MakeMoveRecord(Bytes({20, 16}))) + Encode(MakeEmptyRecord(MSG_TIE_OFFER)) +
-             Encode(MakeEmptyRecord(MSG_TIE_DECLINE)));
+              Encode(MakeEmptyRecord(MSG_TIE_DECLINE)));
     ASSERT_TRUE(Until([&] { return S.HasBox(NetText::TieDeclined); }));
     // The move was handed over before the offer was looked at.
     EXPECT_EQ(S.opponentMove, Path({11, 15}));
     EXPECT_TRUE(Until([&] { return S.movesReceived.size() == 1; }));
-    EXPECT_EQ(S.BoxTexts().mid(1),
-              (QStringList{NetText::TieOffer, NetText::TieDeclined}));
+    EXPECT_EQ(S.BoxTexts().mid(1), (QStringList{NetText::TieOffer, NetText::TieDeclined}));
     ASSERT_TRUE(raw->Got(4));
     EXPECT_EQ(raw->received, Bytes({MSG_TIE_DECLINE, 0, 0, 0}));
     EXPECT_TRUE(S.netGame);
@@ -293,11 +294,12 @@ TEST_F(HostileClient, EndNetworkingSendsOneDisconnectRecord) {
 
 // Our endpoint is the client; the raw peer is the server.
 class HostileServer : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
-        QObject::connect(&server, &QTcpServer::newConnection, &server,
-                         [this] { peer = std::make_unique<RawPeer>(server.nextPendingConnection()); });
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
+            peer = std::make_unique<RawPeer>(server.nextPendingConnection());
+        });
         C.port = server.serverPort();
     }
     void Connect(int gameType = 0) {
@@ -337,7 +339,8 @@ TEST_F(HostileServer, BadAnswersAreReported) {
         {Bytes({2, 0, 0, 0}), false, NetText::ServerRefused},
         {cased, false, NetText::CouldNotAuthenticate},
         {"garbage!", true, NetText::CouldNotAuthenticate},
-        {Bytes({1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}), false, NetText::CouldNotAuthenticate},
+        {Bytes({1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}), false,
+         NetText::CouldNotAuthenticate},
         {"", true, NetText::CouldNotAuthenticate},
         {ClientHello.substr(0, 5), true, NetText::CouldNotAuthenticate},
     };
