@@ -30,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (m.text.size() > MaxNetText) std::abort();
             consumed += Encode(m);
         }
-        if (!refused && reader.Buffered() > 2 + 4 + MaxNetText + 2) std::abort();
+        // Type, the longest length form (1 + 2 + 4), text, two bytes: anything beyond one
+        // whole record would have come out already.
+        if (!refused && reader.Buffered() >= 1 + 7 + MaxNetText + 2) std::abort();
     }
     // Records come out in order and nothing is invented: what was handed out is, byte for
     // byte, the front of the input (our encoder writes the short length form only, so
