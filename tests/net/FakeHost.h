@@ -62,6 +62,7 @@ class FakeHost : public INetGameHost {
     int NetRandom() override { return random; }
     bool RunCreateGameDlg(int& p) override;
     bool RunConnectDlg(ConnectRequest& request) override;
+    QWidget* NetWindow() override { return window; }
 
     // What OnOpponentMoved does in the window, network parts included.
     void OnOpponentMoved();
@@ -80,6 +81,7 @@ class FakeHost : public INetGameHost {
     int gameType = 0;  // for the Connect dialog
     bool dialogOk = true;
     int repaints = 0;
+    QWidget* window = nullptr;
     int gamesStarted = 0;
     // Runs while a box is "open" (a real box keeps the event loop turning).
     std::function<void(const QString&)> whileBoxOpen;

@@ -2,8 +2,12 @@
 // crash, a clear message, the board as it was, and networking can start again.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QWidget>
 #include <memory>
 
 #include "FakeHost.h"
@@ -375,6 +379,25 @@ TEST_F(HostileServer, PlayerCanCancelWhileTheServerKeepsSilent) {
     peer->Send(ServerHelloBit0);
     ASSERT_TRUE(Until([&] { return C.netGame; }));
     EXPECT_TRUE(C.humanToMove);  // bit 0: the client begins
+}
+
+TEST_F(HostileServer, ConnectingBoxKeepsTheWindowFreeAndCancels) {
+    QWidget window;
+    window.show();
+    C.window = &window;
+    Connect();
+    // The box is up without a nested wait of ours: we got here with the event loop turning.
+    QDialog* box = nullptr;
+    ASSERT_TRUE(Until([&] {
+        box = window.findChild<QDialog*>();
+        return box && box->isVisible();
+    }));
+    EXPECT_TRUE(box->findChild<QLabel*>()->text().contains("accept the game"));
+    box->reject();  // the Cancel button
+    ASSERT_TRUE(Until([&] { return peer->closed; }));
+    EXPECT_FALSE(C.Net().IsConnecting());
+    EXPECT_TRUE(C.boxes.empty());
+    EXPECT_TRUE(Until([&] { return window.findChild<QDialog*>() == nullptr; }));
 }
 
 }  // namespace
