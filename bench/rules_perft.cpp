@@ -17,7 +17,7 @@ void BM_PerftInitial(benchmark::State& state) {
     state.counters["leaf_moves_per_s"] = benchmark::Counter(
         static_cast<double>(leaves), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_PerftInitial)->Arg(8)->Arg(9)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PerftInitial)->Arg(8)->Arg(9)->Arg(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -34,8 +34,12 @@ enum Direction : std::uint8_t {
     NoDirection = 32,
 };
 
-constexpr int RowOf(int s) { return s / 4; }
-constexpr int ColumnOf(int s) { return (RowOf(s) % 2 == 0) ? 2 * (s % 4) + 1 : 2 * (s % 4); }
+constexpr int RowOf(int s) {
+    return s / 4;
+}
+constexpr int ColumnOf(int s) {
+    return (RowOf(s) % 2 == 0) ? 2 * (s % 4) + 1 : 2 * (s % 4);
+}
 // The square of a (row, column) cell, or NoSquare for a light or off-board cell.
 constexpr int SquareAtCell(int row, int column) {
     if (row < 0 || row > 7 || column < 0 || column > 7 || (row + column) % 2 == 0) return NoSquare;
@@ -49,7 +53,8 @@ constexpr std::array<std::array<std::uint8_t, 33>, 5> MakeNeighborTables() {
     for (int d = 0; d < 5; ++d) {
         for (int s = 0; s <= 32; ++s) {
             int to = NoSquare;
-            if (d != 0 && s < NumSquares) to = SquareAtCell(RowOf(s) + rowStep[d], ColumnOf(s) + colStep[d]);
+            if (d != 0 && s < NumSquares)
+                to = SquareAtCell(RowOf(s) + rowStep[d], ColumnOf(s) + colStep[d]);
             t[d][s] = static_cast<std::uint8_t>(to);
         }
     }
@@ -63,9 +68,34 @@ constexpr std::array<std::array<std::uint8_t, 33>, 5> MakeNeighborTables() {
 inline constexpr auto NeighborTable = detail::MakeNeighborTables();
 
 // The same square seen from the other side of the board.
-constexpr int TurnedSquare(int s) { return 31 - s; }
+constexpr int TurnedSquare(int s) {
+    return 31 - s;
+}
 
 std::uint16_t DirectionBetween(std::uint16_t from, std::uint16_t to);
+
+namespace detail {
+constexpr std::array<std::array<std::uint8_t, 32>, 32> MakeDirectionTable() {
+    std::array<std::array<std::uint8_t, 32>, 32> t{};
+    for (int a = 0; a < NumSquares; ++a) {
+        for (int b = 0; b < NumSquares; ++b) {
+            const int dr = RowOf(a) - RowOf(b), dc = ColumnOf(a) - ColumnOf(b);
+            std::uint8_t d = NoDirection;
+            if (dr == dc || dr == -dc) {
+                if (RowOf(a) > RowOf(b))
+                    d = ColumnOf(a) <= ColumnOf(b) ? UpRight : UpLeft;
+                else
+                    d = ColumnOf(a) <= ColumnOf(b) ? DownRight : DownLeft;
+            }
+            t[a][b] = d;
+        }
+    }
+    return t;
+}
+}  // namespace detail
+
+// DirectionBetween for two board squares (0..31) as a table, for the hot paths.
+inline constexpr auto DirectionTable = detail::MakeDirectionTable();
 
 Board InitialBoard();
 Board EmptyBoard();

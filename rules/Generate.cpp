@@ -279,8 +279,8 @@ bool PathPassesOver(const MovePath& path, std::uint16_t square, const Board& boa
     if (kingSteps || (board[path.squares[0]] & KingBit)) {
         for (int k = 0; k + 1 < path.count; ++k) {
             const int a = path.squares[k], b = path.squares[k + 1];
-            const int d =
-                DirectionBetween(static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b));
+            // Squares outside the board (a hand-made path) have no direction.
+            const int d = (a | b) < NumSquares ? DirectionTable[a][b] : int{NoDirection};
             if (d == NoDirection) continue;
             for (int s = Next(d, a); s != b && s != NoSquare; s = Next(d, s))
                 if (s == square) return true;

@@ -46,8 +46,8 @@ void RemoveCapturedPieces(const MovePath& path, Board& board) {
         const std::uint8_t piece = board[path.last()];
         for (int k = 0; k + 1 < n; ++k) {
             const int a = path.squares[k], b = path.squares[k + 1];
-            const int d =
-                DirectionBetween(static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b));
+            // Squares outside the board (a hand-made path) have no direction.
+            const int d = (a | b) < NumSquares ? DirectionTable[a][b] : int{NoDirection};
             if (d == NoDirection) continue;
             for (int s = NeighborTable[d][a]; s != b && s != NoSquare; s = NeighborTable[d][s])
                 board[s] = Empty;

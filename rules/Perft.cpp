@@ -12,14 +12,18 @@ constexpr int MaxPerftDepth = 64;
 
 struct PerftState {
     MoveList lists[MaxPerftDepth];
+    MovePool* pool = nullptr;  // this thread's, fetched once rather than at every node
 };
 
-Side Other(Side s) { return s == Side::User ? Side::Opponent : Side::User; }
+Side Other(Side s) {
+    return s == Side::User ? Side::Opponent : Side::User;
+}
 
 std::uint64_t Walk(PerftState& st, Board& board, Side side, int depth, int ply) {
     MoveList& list = st.lists[ply];
     list.Prepare();
-    std::uint8_t* mark = MovePoolMark();
+    MovePool& pool = *st.pool;
+    std::uint8_t* const mark = pool.cursor;
     GenerateMoves(side, list, board);
     const std::uint8_t sideFlag = side == Side::User ? 0 : 1;
     std::uint64_t nodes = 0;
@@ -30,7 +34,7 @@ std::uint64_t Walk(PerftState& st, Board& board, Side side, int depth, int ply) 
             nodes += depth == 1 ? 1 : Walk(st, child, Other(side), depth - 1, ply + 1);
         }
     } else {
-        *ThePool().cursor++ = 0;
+        *pool.cursor++ = 0;
         // Quiet moves are made and unmade in place.
         ForEachPoolMove(list.quietStart, side, [&](const MovePath& p) {
             const std::uint8_t from = p.squares[0], to = p.squares[1];
@@ -43,7 +47,8 @@ std::uint64_t Walk(PerftState& st, Board& board, Side side, int depth, int ply) 
             board[from] = code;
         });
     }
-    RewindMovePool(mark);
+    // Nothing grows the pool during perft (lists are never kept), so the mark is in its block.
+    pool.cursor = mark;
     return nodes;
 }
 
@@ -53,6 +58,13 @@ std::uint64_t Perft(const Board& board, Side side, int depth) {
     if (depth <= 0) return 1;
     if (depth >= MaxPerftDepth) return 0;
     auto state = std::make_unique<PerftState>();
+    EnsureMovePool();
+    MovePool& pool = ThePool();
+    // Every ply may hold one quiet list (three bytes a piece and a zero) at once.
+    const std::size_t room = static_cast<std::size_t>(depth) * (3 * NumSquares + 1);
+    if (static_cast<std::size_t>(pool.newest->data + MovePoolBlockBytes - pool.cursor) < room)
+        GrowMovePool();
+    state->pool = &pool;
     Board work = board;
     return Walk(*state, work, side, depth, 0);
 }

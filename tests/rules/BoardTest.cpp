@@ -76,6 +76,14 @@ TEST(DirectionBetween, AgreesWithWalkingTheTables) {
     }
 }
 
+TEST(DirectionBetween, TableAgreesWithTheFunction) {
+    for (int a = 0; a < 32; ++a)
+        for (int b = 0; b < 32; ++b)
+            EXPECT_EQ(DirectionTable[a][b],
+                      DirectionBetween(static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b)))
+                << a << " -> " << b;
+}
+
 TEST(Board, InitialPositionAndSentinel) {
     const Board b = InitialBoard();
     for (int s = 0; s < 12; ++s) EXPECT_EQ(b[s], OpponentMan);
