@@ -51,6 +51,14 @@ class PositionTable {
     // Releases every entry and the bucket array; the next insertion makes fresh buckets.
     void ClearPositionTable();
 
+    // Every entry, bucket by bucket (tests and diagnostics).
+    template <class F>
+    void ForEachEntry(F&& f) const {
+        if (!m_buckets) return;
+        for (std::size_t b = 0; b < PositionTableBuckets; ++b)
+            for (const PositionEntry* e = m_buckets[b]; e; e = e->next) f(*e);
+    }
+
     std::size_t EntryCount() const { return m_entries; }
     std::size_t BlockCount() const { return m_blocks.size(); }
     bool HasBuckets() const { return m_buckets != nullptr; }

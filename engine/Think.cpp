@@ -9,6 +9,8 @@
 #include "rules/MovePool.h"
 
 std::vector<MovePath> BuildRootList(SearchState& state, const Board& board) {
+    // The table refers into the pool: it must not outlive the pool's contents.
+    state.table.ClearPositionTable();
     ResetMovePool();
     MoveList& list = state.list;
     list.Prepare();

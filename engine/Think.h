@@ -12,8 +12,8 @@
 #include "ThinkReport.h"
 #include "ThinkingThread.h"
 
-// Every legal move of the computer, quiet groups expanded, in generator order. Resets this
-// thread's move pool first.
+// Every legal move of the computer, quiet groups expanded, in generator order. Empties the
+// position table and resets this thread's move pool first.
 std::vector<MovePath> BuildRootList(SearchState& state, const Board& board);
 
 struct ThinkContext {

@@ -1,0 +1,60 @@
+#include "EngineTestSupport.h"
+#include "engine/PositionTable.h"
+
+namespace {
+
+TEST(PositionKey, TellsApartSideToMoveKingsAndOwners) {
+    const Board men = BoardWith({{9, OpponentMan}, {22, UserMan}});
+    const Board king = BoardWith({{9, OpponentKing}, {22, UserMan}});
+    const Board owner = BoardWith({{9, UserMan}, {22, UserMan}});
+    const PositionKey keys[] = {MakePositionKey(men, false), MakePositionKey(men, true),
+                                MakePositionKey(king, false), MakePositionKey(owner, false)};
+    for (std::size_t i = 0; i < std::size(keys); ++i)
+        for (std::size_t j = i + 1; j < std::size(keys); ++j)
+            EXPECT_FALSE(keys[i] == keys[j]) << i << j;
+    // Same placement, same bucket.
+    EXPECT_EQ(PositionTable::Bucket(keys[0]), PositionTable::Bucket(keys[1]));
+}
+
+TEST(PositionKey, Masks) {
+    const Board b = BoardWith({{0, UserKing}, {9, OpponentMan}, {31, OpponentKing}});
+    const PositionKey computer = MakePositionKey(b, false);
+    EXPECT_EQ(computer.occupied, (1u << 0) | (1u << 9) | (1u << 31));
+    EXPECT_EQ(computer.user, 1u);
+    EXPECT_EQ(computer.kings, (1u << 0) | (1u << 31));
+    EXPECT_EQ(MakePositionKey(b, true).kings, computer.kings | ~computer.occupied);
+}
+
+TEST(PositionTable, FindsEveryKeyOfASharedBucket) {
+    PositionTable table;
+    table.CreateBuckets();
+    const Board b = BoardWith({{9, OpponentMan}, {22, UserMan}});
+    const PositionKey a = MakePositionKey(b, false), c = MakePositionKey(b, true);
+    EXPECT_EQ(table.Lookup(a), nullptr);
+    PositionEntry* ea = table.Insert(a);
+    PositionEntry* ec = table.Insert(c);
+    EXPECT_EQ(ea->depth, -1);
+    EXPECT_EQ(ea->moves, nullptr);
+    EXPECT_EQ(table.Lookup(a), ea);
+    EXPECT_EQ(table.Lookup(c), ec);
+    EXPECT_EQ(ec->next, ea);  // new entries go to the head of the chain
+}
+
+TEST(PositionTable, ClearEmptiesAndTheNextInsertMakesFreshBuckets) {
+    PositionTable table;
+    table.CreateBuckets();
+    std::vector<PositionKey> keys;
+    for (std::uint32_t i = 1; i <= 25000; ++i) keys.push_back({i, 0, 0});
+    for (const auto& k : keys) table.Insert(k);
+    EXPECT_EQ(table.BlockCount(), 3u);  // entries come in blocks of 10,000
+    table.ClearPositionTable();
+    EXPECT_FALSE(table.HasBuckets());
+    for (const auto& k : keys) EXPECT_EQ(table.Lookup(k), nullptr);
+    EXPECT_EQ(table.EntryCount(), 0u);
+    PositionEntry* e = table.Insert(keys[0]);
+    EXPECT_TRUE(table.HasBuckets());
+    EXPECT_EQ(e->next, nullptr);
+    EXPECT_EQ(table.Lookup(keys[1]), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// The thinking thread's signalling: delivery, cancel, the race between them, and quitting.
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "EngineTestSupport.h"
+#include "engine/ThinkingThread.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class ThinkingThreadTest : public ::testing::Test {
+  protected:
+    void Make(const Board& b, std::uint8_t depth, ThinkHooks hooks = {}) {
+        board = b;
+        options.searchDepth = depth;
+        thread = std::make_unique<ThinkingThread>(
+            &board, &options,
+            [this](std::uint64_t id, const std::string& move) {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (id <= stopReturnedFor.load()) ++lateDeliveries;
+                delivered[id].push_back(move);
+                changed.notify_all();
+            },
+            1u, std::move(hooks));
+        raw = thread.get();
+    }
+    // The answer to think id, or nothing after a generous wait.
+    std::optional<std::string> AwaitDelivery(std::uint64_t id) {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!changed.wait_for(lock, 60s, [&] { return delivered.count(id) > 0; }))
+            return std::nullopt;
+        return delivered[id].front();
+    }
+    std::size_t DeliveryCount() {
+        std::lock_guard<std::mutex> lock(mutex);
+        std::size_t n = 0;
+        for (const auto& [id, moves] : delivered) n += moves.size();
+        return n;
+    }
+    // A hook that holds the first iteration until the think has been cancelled, so the cancel
+    // is sure to find the think still running.
+    ThinkHooks HoldUntilCancelled() {
+        ThinkHooks hooks;
+        hooks.onIteration = [this](const IterationReport&) {
+            started = true;
+            while (hold && raw->IsThinking()) std::this_thread::sleep_for(1ms);
+        };
+        return hooks;
+    }
+    void AwaitStarted() {
+        while (!started) std::this_thread::sleep_for(1ms);
+    }
+
+    Board board{};
+    ThinkOptions options;
+    std::unique_ptr<ThinkingThread> thread;
+    ThinkingThread* raw = nullptr;  // for the hook, which may run while thread is being reset
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::map<std::uint64_t, std::vector<std::string>> delivered;
+    std::atomic<std::uint64_t> stopReturnedFor{0};
+    int lateDeliveries = 0;
+    std::atomic<bool> started{false};
+    std::atomic<bool> hold{true};
+};
+
+const Board Small = BoardOf("B:W21,22,23,26:B2,3,6,10");
+
+TEST_F(ThinkingThreadTest, NoMoveGivesAnEmptyAnswer) {
+    Make(BoardOf("B:W21:B"), 14);
+    const std::uint64_t id = thread->StartComputerMove();
+    EXPECT_EQ(AwaitDelivery(id), std::string());
+    EXPECT_FALSE(thread->IsThinking());
+}
+
+TEST_F(ThinkingThreadTest, OneMoveIsDeliveredAtOnceAndIdsNameTheirThinks) {
+    Make(BoardOf("B:W29:B4"), 14);
+    const std::uint64_t first = thread->StartComputerMove();
+    EXPECT_EQ(AwaitDelivery(first), std::string({3, 7}));
+    const std::uint64_t second = thread->StartComputerMove();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(AwaitDelivery(second), std::string({3, 7}));
+    EXPECT_EQ(DeliveryCount(), 2u);
+}
+
+TEST_F(ThinkingThreadTest, SearchesAndLeavesTheWindowBoardAlone) {
+    Make(Small, 4);
+    const std::uint64_t id = thread->StartComputerMove();
+    const auto move = AwaitDelivery(id);
+    ASSERT_TRUE(move);
+    EXPECT_EQ(move->size(), 2u);
+    EXPECT_EQ(board, Small);
+}
+
+TEST_F(ThinkingThreadTest, CancelIsAcknowledgedAndNothingDelivered) {
+    Make(Small, 6, HoldUntilCancelled());
+    thread->StartComputerMove();
+    AwaitStarted();
+    thread->StopComputerMove();  // returns only once the thread has given the think up
+    EXPECT_FALSE(thread->IsThinking());
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(DeliveryCount(), 0u);
+    // The thread takes the next think as usual.
+    options.searchDepth = 2;
+    hold = false;
+    const std::uint64_t next = thread->StartComputerMove();
+    EXPECT_TRUE(AwaitDelivery(next));
+}
+
+TEST_F(ThinkingThreadTest, CancelRacingDeliveryNeverHangsNorDeliversTwice) {
+    Make(BoardOf("B:W21,22:B2,3"), 2);
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> pause(0, 300);
+    const int rounds = 1500;
+    for (int i = 0; i < rounds; ++i) {
+        const std::uint64_t id = thread->StartComputerMove();
+        const int us = pause(rng);
+        if (us > 0) std::this_thread::sleep_for(std::chrono::microseconds(us));
+        thread->StopComputerMove();
+        stopReturnedFor = id;
+        EXPECT_FALSE(thread->IsThinking());
+    }
+    std::this_thread::sleep_for(20ms);
+    std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ(lateDeliveries, 0);
+    for (const auto& [id, moves] : delivered) EXPECT_EQ(moves.size(), 1u) << "think " << id;
+    // Both outcomes of the race were seen.
+    EXPECT_GT(delivered.size(), 0u);
+    EXPECT_LT(delivered.size(), static_cast<std::size_t>(rounds));
+}
+
+TEST_F(ThinkingThreadTest, QuitEndsTheThreadIdleOrThinking) {
+    Make(Small, 2);
+    thread.reset();  // idle
+    Make(Small, 6, HoldUntilCancelled());
+    thread->StartComputerMove();
+    AwaitStarted();
+    thread.reset();  // cancels the think, then ends the thread
+    EXPECT_EQ(DeliveryCount(), 0u);
+}
+
+}  // namespace
