@@ -2,11 +2,25 @@
 // if there is one.
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
+#include <string_view>
 
 #include "app/InstanceChannel.h"
 #include "app/KorvexApp.h"
 
 int main(int argc, char** argv) {
+    // Answered before the window system is touched, so they work without a display.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::printf("Usage: korvex [FILE.kvx]\nPlays draughts; opens the saved game FILE.\n");
+            return 0;
+        }
+        if (arg == "--version") {
+            std::printf("Korvex Version 2.0\n");
+            return 0;
+        }
+    }
     QApplication qtApp(argc, argv);
     QApplication::setOrganizationName("Korvex");
     QApplication::setApplicationName("Korvex");
