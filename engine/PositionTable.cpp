@@ -3,8 +3,27 @@
 #include <cstdlib>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 PositionKey MakePositionKey(const Board& board, bool userToMove) {
     PositionKey key;
+#if defined(__SSE2__)
+    // Every search node builds a key, so the square bits are gathered sixteen at a time: shifting
+    // each 16-bit lane moves the wanted bit of both its bytes to their top bits for movemask.
+    // Squares only ever hold the five codes, so the king bit alone marks a king.
+    const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(board.data()));
+    const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(board.data() + 16));
+    auto bits = [&](int shift) {
+        const auto l = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_slli_epi16(lo, shift)));
+        const auto h = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_slli_epi16(hi, shift)));
+        return l | (h << 16);
+    };
+    key.user = bits(7);
+    key.occupied = key.user | bits(6);
+    key.kings = bits(5);
+#else
     for (int s = 0; s < NumSquares; ++s) {
         const std::uint32_t bit = std::uint32_t{1} << s;
         const std::uint8_t code = board[s];
@@ -12,12 +31,16 @@ PositionKey MakePositionKey(const Board& board, bool userToMove) {
         if (code & UserBit) key.user |= bit;
         if ((code & KingBit) && (code & (UserBit | OpponentBit))) key.kings |= bit;
     }
+#endif
     if (userToMove) key.kings |= ~key.occupied;
     return key;
 }
 
 void PositionTable::CreateBuckets() {
     std::free(m_buckets);
+    std::free(m_filter);
+    m_filter = static_cast<std::uint64_t*>(
+        std::calloc(std::size_t{1} << (PositionFilterBits - 6), sizeof(std::uint64_t)));
     // calloc: the array is large and mostly untouched, so zeroed pages come cheap.
     m_buckets =
         static_cast<PositionEntry**>(std::calloc(PositionTableBuckets, sizeof(PositionEntry*)));
@@ -32,6 +55,8 @@ PositionEntry* PositionTable::Insert(const PositionKey& key) {
         m_free = block;
         m_freeEnd = block + PositionEntryBlock;
     }
+    const std::uint64_t f = FilterIndex(key);
+    m_filter[f >> 6] |= std::uint64_t{1} << (f & 63);
     PositionEntry** head = &m_buckets[Bucket(key)];
     PositionEntry* e = new (m_free++) PositionEntry{*head, key};
     *head = e;
@@ -46,4 +71,6 @@ void PositionTable::ClearPositionTable() {
     m_entries = 0;
     std::free(m_buckets);
     m_buckets = nullptr;
+    std::free(m_filter);
+    m_filter = nullptr;
 }

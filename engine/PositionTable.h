@@ -30,6 +30,10 @@ struct PositionEntry {
 
 constexpr std::size_t PositionTableBuckets = 199991;
 constexpr std::size_t PositionEntryBlock = 10000;
+// One bit per hashed key in front of the chains: deep searches put millions of entries on the
+// 199,991 chains, and most lookups (every horizon position) find nothing, so a clear bit
+// answers them without walking a long chain.
+constexpr int PositionFilterBits = 23;
 
 class PositionTable {
   public:
@@ -42,6 +46,8 @@ class PositionTable {
     void CreateBuckets();
     PositionEntry* Lookup(const PositionKey& key) const {
         if (!m_buckets) return nullptr;
+        const std::uint64_t f = FilterIndex(key);
+        if (!(m_filter[f >> 6] & (std::uint64_t{1} << (f & 63)))) return nullptr;
         for (PositionEntry* e = m_buckets[Bucket(key)]; e; e = e->next)
             if (e->key == key) return e;
         return nullptr;
@@ -67,7 +73,15 @@ class PositionTable {
     }
 
   private:
+    static std::uint64_t FilterIndex(const PositionKey& key) {
+        const std::uint64_t h = (key.occupied * 0x9E3779B97F4A7C15ull) ^
+                                (key.user * 0xC2B2AE3D27D4EB4Full) ^
+                                (key.kings * 0x165667B19E3779F9ull);
+        return (h * 0xD6E8FEB86659FD93ull) >> (64 - PositionFilterBits);
+    }
+
     PositionEntry** m_buckets = nullptr;
+    std::uint64_t* m_filter = nullptr;  // exists together with the buckets
     std::vector<PositionEntry*> m_blocks;
     PositionEntry* m_free = nullptr;  // next unused entry of the newest block
     PositionEntry* m_freeEnd = nullptr;

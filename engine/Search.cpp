@@ -1,7 +1,5 @@
 #include "Search.h"
 
-#include <bit>
-
 #include "rules/MakeMove.h"
 #include "rules/MovePool.h"
 #include "rules/SideTraits.h"
@@ -10,10 +8,19 @@ namespace {
 
 // The leaf's material straight from its key (the leaf was looked up anyway): computer to move,
 // so the kings mask holds kings only.
+// Bit counting by hand: without a popcount instruction in the baseline target the library's
+// version is a call.
+inline int Bits(std::uint32_t x) {
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    x = (x + (x >> 4)) & 0x0f0f0f0fu;
+    return static_cast<int>((x * 0x01010101u) >> 24);
+}
+
 inline int MaterialFromKey(const PositionKey& key) {
     const std::uint32_t opponent = key.occupied & ~key.user;
-    return std::popcount(opponent) + 3 * std::popcount(opponent & key.kings) -
-           std::popcount(key.user) - 3 * std::popcount(key.user & key.kings);
+    return Bits(opponent) + 3 * Bits(opponent & key.kings) - Bits(key.user) -
+           3 * Bits(key.user & key.kings);
 }
 
 template <Side S>
