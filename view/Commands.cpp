@@ -42,17 +42,20 @@ CommandState CKorvexView::QueryCommand(int id) const {
             return Enabled(local, m_conserveMemory);
         case ID_PLAY_SOUNDS:
             return Enabled(true, m_playSounds);
-        // Setup and the time limit dialog are not built yet; their options show their values.
+        case ID_TIME_LIMIT:
+            return Enabled(local);
         case ID_ARRANGE_PIECES:
-            return Enabled(false, false, m_setupMode ? "&Start Playing" : "&Arrange Pieces");
+            return Enabled(still && local, false,
+                           m_setupMode ? "&Start Playing" : "&Arrange Pieces");
+        // Colours and who begins only matter when a game starts from an arranged position.
         case ID_HUMAN_RED:
-            return Enabled(false, m_humanRed);
+            return Enabled(m_setupMode && local, m_humanRed);
         case ID_HUMAN_GREEN:
-            return Enabled(false, !m_humanRed);
+            return Enabled(m_setupMode && local, !m_humanRed);
         case ID_HUMAN_FIRST:
-            return Enabled(false, m_humanFirst);
+            return Enabled(m_setupMode && local, m_humanFirst);
         case ID_COMPUTER_FIRST:
-            return Enabled(false, !m_humanFirst);
+            return Enabled(m_setupMode && local, !m_humanFirst);
         default:
             return Enabled(false);
     }
@@ -81,6 +84,20 @@ void CKorvexView::OnCommand(int id) {
             break;
         case ID_SWITCH_SIDES:
             SwitchSides();
+            break;
+        case ID_TIME_LIMIT:
+            SetTimeLimit();
+            break;
+        case ID_ARRANGE_PIECES:
+            ArrangePieces();
+            break;
+        case ID_HUMAN_RED:
+        case ID_HUMAN_GREEN:
+            m_humanRed = id == ID_HUMAN_RED;
+            break;
+        case ID_HUMAN_FIRST:
+        case ID_COMPUTER_FIRST:
+            m_humanFirst = id == ID_HUMAN_FIRST;
             break;
         case ID_NORMAL_GAME:
             m_normalGame = true;

@@ -56,6 +56,8 @@ class CKorvexView : public QWidget {
     bool CanReplay() const;
     void PlayEffect(int resource);
     void SwitchSides();
+    // The Time Limit dialog (TimeLimitDlg.cpp).
+    void SetTimeLimit();
     void SetNetGameHooks(NetGameHooks* hooks) { m_netHooks = hooks; }
 
     // --- move input (MoveInput.cpp) ---
@@ -66,6 +68,12 @@ class CKorvexView : public QWidget {
     bool IsLegalStep(int s) const;
     bool StepContinues(int s) const;
     bool HumanCannotMove();
+
+    // --- setup mode (SetupMode.cpp) ---
+    // Enters setup mode, or leaves it and starts the game from the arranged position.
+    void ArrangePieces();
+    // A click on square s while arranging.
+    void SetupClick(int s);
 
     // --- drawing and animation (BoardDrawing.cpp, Animation.cpp) ---
     void DrawBoard(QPainter& painter) const;
@@ -96,6 +104,9 @@ class CKorvexView : public QWidget {
     // The picture the dragged piece shows, or -1 when nothing is dragged.
     int DragPicture() const;
     int PieceImage(int code) const;
+    const ThinkOptions& Options() const { return m_thinkOptions; }
+    // Red and green pieces placed while arranging.
+    std::array<std::uint8_t, 2> SetupCount() const { return m_setupCount; }
 
   protected:
     bool event(QEvent* event) override;
@@ -106,6 +117,9 @@ class CKorvexView : public QWidget {
     void leaveEvent(QEvent* event) override;
 
   private:
+    // Tests put the window into states such as a network game directly.
+    friend struct KorvexViewTestAccess;
+
     // game state
     void SetTitle(const char* title);
     void HandOver();
@@ -119,6 +133,10 @@ class CKorvexView : public QWidget {
     int ListedPrefix(int s) const;  // 0 none, 1 continues, 2 completes a listed move
     void EndDrag(bool completed, int s);
     void CancelDrag();
+    // setup mode
+    void EnterSetupMode();
+    void LeaveSetupMode();
+    bool SetupRefused();
     // drawing
     void RepaintBoard();
     void DrawPicture(QPainter& painter, int picture, QPointF topLeft) const;

@@ -99,7 +99,11 @@ void CKorvexView::OnLButtonDown(QPoint point) {
 }
 
 void CKorvexView::OnLButtonUp(QPoint point) {
-    if (m_setupMode || !m_dragging) return;
+    if (m_setupMode) {
+        SetupClick(SquareAt(point));
+        return;
+    }
+    if (!m_dragging) return;
     const int s = SquareAt(point);
     const int listed = ListedPrefix(s);
     if (s < 4 && listed != 0 && m_movingCode == UserMan) {
