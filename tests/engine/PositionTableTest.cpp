@@ -1,3 +1,5 @@
+#include <random>
+
 #include "EngineTestSupport.h"
 #include "engine/PositionTable.h"
 
@@ -23,6 +25,26 @@ TEST(PositionKey, Masks) {
     EXPECT_EQ(computer.user, 1u);
     EXPECT_EQ(computer.kings, (1u << 0) | (1u << 31));
     EXPECT_EQ(MakePositionKey(b, true).kings, computer.kings | ~computer.occupied);
+}
+
+TEST(PositionKey, MatchesASquareBySquareReading) {
+    std::mt19937 rng(11);
+    const std::uint8_t codes[] = {Empty,    Empty,       Empty,       UserMan,
+                                  UserKing, OpponentMan, OpponentKing};
+    for (int n = 0; n < 500; ++n) {
+        Board b = EmptyBoard();
+        for (int s = 0; s < NumSquares; ++s) b[s] = codes[rng() % std::size(codes)];
+        PositionKey want;
+        for (int s = 0; s < NumSquares; ++s) {
+            const std::uint32_t bit = 1u << s;
+            if (b[s] != Empty) want.occupied |= bit;
+            if (b[s] == UserMan || b[s] == UserKing) want.user |= bit;
+            if (b[s] == UserKing || b[s] == OpponentKing) want.kings |= bit;
+        }
+        EXPECT_TRUE(MakePositionKey(b, false) == want);
+        want.kings |= ~want.occupied;
+        EXPECT_TRUE(MakePositionKey(b, true) == want);
+    }
 }
 
 TEST(PositionTable, FindsEveryKeyOfASharedBucket) {

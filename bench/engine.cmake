@@ -1,0 +1,7 @@
+# The computer player: nodes per second, and think time and nodes by level from the initial
+# position and from the middle-game suite in engine_positions.txt. Peak memory of level 7 is
+# measured on korvex-cli by engine_memory.sh.
+add_executable(korvex_engine_bench engine_think.cpp)
+target_link_libraries(korvex_engine_bench PRIVATE korvex_engine korvex_warnings benchmark::benchmark)
+target_compile_definitions(korvex_engine_bench
+    PRIVATE KORVEX_ENGINE_POSITIONS="${CMAKE_CURRENT_SOURCE_DIR}/engine_positions.txt")
