@@ -1,6 +1,7 @@
 // The menu commands the game window serves and the state each one shows.
 #include "platform/SoundPlayer.h"
 #include "view/KorvexView.h"
+#include "view/NetWiring.h"
 
 namespace {
 CommandState Enabled(bool enabled, bool checked = false, const char* text = nullptr) {
@@ -16,7 +17,8 @@ CommandState CKorvexView::QueryCommand(int id) const {
         return Enabled(local, m_searchDepth == 2 * (id - ID_LEVEL_1 + 1));
     switch (id) {
         case ID_FILE_NEW:
-            return Enabled(still);
+            // A new document would replace the board under the network game.
+            return Enabled(still && local);
         case ID_FILE_OPEN:
             return Enabled(still && !m_awaitingReply && !m_setupMode && local);
         case ID_FILE_SAVE:
@@ -42,6 +44,11 @@ CommandState CKorvexView::QueryCommand(int id) const {
             return Enabled(local, m_conserveMemory);
         case ID_PLAY_SOUNDS:
             return Enabled(true, m_playSounds);
+        case ID_CREATE_GAME:
+        case ID_CONNECT_GAME:
+        case ID_END_NETWORKING:
+        case ID_OFFER_TIE:
+            return Enabled(m_netWiring->CommandEnabled(id));
         case ID_TIME_LIMIT:
             return Enabled(local);
         case ID_ARRANGE_PIECES:
@@ -110,6 +117,13 @@ void CKorvexView::OnCommand(int id) {
             break;
         case ID_PLAY_SOUNDS:
             m_playSounds = !m_playSounds;
+            m_netWiring->SetPlaySounds(m_playSounds);
+            break;
+        case ID_CREATE_GAME:
+        case ID_CONNECT_GAME:
+        case ID_END_NETWORKING:
+        case ID_OFFER_TIE:
+            m_netWiring->OnCommand(id);
             break;
         default:
             break;

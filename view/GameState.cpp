@@ -7,6 +7,7 @@
 #include "platform/SoundPlayer.h"
 #include "rules/MakeMove.h"
 #include "view/KorvexView.h"
+#include "view/NetWiring.h"
 
 namespace {
 constexpr const char* TitleYourTurn = "Korvex:    your turn";
@@ -34,12 +35,17 @@ CKorvexView::CKorvexView(Board* board, ComputerPlayerFactory makePlayer, QWidget
                           [this](std::uint64_t thinkId, const std::string& move) {
                               PostMessageTo(this, WM_OPPONENT_MOVED, thinkId, 0, move);
                           });
+    m_netWiring = std::make_unique<CNetWiring>(*this);
+    m_netHooks = m_netWiring.get();
 }
 
 CKorvexView::~CKorvexView() {
     AbortAnimation();
     // Ends the thread (cancelling a think) before anything it may post to goes away.
     m_player.reset();
+    // Then networking ends: the other program gets a disconnect record.
+    m_netHooks = nullptr;
+    m_netWiring.reset();
 }
 
 void CKorvexView::OnInitialUpdate() {
@@ -48,6 +54,7 @@ void CKorvexView::OnInitialUpdate() {
 }
 
 bool CKorvexView::event(QEvent* e) {
+    if (m_netWiring && m_netWiring->HandleEvent(e)) return true;
     if (const PostedEvent* posted = AsPosted(e, WM_OPPONENT_MOVED)) {
         OnOpponentMoved(posted->WParam(), posted->Data());
         return true;
@@ -118,6 +125,8 @@ bool CKorvexView::IsPlausibleReply(const std::string& move) const {
 
 void CKorvexView::OnOpponentMoved(std::uint64_t thinkId, const std::string& move) {
     if (!m_awaitingReply || thinkId != m_awaitedThink || m_animating) return;
+    // A network game takes only the remote player's moves (id 0), never the computer's.
+    if ((thinkId == 0) != m_netGame) return;
     if (!move.empty() && !IsPlausibleReply(move)) return;
     m_awaitingReply = false;
     m_awaitedThink = 0;

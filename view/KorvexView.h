@@ -22,6 +22,8 @@
 #include "view/ComputerPlayer.h"
 #include "view/NetGameHooks.h"
 
+class CNetGameSocket;
+class CNetWiring;
 class QPainter;
 class QVariantAnimation;
 
@@ -59,6 +61,8 @@ class CKorvexView : public QWidget {
     // The Time Limit dialog (TimeLimitDlg.cpp).
     void SetTimeLimit();
     void SetNetGameHooks(NetGameHooks* hooks) { m_netHooks = hooks; }
+    // The connection to another copy of Korvex (NetWiring.cpp).
+    CNetGameSocket& Net();
 
     // --- move input (MoveInput.cpp) ---
     void OnLButtonDown(QPoint point);
@@ -119,6 +123,8 @@ class CKorvexView : public QWidget {
   private:
     // Tests put the window into states such as a network game directly.
     friend struct KorvexViewTestAccess;
+    // Network play reads and sets the game's fields as the window's own handlers do.
+    friend class CNetWiring;
 
     // game state
     void SetTitle(const char* title);
@@ -208,4 +214,5 @@ class CKorvexView : public QWidget {
     std::function<void()> m_animDone;
 
     std::unique_ptr<ComputerPlayer> m_player;
+    std::unique_ptr<CNetWiring> m_netWiring;
 };

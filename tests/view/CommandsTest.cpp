@@ -18,7 +18,9 @@ TEST_F(ViewTest, MenuStatesAtStart) {
     EXPECT_FALSE(view->QueryCommand(ID_REPLAY).enabled);
     for (int id : {ID_NEW_GAME, ID_SWITCH_SIDES, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS})
         EXPECT_TRUE(view->QueryCommand(id).enabled) << id;
-    for (int id : {ID_CREATE_GAME, ID_CONNECT_GAME, ID_OFFER_TIE, ID_END_NETWORKING})
+    for (int id : {ID_CREATE_GAME, ID_CONNECT_GAME})
+        EXPECT_TRUE(view->QueryCommand(id).enabled) << id;
+    for (int id : {ID_OFFER_TIE, ID_END_NETWORKING})
         EXPECT_FALSE(view->QueryCommand(id).enabled) << id;
 }
 
