@@ -1,0 +1,391 @@
+// Two game windows in one process play each other over loopback: the real dialogs, the real
+// mouse input and the window's own handlers, with scripted boxes and the computer stood in for.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <algorithm>
+#include <memory>
+
+#include "net/NetDialogs.h"
+#include "net/NetGameSocket.h"
+#include "net/NetMessage.h"
+#include "net/NetTexts.h"
+#include "platform/MessageBox.h"
+#include "platform/SoundPlayer.h"
+#include "tests/view/ViewTestSupport.h"
+#include "view/NetWiring.h"
+
+namespace {
+
+bool Until(const std::function<bool()>& cond, int timeoutMs = 5000) {
+    return QTest::qWaitFor(cond, timeoutMs);
+}
+
+int FreePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::Any, 0);
+    return probe.serverPort();
+}
+
+// Runs fill on the next modal dialog of type D as soon as it shows (the dialog runs its own
+// loop, so this has to come from a timer). Gives up after a few seconds.
+template <typename D>
+void WhenDialogShows(std::function<void(D*)> fill) {
+    auto* timer = new QTimer(qApp);
+    auto deadline = std::make_shared<int>(500);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, fill, deadline] {
+        if (auto* dialog = dynamic_cast<D*>(QApplication::activeModalWidget())) {
+            timer->deleteLater();
+            timer->stop();
+            fill(dialog);
+        } else if (--*deadline == 0) {
+            timer->deleteLater();
+            timer->stop();
+        }
+    });
+    timer->start(10);
+}
+
+// One copy of the game window on its own board.
+struct Side {
+    Side() : board(InitialBoard()) {
+        view = std::make_unique<CKorvexView>(
+            &board, [this](const Board*, const ThinkOptions*, ThinkingThread::Deliver d) {
+                auto fake = std::make_unique<FakePlayer>();
+                fake->deliver = std::move(d);
+                player = fake.get();
+                return fake;
+            });
+        view->show();
+        view->OnInitialUpdate();
+    }
+    QString Title() const { return view->windowTitle(); }
+    bool Enabled(int id) const { return view->QueryCommand(id).enabled; }
+    // A drag to the first landing, then a click on each further one, as a user does.
+    void Enter(const std::string& path) const {
+        auto at = [this](char s) { return view->SquareCentre(static_cast<std::uint8_t>(s)); };
+        QTest::mouseMove(view.get(), at(path[0]));
+        QTest::mousePress(view.get(), Qt::LeftButton, {}, at(path[0]));
+        QTest::mouseMove(view.get(), at(path[1]));
+        QTest::mouseRelease(view.get(), Qt::LeftButton, {}, at(path[1]));
+        for (std::size_t i = 2; i < path.size(); ++i)
+            QTest::mouseClick(view.get(), Qt::LeftButton, {}, at(path[i]));
+    }
+    bool UsersTurn() const {
+        return view->IsNetGame() && view->HumanToMove() && !view->AwaitingReply() &&
+               view->Net().Turn() == NetTurn::UserToMove;
+    }
+
+    Board board;
+    FakePlayer* player = nullptr;
+    std::unique_ptr<CKorvexView> view;
+};
+
+class ViewLoopback : public ::testing::Test {
+  protected:
+    ViewLoopback() { CKorvexView::SetAnimationSpeed(0); }
+    ~ViewLoopback() override {
+        SetNetRandom(nullptr);
+        CKorvexView::SetAnimationSpeed(150);
+    }
+
+    // S creates a game through its dialog and listens on a fresh port.
+    void Create() {
+        port = FreePort();
+        const int p = port;
+        WhenDialogShows<CCreateGameDlg>([p](CCreateGameDlg* d) {
+            d->PortEdit()->setText(QString::number(p));
+            d->accept();
+        });
+        S.view->OnCommand(ID_CREATE_GAME);
+    }
+    // C connects through its dialog, S's user says Yes (the first button of a scripted box).
+    void Connect(int gameType = 0) {
+        const int p = port;
+        WhenDialogShows<CConnectDlg>([p, gameType](CConnectDlg* d) {
+            d->PortEdit()->setText(QString::number(p));
+            d->GameTypeGroup()->button(gameType)->setChecked(true);
+            d->accept();
+        });
+        C.view->OnCommand(ID_CONNECT_GAME);
+    }
+    void Start(int firstMoveBit, int gameType = 0) {
+        SetNetRandom([firstMoveBit] { return firstMoveBit; });
+        Create();
+        ASSERT_TRUE(S.view->QueryCommand(ID_END_NETWORKING).enabled);
+        Connect(gameType);
+        ASSERT_TRUE(Until([&] { return S.view->IsNetGame() && C.view->IsNetGame(); }))
+            << Texts().toStdString();
+        ASSERT_TRUE(Until([&] { return S.UsersTurn() || C.UsersTurn(); }));
+    }
+    QString Texts() const {
+        QStringList texts;
+        for (const QString& t : boxes.Texts()) texts << t;
+        return texts.join(" | ");
+    }
+    int Count(const QString& text) const {
+        const auto texts = boxes.Texts();
+        return static_cast<int>(std::count(texts.begin(), texts.end(), text));
+    }
+    bool Played(int sound) const {
+        const auto& played = sounds.Played();
+        return std::find(played.begin(), played.end(), sound) != played.end();
+    }
+    static std::string Turned(const std::string& path) {
+        std::string out;
+        for (char c : path) out.push_back(static_cast<char>(31 - c));
+        return out;
+    }
+    static void ExpectLocalAgain(const Side& side) {
+        EXPECT_FALSE(side.view->IsNetGame());
+        EXPECT_TRUE(side.Enabled(ID_CREATE_GAME));
+        EXPECT_TRUE(side.Enabled(ID_CONNECT_GAME));
+        EXPECT_FALSE(side.Enabled(ID_END_NETWORKING));
+        EXPECT_FALSE(side.Enabled(ID_OFFER_TIE));
+        EXPECT_EQ(side.view->Net().State(), NetState::NoPeer);
+        EXPECT_EQ(side.board, InitialBoard());
+        EXPECT_TRUE(side.view->HumanToMove());
+        EXPECT_EQ(side.Title(), "Korvex:    your turn");
+    }
+
+    ScopedRecordingSounds sounds;
+    ScriptedMessageBoxes boxes;
+    Side S, C;
+    int port = 0;
+};
+
+TEST_F(ViewLoopback, PlayAMoveEachWayTieThenPart) {
+    Start(1);  // the server's player moves first
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_TRUE(boxes.Texts()[0].startsWith("Do you want to start a game of korvex with a player"));
+    EXPECT_TRUE(S.UsersTurn());
+    EXPECT_EQ(S.Title(), "Korvex:    your turn");
+    EXPECT_EQ(C.Title(), "Korvex:    waiting for opponent's move");
+    EXPECT_FALSE(C.view->HumanToMove());
+    EXPECT_TRUE(Played(152));
+
+    // In a network game the Game menu is off but for Play Sounds, and so are the files.
+    for (const Side* side : {&S, &C}) {
+        for (int id :
+             {ID_NEW_GAME, ID_TIME_LIMIT, ID_TAKE_BACK, ID_REPLAY, ID_ARRANGE_PIECES, ID_HUMAN_RED,
+              ID_HUMAN_GREEN, ID_HUMAN_FIRST, ID_COMPUTER_FIRST, ID_SWITCH_SIDES, ID_NORMAL_GAME,
+              ID_REVERSE_GAME, ID_CONSERVE_MEMORY, ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE,
+              ID_FILE_SAVE_AS, ID_CREATE_GAME, ID_CONNECT_GAME})
+            EXPECT_FALSE(side->Enabled(id)) << id;
+        for (int id = ID_LEVEL_1; id <= ID_LEVEL_7; ++id) EXPECT_FALSE(side->Enabled(id)) << id;
+        for (int id : {ID_PLAY_SOUNDS, ID_OFFER_TIE, ID_END_NETWORKING})
+            EXPECT_TRUE(side->Enabled(id)) << id;
+    }
+
+    // The server's user drags a man; the client sees it in its own numbering.
+    const std::string first = PathOf({21, 17});
+    S.Enter(first);
+    EXPECT_EQ(S.Title(), "Korvex:    waiting for opponent's move");
+    EXPECT_TRUE(S.view->AwaitingReply());
+    ASSERT_TRUE(Until([&] { return C.UsersTurn(); }));
+    EXPECT_EQ(C.board[31 - 21], Empty);
+    EXPECT_EQ(C.board[31 - 17], OpponentMan);
+    EXPECT_EQ(C.Title(), "Korvex:    your turn");
+    EXPECT_EQ(C.view->History().size(), 2u);
+
+    // And back.
+    C.Enter(PathOf({22, 18}));
+    ASSERT_TRUE(Until([&] { return S.UsersTurn(); }));
+    EXPECT_EQ(S.board[9], Empty);
+    EXPECT_EQ(S.board[13], OpponentMan);
+    EXPECT_EQ(TurnedBoard(S.board), C.board);
+    EXPECT_EQ(S.player->starts + C.player->starts, 0) << "the computer never thought";
+
+    // The client offers a tie and the server's user accepts: the next game, the client first.
+    C.view->OnCommand(ID_OFFER_TIE);
+    ASSERT_TRUE(Until([&] { return Count(NetText::TieAccepted) == 1; })) << Texts().toStdString();
+    EXPECT_EQ(Count(NetText::TieOffer), 1);
+    ASSERT_TRUE(Until([&] { return C.UsersTurn(); }));
+    EXPECT_EQ(S.board, InitialBoard());
+    EXPECT_EQ(C.board, InitialBoard());
+    EXPECT_EQ(S.Title(), "Korvex:    waiting for opponent's move");
+    EXPECT_TRUE(Played(166));
+    C.Enter(PathOf({21, 17}));
+    ASSERT_TRUE(Until([&] { return S.UsersTurn(); }));
+    EXPECT_EQ(S.board[10], Empty);
+    EXPECT_EQ(S.board[14], OpponentMan);
+
+    // The server ends networking: both are back to a local game on the start position.
+    sounds.Clear();
+    S.view->OnCommand(ID_END_NETWORKING);
+    EXPECT_TRUE(Played(167));
+    ASSERT_TRUE(Until([&] { return Count(NetText::PeerDisconnected) == 1; }));
+    ASSERT_TRUE(Until([&] { return !C.view->IsNetGame() && C.Enabled(ID_CONNECT_GAME); }));
+    QTest::qWait(20);
+    ExpectLocalAgain(S);
+    ExpectLocalAgain(C);
+}
+
+TEST_F(ViewLoopback, TheClientBeginsWithBitZeroAndTheGameTypeIsTheClients) {
+    Start(0, 1);
+    EXPECT_TRUE(C.UsersTurn());
+    EXPECT_EQ(S.Title(), "Korvex:    waiting for opponent's move");
+    EXPECT_TRUE(boxes.Texts()[0].startsWith("Do you want to start a game of reverse korvex"));
+    for (const Side* side : {&S, &C}) {
+        EXPECT_FALSE(side->view->QueryCommand(ID_NORMAL_GAME).checked);
+        EXPECT_TRUE(side->view->QueryCommand(ID_REVERSE_GAME).checked);
+    }
+    C.Enter(PathOf({23, 19}));
+    ASSERT_TRUE(Until([&] { return S.UsersTurn(); }));
+    EXPECT_EQ(S.board[31 - 19], OpponentMan);
+}
+
+TEST_F(ViewLoopback, ADeclinedTieChangesNothing) {
+    Start(1);
+    boxes.Answer(IDNO);
+    S.view->OnCommand(ID_OFFER_TIE);
+    ASSERT_TRUE(Until([&] { return Count(NetText::TieDeclined) == 1; }));
+    const MessageBoxCall& declined = boxes.Calls().back();
+    EXPECT_EQ(declined.icon, MessageIcon::Warning);
+    EXPECT_EQ(declined.caption, "Korvex");
+    EXPECT_TRUE(S.UsersTurn());
+    EXPECT_TRUE(S.view->IsNetGame() && C.view->IsNetGame());
+    S.Enter(PathOf({21, 17}));
+    ASSERT_TRUE(Until([&] { return C.UsersTurn(); }));
+}
+
+// The server captures the client's last man: the client has no move, says so and loses; the
+// server wins; the next game begins with the client.
+TEST_F(ViewLoopback, NoMoveEndsTheGameOnBothSides) {
+    Start(1);
+    S.board = EmptyBoard();
+    S.board[29] = UserMan;
+    S.board[24] = OpponentMan;
+    C.board = TurnedBoard(S.board);
+    S.Enter(PathOf({29, 20}));
+    ASSERT_TRUE(Until([&] { return Count("You Won!") == 1 && Count("You Lost!") == 1; }))
+        << Texts().toStdString();
+    ASSERT_TRUE(Until([&] { return C.UsersTurn(); }));
+    EXPECT_EQ(S.board, InitialBoard());
+    EXPECT_EQ(S.Title(), "Korvex:    waiting for opponent's move");
+    EXPECT_TRUE(Played(157) && Played(158));
+    C.Enter(PathOf({22, 18}));
+    ASSERT_TRUE(Until([&] { return S.UsersTurn(); }));
+}
+
+// A reply the computer was working on when the network game started stays out of it.
+TEST_F(ViewLoopback, TheComputersLateReplyNeverEntersTheNetworkGame) {
+    S.Enter(PathOf({21, 17}));  // a local game: the computer starts thinking
+    ASSERT_EQ(S.player->starts, 1);
+    SetNetRandom([] { return 0; });  // the client begins, so the server awaits a reply
+    Create();
+    Connect();
+    ASSERT_TRUE(Until([&] { return S.view->IsNetGame() && C.view->IsNetGame(); }));
+    ASSERT_TRUE(Until([&] { return C.UsersTurn(); }));
+    ASSERT_TRUE(S.view->AwaitingReply());
+    S.player->Deliver(PathOf({9, 13}));  // legal on the start position, but not the peer's
+    QCoreApplication::sendPostedEvents(S.view.get());
+    QTest::qWait(20);
+    EXPECT_EQ(S.board, InitialBoard());
+    EXPECT_TRUE(S.view->AwaitingReply());
+    C.Enter(PathOf({23, 19}));  // arrives as 8, 12
+    ASSERT_TRUE(Until([&] { return S.UsersTurn(); }));
+    EXPECT_EQ(S.board[8], Empty);
+    EXPECT_EQ(S.board[12], OpponentMan);
+    EXPECT_EQ(S.board[9], OpponentMan);
+    EXPECT_EQ(S.board[13], Empty);
+    EXPECT_EQ(TurnedBoard(S.board), C.board);
+}
+
+TEST_F(ViewLoopback, PlaySoundsReachesTheConnection) {
+    Start(1);
+    S.view->OnCommand(ID_PLAY_SOUNDS);
+    ASSERT_FALSE(S.view->QueryCommand(ID_PLAY_SOUNDS).checked);
+    sounds.Clear();
+    S.view->OnCommand(ID_OFFER_TIE);
+    ASSERT_TRUE(Until([&] { return Count(NetText::TieAccepted) == 1; }));
+    S.view->OnCommand(ID_END_NETWORKING);
+    ASSERT_TRUE(Until([&] { return Count(NetText::PeerDisconnected) == 1; }));
+    // The client still plays its own (154 for the offer, 166 for the tie, 167 on parting)...
+    EXPECT_TRUE(Played(154));
+    // ...the server none: the tie's 166 was the client's, and 167 is heard once, from C.
+    EXPECT_EQ(std::count(sounds.Played().begin(), sounds.Played().end(), 166), 1);
+    EXPECT_EQ(std::count(sounds.Played().begin(), sounds.Played().end(), 167), 1);
+}
+
+// Closing a window mid-game tells the other program.
+TEST_F(ViewLoopback, ClosingTheWindowSendsADisconnect) {
+    Start(1);
+    C.view.reset();
+    ASSERT_TRUE(Until([&] { return Count(NetText::PeerDisconnected) == 1; }));
+    ASSERT_TRUE(Until([&] { return !S.view->IsNetGame(); }));
+    QTest::qWait(20);
+    ExpectLocalAgain(S);
+}
+
+TEST_F(ViewLoopback, PortOutOfRangeIsToldInTheProgramsBox) {
+    bool stayedOpen = false;
+    WhenDialogShows<CCreateGameDlg>([&](CCreateGameDlg* d) {
+        d->PortEdit()->setText("70000");
+        d->accept();
+        stayedOpen = d->isVisible();
+        d->reject();
+    });
+    S.view->OnCommand(ID_CREATE_GAME);
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_TRUE(boxes.Calls()[0].text.contains("1 and 65535"));
+    EXPECT_EQ(boxes.Calls()[0].icon, MessageIcon::Warning);
+    EXPECT_TRUE(S.Enabled(ID_CREATE_GAME));  // cancelled: nothing changed
+    EXPECT_FALSE(S.Enabled(ID_END_NETWORKING));
+}
+
+// A peer of our own on a raw socket: the client's side of the greeting, then what the test sends.
+class RawClient {
+  public:
+    explicit RawClient(int port) {
+        m_socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+        m_socket.waitForConnected(3000);
+        Send(Encode(MakeHello(0, NetOrdinaryGame)));
+    }
+    void Send(const std::string& bytes) {
+        m_socket.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        m_socket.flush();
+    }
+    std::string Received() {
+        m_got += m_socket.readAll().toStdString();
+        return m_got;
+    }
+
+  private:
+    QTcpSocket m_socket;
+    std::string m_got;
+};
+
+TEST_F(ViewLoopback, ABadRecordEndsNetworkingWithTheBoardAsItWas) {
+    SetNetRandom([] { return 0; });  // the raw client begins
+    Create();
+    RawClient raw(port);
+    ASSERT_TRUE(Until([&] { return S.view->IsNetGame(); })) << Texts().toStdString();
+    raw.Send(Encode(MakeMoveRecord(PathOf({20, 16}))));  // legal: arrives as 11, 15
+    ASSERT_TRUE(Until([&] { return S.UsersTurn(); }));
+    S.Enter(PathOf({21, 17}));
+    ASSERT_TRUE(Until([&] { return raw.Received().size() >= 15 + 6; }));  // hello, then the move
+    const Board before = S.board;
+    const auto history = S.view->History().size();
+    Board whileTold{};
+    boxes.OnShow([&](const MessageBoxCall&) { whileTold = S.board; });
+    raw.Send(Encode(MakeMoveRecord(PathOf({21, 12}))));  // not a move of any kind
+    ASSERT_TRUE(Until([&] { return Count(NetText::FaultIllegalMove) == 1; }));
+    EXPECT_EQ(whileTold, before);
+    EXPECT_EQ(S.view->History().size(), history);
+    EXPECT_EQ(boxes.Calls().back().icon, MessageIcon::Warning);
+    ASSERT_TRUE(Until([&] { return !S.view->IsNetGame(); }));
+    ASSERT_TRUE(Until([&] { return raw.Received().size() >= 15 + 6 + 4; }));
+    EXPECT_EQ(raw.Received().substr(21), std::string("\x05\x00\x00\x00", 4));
+    ExpectLocalAgain(S);
+}
+
+}  // namespace
