@@ -1,5 +1,6 @@
 #include "platform/SoundPlayer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSoundEffect>
 #include <QString>
@@ -46,12 +47,23 @@ void RecordingSoundPlayer::PlayIfIdle(int n) {
 
 namespace {
 SoundPlayer* g_installed = nullptr;
+QtSoundPlayer* g_real = nullptr;
+
+// The effects lean on the application's multimedia objects, so they go while the application
+// is still there: a player left to static destruction crashes the program on its way out.
+void DropRealPlayer() {
+    delete g_real;
+    g_real = nullptr;
 }
+}  // namespace
 
 SoundPlayer& Sounds() {
     if (g_installed) return *g_installed;
-    static QtSoundPlayer real;
-    return real;
+    if (!g_real) {
+        g_real = new QtSoundPlayer;
+        qAddPostRoutine(DropRealPlayer);
+    }
+    return *g_real;
 }
 
 void SetSoundPlayer(SoundPlayer* player) {
