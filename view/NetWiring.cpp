@@ -9,6 +9,7 @@
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
 #include "view/KorvexView.h"
+#include "view/NetTestScript.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ CNetWiring::CNetWiring(CKorvexView& view) : m_view(view) {
     SetNetRangeMessage([](QWidget* dialog, const QString& text) {
         ShowMessageBox(dialog, text, Caption, MessageButtons::Ok, MessageIcon::Warning);
     });
+    StartNetTestScriptIfAsked(view);
 }
 
 // The connection object tells the other program itself as it goes (a disconnect record).

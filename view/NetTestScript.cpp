@@ -1,0 +1,195 @@
+// Test-only driver of a network game in a real process; see NetTestScript.h.
+#include "view/NetTestScript.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFile>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "net/NetDialogs.h"
+#include "net/NetGameSocket.h"
+#include "platform/MessageBox.h"
+#include "platform/PostedEvents.h"
+#include "rules/MoveListing.h"
+#include "view/KorvexView.h"
+
+namespace {
+
+QString SquaresText(const std::string& path) {
+    QStringList squares;
+    for (unsigned char c : path) squares << QString::number(c);
+    return squares.join(' ');
+}
+
+class CNetTestScript : public QObject {
+  public:
+    CNetTestScript(CKorvexView& view, const QString& script, const QString& logPath, int seconds)
+        : QObject(&view), m_view(view), m_log(logPath) {
+        for (const QString& step : script.split(';', Qt::SkipEmptyParts))
+            m_steps << step.simplified();
+        if (!logPath.isEmpty()) m_log.open(QIODevice::WriteOnly | QIODevice::Append);
+        SetMessageResponder([this](const MessageBoxCall& call) {
+            m_boxes << call.text;
+            Log("box " + QString(call.text).replace('\n', "\\n"));
+            const bool question = call.buttons == MessageButtons::YesNo ||
+                                  call.buttons == MessageButtons::YesNoCancel;
+            return question ? IDYES : IDOK;
+        });
+        view.installEventFilter(this);
+        QTimer::singleShot(seconds * 1000, this, [this] {
+            Log(QString("timeout at step %1").arg(m_next));
+            QCoreApplication::exit(3);
+        });
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, &CNetTestScript::Tick);
+        timer->start(20);
+    }
+    ~CNetTestScript() override { SetMessageResponder(nullptr); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_view.window() && event->type() == QEvent::WindowTitleChange)
+            Log("title " + m_view.window()->windowTitle());
+        const PostedEvent* moved = AsPosted(event, WM_OPPONENT_MOVED);
+        if (watched == &m_view && moved && moved->WParam() == 0) {
+            ++m_got;
+            Log("got " + SquaresText(moved->Data()));
+        }
+        return false;
+    }
+
+  private:
+    void Log(const QString& line) {
+        if (!m_log.isOpen()) return;
+        m_log.write((line + '\n').toUtf8());
+        m_log.flush();
+    }
+
+    void Tick() {
+        // Dialogs and boxes run loops of their own; the script waits for them to return.
+        if (m_busy || m_next >= m_steps.size()) return;
+        if (!m_frameWatched) {
+            // By now the window sits in its frame, whose title the game sets.
+            m_view.window()->installEventFilter(this);
+            m_frameWatched = true;
+        }
+        m_busy = true;
+        const QStringList words = m_steps[m_next].split(' ');
+        if (!m_started) Log("step " + m_steps[m_next]);
+        m_started = true;
+        if (Run(words)) {
+            Log("done " + m_steps[m_next]);
+            ++m_next;
+            m_started = false;
+        }
+        m_busy = false;
+    }
+
+    bool UsersTurn() {
+        return m_view.IsNetGame() && m_view.HumanToMove() && !m_view.AwaitingReply() &&
+               !m_view.IsAnimating() && m_view.Net().Turn() == NetTurn::UserToMove;
+    }
+
+    void MakeMove() {
+        const auto moves = LegalMoves(m_view.Net().Host().NetBoard(), Side::User);
+        if (moves.empty()) return;
+        const MovePath& move = moves.front();
+        auto at = [this](int s) { return m_view.SquareCentre(s); };
+        m_view.OnMouseMove(at(move.squares[0]));
+        m_view.OnLButtonDown(at(move.squares[0]));
+        m_view.OnMouseMove(at(move.squares[1]));
+        m_view.OnLButtonUp(at(move.squares[1]));
+        for (int i = 2; i < move.count; ++i) {
+            m_view.OnLButtonDown(at(move.squares[i]));
+            m_view.OnLButtonUp(at(move.squares[i]));
+        }
+        ++m_sent;
+        Log("moved " + SquaresText(PathToString(move)));
+    }
+
+    template <typename D>
+    void FillNextDialog(std::function<void(D*)> fill) {
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [timer, fill] {
+            if (auto* dialog = dynamic_cast<D*>(QApplication::activeModalWidget())) {
+                timer->stop();
+                timer->deleteLater();
+                fill(dialog);
+            }
+        });
+        timer->start(20);
+    }
+
+    bool Run(const QStringList& w) {
+        const QString& op = w[0];
+        const QString arg = w.size() > 1 ? w[1] : QString();
+        if (op == "create") {
+            FillNextDialog<CCreateGameDlg>([arg](CCreateGameDlg* d) {
+                d->PortEdit()->setText(arg);
+                d->accept();
+            });
+            m_view.OnCommand(ID_CREATE_GAME);
+            return true;
+        }
+        if (op == "connect") {
+            const bool reverse = w.size() > 2 && w[2] == "reverse";
+            FillNextDialog<CConnectDlg>([arg, reverse](CConnectDlg* d) {
+                d->HostEdit()->setText("127.0.0.1");
+                d->PortEdit()->setText(arg);
+                d->GameTypeGroup()->button(reverse ? 1 : 0)->setChecked(true);
+                d->accept();
+            });
+            m_view.OnCommand(ID_CONNECT_GAME);
+            return true;
+        }
+        if (op == "exchange") {
+            if (m_sent == 0 && UsersTurn()) MakeMove();
+            return m_sent > 0 && m_got > 0;
+        }
+        if (op == "tie" || op == "end") {
+            m_view.OnCommand(op == "tie" ? ID_OFFER_TIE : ID_END_NETWORKING);
+            return true;
+        }
+        if (op == "wait-box") {
+            const QString text = QStringList(w.mid(1)).join(' ');
+            for (const QString& box : m_boxes)
+                if (box.startsWith(text)) return true;
+            return false;
+        }
+        if (op == "wait-local")
+            return !m_view.IsNetGame() && m_view.QueryCommand(ID_CONNECT_GAME).enabled;
+        if (op == "quit") {
+            Log("quit");
+            m_view.window()->close();
+            QCoreApplication::exit(0);
+            return true;
+        }
+        Log("unknown step " + op);
+        QCoreApplication::exit(2);
+        return true;
+    }
+
+    CKorvexView& m_view;
+    QFile m_log;
+    QStringList m_steps;
+    QStringList m_boxes;
+    int m_next = 0;
+    bool m_started = false;
+    bool m_busy = false;
+    bool m_frameWatched = false;
+    int m_sent = 0;
+    int m_got = 0;
+};
+
+}  // namespace
+
+void StartNetTestScriptIfAsked(CKorvexView& view) {
+    const QString script = qEnvironmentVariable("KORVEX_TEST_SCRIPT");
+    if (script.isEmpty()) return;
+    bool ok = false;
+    int seconds = qEnvironmentVariableIntValue("KORVEX_TEST_TIMEOUT", &ok);
+    if (!ok || seconds <= 0) seconds = 60;
+    new CNetTestScript(view, script, qEnvironmentVariable("KORVEX_TEST_LOG"), seconds);
+}

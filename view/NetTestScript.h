@@ -1,0 +1,22 @@
+// Test-only: lets an outside test drive a real korvex process through a network game. Inert
+// unless KORVEX_TEST_SCRIPT is set in the environment.
+//
+//   KORVEX_TEST_SCRIPT   steps separated by ';':
+//                          create PORT         Network > Create Game on PORT
+//                          connect PORT [reverse]  Network > Connect to a Game on 127.0.0.1
+//                          exchange            make one move (the first legal one, with the
+//                                              mouse handlers) and receive one, in either order
+//                          tie                 Network > Offer a Tie
+//                          wait-box TEXT       until a box whose text starts with TEXT was shown
+//                          end                 Network > End Networking
+//                          wait-local          until networking has ended
+//                          quit                close the window and leave with status 0
+//   KORVEX_TEST_LOG      file the process writes what happened to, one event a line
+//   KORVEX_TEST_TIMEOUT  seconds before the process gives up with status 3 (default 60)
+//
+// Every message box is answered with its first button (OK, Yes) and logged.
+#pragma once
+
+class CKorvexView;
+
+void StartNetTestScriptIfAsked(CKorvexView& view);
