@@ -299,6 +299,30 @@ TEST_F(ViewLoopback, TheComputersLateReplyNeverEntersTheNetworkGame) {
     EXPECT_EQ(TurnedBoard(S.board), C.board);
 }
 
+// A server that only listened leaves the local game alone when networking ends.
+TEST_F(ViewLoopback, EndingAListeningServerKeepsTheComputersReply) {
+    Create();
+    ASSERT_TRUE(S.Enabled(ID_END_NETWORKING));
+    EXPECT_FALSE(S.Enabled(ID_CONNECT_GAME));
+    EXPECT_TRUE(S.Enabled(ID_NEW_GAME));  // the local game goes on meanwhile
+    S.Enter(PathOf({21, 17}));
+    ASSERT_TRUE(S.view->AwaitingReply());
+    sounds.Clear();
+    S.view->OnCommand(ID_END_NETWORKING);
+    QTest::qWait(20);
+    EXPECT_TRUE(sounds.Played().empty());
+    EXPECT_TRUE(S.Enabled(ID_CREATE_GAME));
+    EXPECT_TRUE(S.view->AwaitingReply());
+    S.player->Deliver(PathOf({9, 13}));
+    ASSERT_TRUE(Until([&] { return S.view->HumanToMove(); }));
+    EXPECT_EQ(S.board[13], OpponentMan);
+    EXPECT_EQ(S.board[17], UserMan);
+    // Nobody listens any more.
+    QTcpSocket probe;
+    probe.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+    EXPECT_FALSE(probe.waitForConnected(1000));
+}
+
 TEST_F(ViewLoopback, PlaySoundsReachesTheConnection) {
     Start(1);
     S.view->OnCommand(ID_PLAY_SOUNDS);
