@@ -36,12 +36,34 @@ PositionKey MakePositionKey(const Board& board, bool userToMove) {
     return key;
 }
 
+void PositionTable::CreateFilter(int wordBits) {
+    std::free(m_filter);
+    // calloc: the arrays are large and mostly untouched, so zeroed pages come cheap.
+    m_filter =
+        static_cast<std::uint64_t*>(std::calloc(std::size_t{1} << wordBits, sizeof(std::uint64_t)));
+    m_filterShift = 64 - wordBits;
+    m_filterLimit = wordBits < PositionFilterLastWordBits
+                        ? (std::size_t{64} << wordBits) / PositionFilterBitsPerEntry
+                        : static_cast<std::size_t>(-1);
+}
+
+void PositionTable::GrowFilter() {
+    CreateFilter(64 - m_filterShift + 1);
+    // Entries lie in their blocks in insertion order, which is cheaper to read than the chains.
+    std::size_t left = m_entries;
+    for (PositionEntry* block : m_blocks) {
+        const std::size_t n = left < PositionEntryBlock ? left : PositionEntryBlock;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint64_t h = FilterHash(block[i].key);
+            m_filter[h >> m_filterShift] |= FilterBits(h);
+        }
+        left -= n;
+    }
+}
+
 void PositionTable::CreateBuckets() {
     std::free(m_buckets);
-    std::free(m_filter);
-    m_filter = static_cast<std::uint64_t*>(
-        std::calloc(std::size_t{1} << (PositionFilterBits - 6), sizeof(std::uint64_t)));
-    // calloc: the array is large and mostly untouched, so zeroed pages come cheap.
+    CreateFilter(PositionFilterFirstWordBits);
     m_buckets =
         static_cast<PositionEntry**>(std::calloc(PositionTableBuckets, sizeof(PositionEntry*)));
 }
@@ -55,12 +77,13 @@ PositionEntry* PositionTable::Insert(const PositionKey& key) {
         m_free = block;
         m_freeEnd = block + PositionEntryBlock;
     }
-    const std::uint64_t f = FilterIndex(key);
-    m_filter[f >> 6] |= std::uint64_t{1} << (f & 63);
     PositionEntry** head = &m_buckets[Bucket(key)];
     PositionEntry* e = new (m_free++) PositionEntry{*head, key};
     *head = e;
     ++m_entries;
+    if (m_entries > m_filterLimit) GrowFilter();  // the new entry is among those re-entered
+    const std::uint64_t h = FilterHash(key);
+    m_filter[h >> m_filterShift] |= FilterBits(h);
     return e;
 }
 

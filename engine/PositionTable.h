@@ -30,10 +30,14 @@ struct PositionEntry {
 
 constexpr std::size_t PositionTableBuckets = 199991;
 constexpr std::size_t PositionEntryBlock = 10000;
-// One bit per hashed key in front of the chains: deep searches put millions of entries on the
-// 199,991 chains, and most lookups (every horizon position) find nothing, so a clear bit
-// answers them without walking a long chain.
-constexpr int PositionFilterBits = 23;
+// A bit filter in front of the chains: deep searches put millions of entries on the 199,991
+// chains, and most lookups (every horizon position) find nothing, so a key whose two bits are
+// not both set is answered without walking a long chain. The filter starts at one MiB, which
+// stays in the second-level cache, and doubles whenever it holds more than one entry per
+// PositionFilterBitsPerEntry bits, so that false hits (each a walk of a whole chain) stay rare.
+constexpr int PositionFilterFirstWordBits = 17;  // 2^17 words of 64 bits: one MiB
+constexpr int PositionFilterLastWordBits = 20;   // eight MiB
+constexpr std::size_t PositionFilterBitsPerEntry = 16;
 
 class PositionTable {
   public:
@@ -46,8 +50,9 @@ class PositionTable {
     void CreateBuckets();
     PositionEntry* Lookup(const PositionKey& key) const {
         if (!m_buckets) return nullptr;
-        const std::uint64_t f = FilterIndex(key);
-        if (!(m_filter[f >> 6] & (std::uint64_t{1} << (f & 63)))) return nullptr;
+        const std::uint64_t h = FilterHash(key);
+        const std::uint64_t bits = FilterBits(h);
+        if ((m_filter[h >> m_filterShift] & bits) != bits) return nullptr;
         for (PositionEntry* e = m_buckets[Bucket(key)]; e; e = e->next)
             if (e->key == key) return e;
         return nullptr;
@@ -73,15 +78,23 @@ class PositionTable {
     }
 
   private:
-    static std::uint64_t FilterIndex(const PositionKey& key) {
+    // The word comes from the top bits of the hash, the two bits in it from bits 32 to 43.
+    static std::uint64_t FilterHash(const PositionKey& key) {
         const std::uint64_t h = (key.occupied * 0x9E3779B97F4A7C15ull) ^
                                 (key.user * 0xC2B2AE3D27D4EB4Full) ^
                                 (key.kings * 0x165667B19E3779F9ull);
-        return (h * 0xD6E8FEB86659FD93ull) >> (64 - PositionFilterBits);
+        return h * 0xD6E8FEB86659FD93ull;
     }
+    static std::uint64_t FilterBits(std::uint64_t h) {
+        return (std::uint64_t{1} << ((h >> 32) & 63)) | (std::uint64_t{1} << ((h >> 38) & 63));
+    }
+    void CreateFilter(int wordBits);
+    void GrowFilter();
 
     PositionEntry** m_buckets = nullptr;
     std::uint64_t* m_filter = nullptr;  // exists together with the buckets
+    int m_filterShift = 64;             // 64 - log2 of the filter's word count
+    std::size_t m_filterLimit = 0;      // entries beyond which the filter grows
     std::vector<PositionEntry*> m_blocks;
     PositionEntry* m_free = nullptr;  // next unused entry of the newest block
     PositionEntry* m_freeEnd = nullptr;

@@ -62,6 +62,21 @@ TEST(PositionTable, FindsEveryKeyOfASharedBucket) {
     EXPECT_EQ(ec->next, ea);  // new entries go to the head of the chain
 }
 
+TEST(PositionTable, FindsEveryKeyAfterTheFilterGrows) {
+    PositionTable table;
+    table.CreateBuckets();
+    // Enough entries to make the filter in front of the chains grow twice.
+    constexpr std::uint32_t count = 1100000;
+    std::vector<PositionEntry*> entries;
+    for (std::uint32_t i = 0; i < count; ++i)
+        entries.push_back(table.Insert({i * 7u, i & 0xffu, 0}));
+    for (std::uint32_t i = 0; i < count; i += 97) {
+        ASSERT_EQ(table.Lookup({i * 7u, i & 0xffu, 0}), entries[i]) << i;
+        EXPECT_EQ(table.Lookup({i * 7u, (i & 0xffu) ^ 1u, 0}), nullptr) << i;
+    }
+    EXPECT_EQ(table.Lookup({(count - 1) * 7u, (count - 1) & 0xffu, 0}), entries.back());
+}
+
 TEST(PositionTable, ClearEmptiesAndTheNextInsertMakesFreshBuckets) {
     PositionTable table;
     table.CreateBuckets();
