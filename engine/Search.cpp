@@ -23,21 +23,36 @@ inline int MaterialFromKey(const PositionKey& key) {
            3 * Bits(key.user & key.kings);
 }
 
+// The square masks of a board, kept up to date move by move: building them from the 32 squares
+// at every node cost more than the few bit operations of a move. kings holds real kings only.
+struct Masks {
+    std::uint32_t occupied;
+    std::uint32_t user;
+    std::uint32_t kings;
+};
+
+inline Masks MasksOf(const Board& board) {
+    const PositionKey k = MakePositionKey(board, false);
+    return {k.occupied, k.user, k.kings};
+}
+
 template <Side S>
-int Search(SearchState& st, const Board& board, int alpha, int beta, int ply);
+int Search(SearchState& st, const Board& board, const Masks& masks, int alpha, int beta, int ply);
 
 // Makes every move of a PoolList on the node board in stored order and searches it; returns the
 // best score, leaving the loop at a cutoff.
 template <Side S>
-int SearchChildren(SearchState& st, const Board& board, Board& node, const std::uint8_t* moves,
-                   int alpha, int beta, int ply) {
+int SearchChildren(SearchState& st, const Board& board, const Masks& masks, Board& node,
+                   const std::uint8_t* moves, int alpha, int beta, int ply) {
     using T = SideTraits<S>;
     constexpr Side Other = S == Side::User ? Side::Opponent : Side::User;
     constexpr bool maximising = S == Side::Opponent;
     int best = maximising ? ScaleBottom : ScaleTop;
     // True when the child's score ends the loop.
+    constexpr std::uint32_t ownMask = S == Side::User ? ~0u : 0u;  // which moves change user
+    Masks next;
     auto child = [&]() {
-        const int score = Search<Other>(st, node, alpha, beta, ply + 1);
+        const int score = Search<Other>(st, node, next, alpha, beta, ply + 1);
         if (maximising ? score > best : score < best) {
             best = score;
             return maximising ? best >= beta : best <= alpha;
@@ -53,6 +68,7 @@ int SearchChildren(SearchState& st, const Board& board, Board& node, const std::
             for (int k = 0; k < b; ++k) path.squares[k] = p[1 + k];
             for (int k = 0; k < NumSquares; ++k) node[k] = board[k];
             ApplyMove(node, path, S == Side::Opponent ? 1 : 0);
+            next = MasksOf(node);
             if (child()) return best;
             p += b + 1;
             continue;
@@ -62,6 +78,9 @@ int SearchChildren(SearchState& st, const Board& board, Board& node, const std::
             const int t = NeighborTable[(b & 0x20) ? T::Forward1 : T::Forward2][s];
             node[s] = Empty;
             node[t] = T::IsPromotion(t) ? T::King : T::Man;
+            const std::uint32_t moved = (1u << s) | (1u << t);
+            next = {masks.occupied ^ moved, masks.user ^ (moved & ownMask),
+                    T::IsPromotion(t) ? masks.kings | (1u << t) : masks.kings};
             const bool cut = child();
             node[t] = Empty;
             node[s] = T::Man;
@@ -76,6 +95,9 @@ int SearchChildren(SearchState& st, const Board& board, Board& node, const std::
             for (int k = 0; k < counts[d]; ++k) {
                 t = NeighborTable[d][t];
                 node[t] = T::King;
+                const std::uint32_t moved = (1u << s) | (1u << t);
+                next = {masks.occupied ^ moved, masks.user ^ (moved & ownMask),
+                        masks.kings ^ moved};
                 const bool cut = child();
                 node[t] = Empty;
                 if (cut) {
@@ -91,9 +113,10 @@ int SearchChildren(SearchState& st, const Board& board, Board& node, const std::
 }
 
 template <Side S>
-int Search(SearchState& st, const Board& board, int alpha, int beta, int ply) {
+int Search(SearchState& st, const Board& board, const Masks& masks, int alpha, int beta, int ply) {
     ++st.nodes;
-    const PositionKey key = MakePositionKey(board, S == Side::User);
+    const PositionKey key{masks.occupied, masks.user,
+                          S == Side::User ? masks.kings | ~masks.occupied : masks.kings};
     PositionEntry* entry = st.table.Lookup(key);
     const int rem = st.IterationDepth - ply;
     // Local copies: a visit of the same position deeper in this subtree may write the entry,
@@ -127,7 +150,7 @@ int Search(SearchState& st, const Board& board, int alpha, int beta, int ply) {
     }
     if (!moves) return TerminalScore(S, st.SearchNormalGame);
 
-    const int best = SearchChildren<S>(st, board, node, moves, alpha, beta, ply);
+    const int best = SearchChildren<S>(st, board, masks, node, moves, alpha, beta, ply);
 
     if (depth > rem) return best;
     if (depth == rem) {
@@ -162,18 +185,20 @@ int Search(SearchState& st, const Board& board, int alpha, int beta, int ply) {
 Score AlphaBetaWithMemory(SearchState& state, const Board& board, Score alpha, Score beta,
                           std::uint8_t ply) {
     EnsureMovePool();
-    const int score = (ply % 2) ? Search<Side::User>(state, board, alpha, beta, ply)
-                                : Search<Side::Opponent>(state, board, alpha, beta, ply);
+    const Masks masks = MasksOf(board);
+    const int score = (ply % 2) ? Search<Side::User>(state, board, masks, alpha, beta, ply)
+                                : Search<Side::Opponent>(state, board, masks, alpha, beta, ply);
     return static_cast<Score>(score);
 }
 
 Score MtdfSearch(SearchState& state, const Board& board, Score firstGuess) {
     EnsureMovePool();
+    const Masks masks = MasksOf(board);
     int upper = ScaleTop, lower = ScaleBottom, g = firstGuess;
     do {
         const int beta = g == lower ? g + 1 : g;
         ++state.passes;
-        g = Search<Side::User>(state, board, beta - 1, beta, 1);
+        g = Search<Side::User>(state, board, masks, beta - 1, beta, 1);
         if (g < beta)
             upper = g;
         else
