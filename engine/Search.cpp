@@ -39,6 +39,23 @@ inline Masks MasksOf(const Board& board) {
 template <Side S>
 int Search(SearchState& st, const Board& board, const Masks& masks, int alpha, int beta, int ply);
 
+// A position at the horizon: what Search does there (a stored bound of any depth first, then
+// the material), without the call. Most nodes are horizon nodes.
+template <Side S>
+[[gnu::always_inline]] inline int HorizonScore(SearchState& st, const Board& board,
+                                               const Masks& masks, int alpha, int beta) {
+    ++st.nodes;
+    const PositionKey key{masks.occupied, masks.user,
+                          S == Side::User ? masks.kings | ~masks.occupied : masks.kings};
+    if (const PositionEntry* entry = st.table.Lookup(key); entry && entry->depth >= 0) {
+        if (entry->lower >= beta) return entry->lower;
+        if (entry->upper <= alpha) return entry->upper;
+    }
+    // Iterations are even, so the horizon always has the computer to move.
+    const int m = S == Side::Opponent ? MaterialFromKey(key) : MaterialBalance(board);
+    return st.SearchNormalGame ? m : -m;
+}
+
 // Makes every move of a PoolList on the node board in stored order and searches it; returns the
 // best score, leaving the loop at a cutoff.
 template <Side S>
@@ -51,8 +68,10 @@ int SearchChildren(SearchState& st, const Board& board, const Masks& masks, Boar
     // True when the child's score ends the loop.
     constexpr std::uint32_t ownMask = S == Side::User ? ~0u : 0u;  // which moves change user
     Masks next;
+    const bool horizon = ply + 1 == st.IterationDepth;
     auto child = [&]() {
-        const int score = Search<Other>(st, node, next, alpha, beta, ply + 1);
+        const int score = horizon ? HorizonScore<Other>(st, node, next, alpha, beta)
+                                  : Search<Other>(st, node, next, alpha, beta, ply + 1);
         if (maximising ? score > best : score < best) {
             best = score;
             return maximising ? best >= beta : best <= alpha;
