@@ -50,10 +50,14 @@ class PositionTable {
     void CreateBuckets();
     PositionEntry* Lookup(const PositionKey& key) const {
         if (!m_buckets) return nullptr;
+        // The chain's head is fetched while the filter is read: when the filter lets the key
+        // through, the walk need not wait for it.
+        PositionEntry* const* head = &m_buckets[Bucket(key)];
+        __builtin_prefetch(head);
         const std::uint64_t h = FilterHash(key);
         const std::uint64_t bits = FilterBits(h);
         if ((m_filter[h >> m_filterShift] & bits) != bits) return nullptr;
-        for (PositionEntry* e = m_buckets[Bucket(key)]; e; e = e->next)
+        for (PositionEntry* e = *head; e; e = e->next)
             if (e->key == key) return e;
         return nullptr;
     }
