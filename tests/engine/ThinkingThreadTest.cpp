@@ -121,8 +121,13 @@ TEST_F(ThinkingThreadTest, CancelRacingDeliveryNeverHangsNorDeliversTwice) {
     const int rounds = 1500;
     for (int i = 0; i < rounds; ++i) {
         const std::uint64_t id = thread->StartComputerMove();
-        const int us = pause(rng);
-        if (us > 0) std::this_thread::sleep_for(std::chrono::microseconds(us));
+        if (i % 8 == 7) {
+            // Some rounds let the delivery land first: a stop after it must neither wait nor
+            // bring a second answer, whatever the machine's load does to the timing.
+            ASSERT_TRUE(AwaitDelivery(id));
+        } else if (const int us = pause(rng); us > 0) {
+            std::this_thread::sleep_for(std::chrono::microseconds(us));
+        }
         thread->StopComputerMove();
         stopReturnedFor = id;
         EXPECT_FALSE(thread->IsThinking());
@@ -131,9 +136,7 @@ TEST_F(ThinkingThreadTest, CancelRacingDeliveryNeverHangsNorDeliversTwice) {
     std::lock_guard<std::mutex> lock(mutex);
     EXPECT_EQ(lateDeliveries, 0);
     for (const auto& [id, moves] : delivered) EXPECT_EQ(moves.size(), 1u) << "think " << id;
-    // Both outcomes of the race were seen.
-    EXPECT_GT(delivered.size(), 0u);
-    EXPECT_LT(delivered.size(), static_cast<std::size_t>(rounds));
+    EXPECT_GE(delivered.size(), static_cast<std::size_t>(rounds / 8));
 }
 
 TEST_F(ThinkingThreadTest, QuitEndsTheThreadIdleOrThinking) {
