@@ -9,8 +9,7 @@ namespace {
 constexpr int Cell = 66;       // pixels per square on the fixed 528 x 528 board
 constexpr int PieceSize = 50;  // the pictures' nominal size
 constexpr int Margin = (Cell - PieceSize) / 2;
-const QColor LightColour(236, 224, 200);  // ivory
-const QColor DarkColour(125, 88, 62);     // walnut
+const QColor DarkColour(100, 100, 100);
 const QColor FrameColour(0, 0, 255);
 }  // namespace
 
@@ -51,7 +50,8 @@ int CKorvexView::PieceImage(int code) const {
 
 void CKorvexView::DrawBoard(QPainter& painter) const {
     const int w = width() / 8, h = height() / 8;
-    painter.fillRect(rect(), LightColour);
+    // The light squares show the desktop's window colour, as every other window does.
+    painter.fillRect(rect(), palette().color(QPalette::Base));
     for (int row = 0; row < 8; ++row)
         for (int column = (row % 2 == 0) ? 1 : 0; column < 8; column += 2)
             painter.fillRect(column * w, row * h, w, h, DarkColour);
