@@ -13,6 +13,9 @@ struct MakeCase {
     Board after;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const MakeCase& c, std::ostream* os) { *os << c.name; }
+
 class MakeMove : public ::testing::TestWithParam<MakeCase> {};
 
 TEST_P(MakeMove, ApplyMoveAndRemoveCapturedPiecesAgree) {
