@@ -56,13 +56,7 @@ void WhenDialogShows(std::function<void(D*)> fill) {
 // One copy of the game window on its own board.
 struct Side {
     Side() : board(InitialBoard()) {
-        view = std::make_unique<CKorvexView>(
-            &board, [this](const Board*, const ThinkOptions*, ThinkingThread::Deliver d) {
-                auto fake = std::make_unique<FakePlayer>();
-                fake->deliver = std::move(d);
-                player = fake.get();
-                return fake;
-            });
+        view = MakeViewWithFakePlayer(board, player);
         view->show();
         view->OnInitialUpdate();
     }

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,6 +41,17 @@ class FakePlayer : public ComputerPlayer {
     bool thinking = false;
 };
 
+// A game window on board whose computer player is a FakePlayer; player is set to it.
+inline std::unique_ptr<CKorvexView> MakeViewWithFakePlayer(Board& board, FakePlayer*& player) {
+    return std::make_unique<CKorvexView>(
+        &board, [&player](const Board*, const ThinkOptions*, ThinkingThread::Deliver d) {
+            auto fake = std::make_unique<FakePlayer>();
+            fake->deliver = std::move(d);
+            player = fake.get();
+            return fake;
+        });
+}
+
 // "m21 M5 o17 O9": user man on square 21, user king on 5, opponent man on 17, opponent king on 9.
 inline Board MakeBoard(const std::string& pieces) {
     Board b = EmptyBoard();
@@ -66,13 +78,7 @@ class ViewTest : public ::testing::Test {
   protected:
     ViewTest() : board(InitialBoard()) {
         CKorvexView::SetAnimationSpeed(0);
-        view = std::make_unique<CKorvexView>(
-            &board, [this](const Board*, const ThinkOptions*, ThinkingThread::Deliver d) {
-                auto fake = std::make_unique<FakePlayer>();
-                fake->deliver = std::move(d);
-                player = fake.get();
-                return fake;
-            });
+        view = MakeViewWithFakePlayer(board, player);
         view->show();
         view->OnInitialUpdate();
     }
