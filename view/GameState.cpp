@@ -74,11 +74,7 @@ void CKorvexView::ResetGame(bool initialPosition) {
     StopComputerMove();
     AbortAnimation();
     CancelDrag();
-    if (initialPosition) {
-        for (int s = 0; s < 12; ++s) (*m_board)[s] = OpponentMan;
-        for (int s = 12; s < 20; ++s) (*m_board)[s] = Empty;
-        for (int s = 20; s < 32; ++s) (*m_board)[s] = UserMan;
-    }
+    if (initialPosition) *m_board = InitialBoard();
     m_dragging = false;
     SetTitle(TitleYourTurn);
     m_humanToMove = 1;
