@@ -3,6 +3,7 @@
 // the order of what they list.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "Board.h"
@@ -73,4 +74,65 @@ constexpr std::uint32_t JumpSet(const BoardMasks& m) {
 inline std::uint32_t MenThatCapture(const BoardMasks& m) {
     return m.men & (JumpSet<UpRight>(m) | JumpSet<UpLeft>(m) | JumpSet<DownRight>(m) |
                     JumpSet<DownLeft>(m));
+}
+
+namespace detail {
+// Squares one walks over from a toward b along their diagonal, stopping at b or the edge; the
+// same walk the path readers make (a == b walks down-right to the edge, as they would).
+constexpr std::array<std::array<std::uint32_t, 32>, 32> MakeBetweenMasks() {
+    std::array<std::array<std::uint32_t, 32>, 32> t{};
+    for (int a = 0; a < NumSquares; ++a) {
+        for (int b = 0; b < NumSquares; ++b) {
+            const int d = DirectionTable[a][b];
+            if (d == NoDirection) continue;
+            for (int s = NeighborTable[d][a]; s != b && s != NoSquare; s = NeighborTable[d][s])
+                t[a][b] |= std::uint32_t{1} << s;
+        }
+    }
+    return t;
+}
+// Every square from s along d to the edge, s excluded; entry 32 is empty.
+constexpr std::array<std::array<std::uint32_t, 33>, 5> MakeRayMasks() {
+    std::array<std::array<std::uint32_t, 33>, 5> t{};
+    for (int d = UpRight; d <= DownLeft; ++d)
+        for (int s = 0; s < NumSquares; ++s)
+            for (int n = NeighborTable[d][s]; n != NoSquare; n = NeighborTable[d][n])
+                t[d][s] |= std::uint32_t{1} << n;
+    return t;
+}
+// The square a man's jump from a to b passes over, looked for among the two directions toward
+// b's row (up-right before up-left, down-right before down-left); 0 when they are no jump apart.
+constexpr std::array<std::array<std::uint32_t, 32>, 32> MakeJumpMiddleMasks() {
+    std::array<std::array<std::uint32_t, 32>, 32> t{};
+    for (int a = 0; a < NumSquares; ++a) {
+        for (int b = 0; b < NumSquares; ++b) {
+            const int first = a > b ? UpRight : DownRight;
+            const int second = a > b ? UpLeft : DownLeft;
+            for (const int d : {first, second}) {
+                const int n = NeighborTable[d][a];
+                if (NeighborTable[d][n] == b && n != NoSquare) {
+                    t[a][b] = std::uint32_t{1} << n;
+                    break;
+                }
+            }
+        }
+    }
+    return t;
+}
+}  // namespace detail
+
+// JumpMiddleMasks[a][b]: the square a man's jump from a to b passes over (0 if none).
+inline constexpr auto JumpMiddleMasks = detail::MakeJumpMiddleMasks();
+// BetweenMasks[a][b]: the squares a king's step from a to b passes over (0 off a diagonal).
+inline constexpr auto BetweenMasks = detail::MakeBetweenMasks();
+// RayMasks[d][s]: the squares from s along d, nearest first in walking order.
+inline constexpr auto RayMasks = detail::MakeRayMasks();
+
+// The first square of `set` met walking along D from wherever `set` was cut from a ray, or
+// NoSquare: the down directions walk toward higher square numbers, the up ones toward lower.
+template <Direction D>
+inline int NearestOf(std::uint32_t set) {
+    if (!set) return NoSquare;
+    if constexpr (D == DownRight || D == DownLeft) return __builtin_ctz(set);
+    return 31 - __builtin_clz(set);
 }

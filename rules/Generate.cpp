@@ -69,15 +69,6 @@ inline MovePath TwoSquarePath(std::uint8_t from, std::uint8_t to) {
     return p;
 }
 
-// Empty squares in a row behind x along d, nearest first; returns how many.
-template <Direction D>
-inline int LandingsBehind(const Board& board, int x, std::uint8_t* out) {
-    int n = 0;
-    for (int l = Next(D, x); board[l] & EmptyBit; l = Next(D, l))
-        out[n++] = static_cast<std::uint8_t>(l);
-    return n;
-}
-
 // The first enemy piece met walking from s along d over empty squares, or NoSquare.
 template <Side S, Direction D>
 inline int FirstEnemy(const Board& board, int s) {
@@ -86,56 +77,96 @@ inline int FirstEnemy(const Board& board, int s) {
     return (board[x] & SideTraits<S>::EnemyBit) ? x : NoSquare;
 }
 
+// The king walks below read the board as two square sets: what is empty, and the enemy pieces
+// that may still be taken (those already jumped are left out, so they only block).
+
+// A king's capture test from l along D: the first piece met is a takeable enemy with an empty
+// square behind it. The same answer as the probes give on the board the sets were taken from.
+template <Direction D>
+inline bool TakesAlong(int l, std::uint32_t empty, std::uint32_t enemy) {
+    const int x = NearestOf<D>(RayMasks[D][l] & ~empty);
+    if (x == NoSquare || !((enemy >> x) & 1u)) return false;
+    const int behind = Next(D, x);
+    return behind != NoSquare && ((empty >> behind) & 1u);
+}
+
+// The empty squares in a row behind x along D.
+template <Direction D>
+inline std::uint32_t LandingsBehind(int x, std::uint32_t empty) {
+    const std::uint32_t ray = RayMasks[D][x];
+    const int y = NearestOf<D>(ray & ~empty);
+    return y == NoSquare ? ray : BetweenMasks[x][y];
+}
+
+// Takes the square of `set` nearest along D out of it.
+template <Direction D>
+inline std::uint8_t PopNearest(std::uint32_t& set) {
+    const int s = NearestOf<D>(set);
+    set &= ~(std::uint32_t{1} << s);
+    return static_cast<std::uint8_t>(s);
+}
+
+// The landings behind x that allow a capture along a crossing diagonal, or all of them when none
+// does (the landing rule).
+template <Direction D>
+inline std::uint32_t AllowedLandings(std::uint32_t landings, std::uint32_t empty,
+                                     std::uint32_t enemy) {
+    std::uint32_t passed = 0;
+    for (std::uint32_t rest = landings; rest; rest &= rest - 1) {
+        const int l = __builtin_ctz(rest);
+        if (TakesAlong<CrossFirst(D)>(l, empty, enemy) ||
+            TakesAlong<CrossSecond(D)>(l, empty, enemy))
+            passed |= std::uint32_t{1} << l;
+    }
+    return passed ? passed : landings;
+}
+
 // One direction of a king on s: appends its first captures along D (with the landing rule) to
 // the work list and answers how many empty squares lie in a row from s, for its quiet group.
-template <Side S, Direction D>
-inline std::uint8_t KingDirection(const Board& board, std::uint8_t s, MoveList& work) {
-    std::uint8_t run = 0;
-    int x = Next(D, s);
-    while (board[x] & EmptyBit) {
-        x = Next(D, x);
-        ++run;
-    }
-    if (!(board[x] & SideTraits<S>::EnemyBit) || !(board[Next(D, x)] & EmptyBit)) return run;
-    std::uint8_t landings[8];
-    const int n = LandingsBehind<D>(board, x, landings);
-    bool any = false;
-    for (int k = 0; k < n; ++k) {
-        if (CaptureProbe<S, CrossFirst(D)>(landings[k], board) ||
-            CaptureProbe<S, CrossSecond(D)>(landings[k], board)) {
-            Append(work, TwoSquarePath(s, landings[k]));
-            any = true;
-        }
-    }
-    if (!any)
-        for (int k = 0; k < n; ++k) Append(work, TwoSquarePath(s, landings[k]));
+template <Direction D>
+inline std::uint8_t KingDirection(std::uint8_t s, std::uint32_t empty, std::uint32_t enemy,
+                                  MoveList& work) {
+    const std::uint32_t ray = RayMasks[D][s];
+    const int x = NearestOf<D>(ray & ~empty);
+    if (x == NoSquare) return static_cast<std::uint8_t>(__builtin_popcount(ray));
+    const auto run = static_cast<std::uint8_t>(__builtin_popcount(BetweenMasks[s][x]));
+    if (!((enemy >> x) & 1u)) return run;
+    const std::uint32_t landings = LandingsBehind<D>(x, empty);
+    for (std::uint32_t add = AllowedLandings<D>(landings, empty, enemy); add;)
+        Append(work, TwoSquarePath(s, PopNearest<D>(add)));
     return run;
 }
 
-// One direction of a king sequence's next capture, from the current path's last square.
-template <Side S, Direction D>
-void ExtendKingAlong(Board& board, MoveList& work, int i, const MovePath& current) {
-    const int x = FirstEnemy<S, D>(board, current.last());
-    if (x == NoSquare || PathPassesOver(current, static_cast<std::uint16_t>(x), board, true))
-        return;
-    std::uint8_t landings[8];
-    const int n = LandingsBehind<D>(board, x, landings);
-    if (n == 0) return;
+// The squares a path passes over, read the king way (every square between two landings) or the
+// men's way (the middle of each jump). Every square of the path must be a board square.
+inline std::uint32_t PassedSquares(const MovePath& path, bool kingReading) {
+    std::uint32_t passed = 0;
+    if (kingReading) {
+        for (int k = 0; k + 1 < path.count; ++k)
+            passed |= BetweenMasks[path.squares[k]][path.squares[k + 1]];
+    } else {
+        for (int k = 0; k + 1 < path.count; ++k)
+            passed |= JumpMiddleMasks[path.squares[k]][path.squares[k + 1]];
+    }
+    return passed;
+}
+
+// One direction of a king sequence's next capture, from the current path's last square. `empty`
+// counts the start square once the sequence has made more than three captures; `enemy` leaves
+// out the pieces the path has jumped.
+template <Direction D>
+void ExtendKingAlong(MoveList& work, int i, const MovePath& current, std::uint32_t empty,
+                     std::uint32_t enemy) {
+    const int x = NearestOf<D>(RayMasks[D][current.last()] & ~empty);
+    if (x == NoSquare || !((enemy >> x) & 1u)) return;
+    const std::uint32_t landings = LandingsBehind<D>(x, empty);
+    if (!landings) return;
     // The landings of the third capture are judged by a fourth one, for which the start square
     // already counts as empty.
-    const std::uint8_t start = current.first();
-    const std::uint8_t startCode = board[start];
-    if (current.count == 3) board[start] = Empty;
-    bool passed[8];
-    bool any = false;
-    for (int k = 0; k < n; ++k) {
-        passed[k] = CaptureProbe<S, CrossFirst(D)>(landings[k], board, current) ||
-                    CaptureProbe<S, CrossSecond(D)>(landings[k], board, current);
-        any = any || passed[k];
-    }
-    board[start] = startCode;
-    for (int k = 0; k < n; ++k)
-        if (passed[k] || !any) AddContinuation(work, i, current, landings[k]);
+    const std::uint32_t probeEmpty =
+        current.count == 3 ? empty | (std::uint32_t{1} << current.first()) : empty;
+    for (std::uint32_t add = AllowedLandings<D>(landings, probeEmpty, enemy); add;)
+        AddContinuation(work, i, current, PopNearest<D>(add));
 }
 
 // Grows the men's sequences; those that promote move on to the work list.
@@ -159,9 +190,7 @@ void ExtendMen(MoveList& list, MoveList& work, Board& board) {
             const int n = Next(d, e);
             if (!(board[n] & T::EnemyBit)) continue;
             const std::uint8_t l = Next(d, n);
-            if (!(board[l] & EmptyBit) ||
-                PathPassesOver(current, static_cast<std::uint16_t>(n), board, false))
-                continue;
+            if (!(board[l] & EmptyBit) || ((PassedSquares(current, false) >> n) & 1u)) continue;
             if ((d == T::Forward1 || d == T::Forward2) && T::IsPromotion(l)) {
                 MovePath promotedPath = current;
                 promotedPath.squares[promotedPath.count++] = l;
@@ -182,9 +211,10 @@ void ExtendMen(MoveList& list, MoveList& work, Board& board) {
     }
 }
 
-// Grows the king sequences (kings, and men promoted during the capture).
+// Grows the king sequences (kings, and men promoted during the capture). They read the board
+// through the square sets taken at the start; the start square is the only one that changes.
 template <Side S>
-void ExtendKings(MoveList& work, Board& board) {
+void ExtendKings(MoveList& work, std::uint32_t empty, std::uint32_t enemy) {
     int i = 0;
     while (i < work.count) {
         work.ExtensionFlag = 0;
@@ -193,14 +223,13 @@ void ExtendKings(MoveList& work, Board& board) {
             ++i;
             continue;
         }
-        const std::uint8_t start = current.first();
-        const std::uint8_t startCode = board[start];
-        if (current.count > 3) board[start] = Empty;
-        ExtendKingAlong<S, UpRight>(board, work, i, current);
-        ExtendKingAlong<S, UpLeft>(board, work, i, current);
-        ExtendKingAlong<S, DownRight>(board, work, i, current);
-        ExtendKingAlong<S, DownLeft>(board, work, i, current);
-        board[start] = startCode;
+        const std::uint32_t emptyNow =
+            current.count > 3 ? empty | (std::uint32_t{1} << current.first()) : empty;
+        const std::uint32_t takeable = enemy & ~PassedSquares(current, true);
+        ExtendKingAlong<UpRight>(work, i, current, emptyNow, takeable);
+        ExtendKingAlong<UpLeft>(work, i, current, emptyNow, takeable);
+        ExtendKingAlong<DownRight>(work, i, current, emptyNow, takeable);
+        ExtendKingAlong<DownLeft>(work, i, current, emptyNow, takeable);
         if (!work.ExtensionFlag) ++i;
     }
 }
@@ -243,10 +272,10 @@ void Generate(MoveList& list, Board& board) {
             *out = static_cast<std::uint8_t>(s + 0x40);
             out += (step2 & bit) ? 1 : 0;
         } else {
-            const int upRight = KingDirection<S, UpRight>(board, s, work);
-            const int upLeft = KingDirection<S, UpLeft>(board, s, work);
-            const int downRight = KingDirection<S, DownRight>(board, s, work);
-            const int downLeft = KingDirection<S, DownLeft>(board, s, work);
+            const int upRight = KingDirection<UpRight>(s, m.empty, m.enemy, work);
+            const int upLeft = KingDirection<UpLeft>(s, m.empty, m.enemy, work);
+            const int downRight = KingDirection<DownRight>(s, m.empty, m.enemy, work);
+            const int downLeft = KingDirection<DownLeft>(s, m.empty, m.enemy, work);
             out[0] = static_cast<std::uint8_t>(s + 0x80);
             out[1] = static_cast<std::uint8_t>(upRight * 16 + upLeft);
             out[2] = static_cast<std::uint8_t>(downRight * 16 + downLeft);
@@ -254,7 +283,7 @@ void Generate(MoveList& list, Board& board) {
         }
     }
     if (list.count) ExtendMen<S>(list, work, board);
-    if (work.count) ExtendKings<S>(work, board);
+    if (work.count) ExtendKings<S>(work, m.empty, m.enemy);
     for (int k = 0; k < work.count; ++k) Append(list, work.records[k]);
     list.Overflow = static_cast<std::uint8_t>(list.Overflow | work.Overflow);
     if (list.count == 0) {
@@ -273,8 +302,10 @@ void GenerateUserMoves(MoveList& list, Board& board) {
     Generate<Side::User>(list, board);
 }
 
-bool PathPassesOver(const MovePath& path, std::uint16_t square, const Board& board,
-                    bool kingSteps) {
+namespace {
+// The square-by-square reading, kept for hand-made paths that name squares off the board.
+bool PathPassesOverWalk(const MovePath& path, std::uint16_t square, const Board& board,
+                        bool kingSteps) {
     if (path.count == 0) return false;
     if (kingSteps || (board[path.squares[0]] & KingBit)) {
         for (int k = 0; k + 1 < path.count; ++k) {
@@ -290,6 +321,19 @@ bool PathPassesOver(const MovePath& path, std::uint16_t square, const Board& boa
     for (int k = 0; k + 1 < path.count; ++k)
         if (JumpMiddle(path.squares[k], path.squares[k + 1]) == square) return true;
     return false;
+}
+}  // namespace
+
+bool PathPassesOver(const MovePath& path, std::uint16_t square, const Board& board,
+                    bool kingSteps) {
+    if (path.count == 0) return false;
+    if (square >= NumSquares || path.count > MaxPathSquares)
+        return PathPassesOverWalk(path, square, board, kingSteps);
+    std::uint8_t squares = 0;
+    for (int k = 0; k < path.count; ++k) squares |= path.squares[k];
+    if (squares >= NumSquares) return PathPassesOverWalk(path, square, board, kingSteps);
+    const bool kingReading = kingSteps || (board[path.squares[0]] & KingBit);
+    return (PassedSquares(path, kingReading) >> square) & 1u;
 }
 
 template <Side S, Direction D>
