@@ -33,6 +33,15 @@ inline int JumpMiddle(int a, int b) {
     return NoSquare;
 }
 
+// How many squares lie from s along d to the edge.
+constexpr auto RayLengths = [] {
+    std::array<std::array<std::uint8_t, 33>, 5> t{};
+    for (int d = UpRight; d <= DownLeft; ++d)
+        for (int s = 0; s < NumSquares; ++s)
+            for (int n = NeighborTable[d][s]; n != NoSquare; n = NeighborTable[d][n]) ++t[d][s];
+    return t;
+}();
+
 // The generators' own work list; one per thread, like the pool.
 MoveList& WorkList() {
     thread_local MoveList work;
@@ -128,8 +137,10 @@ inline std::uint8_t KingDirection(std::uint8_t s, std::uint32_t empty, std::uint
                                   MoveList& work) {
     const std::uint32_t ray = RayMasks[D][s];
     const int x = NearestOf<D>(ray & ~empty);
-    if (x == NoSquare) return static_cast<std::uint8_t>(__builtin_popcount(ray));
-    const auto run = static_cast<std::uint8_t>(__builtin_popcount(BetweenMasks[s][x]));
+    if (x == NoSquare) return RayLengths[D][s];
+    // Each diagonal step changes the row by one.
+    const int rows = RowOf(x) - RowOf(s);
+    const auto run = static_cast<std::uint8_t>((rows < 0 ? -rows : rows) - 1);
     if (!((enemy >> x) & 1u)) return run;
     const std::uint32_t landings = LandingsBehind<D>(x, empty);
     for (std::uint32_t add = AllowedLandings<D>(landings, empty, enemy); add;)
@@ -234,6 +245,30 @@ void ExtendKings(MoveList& work, std::uint32_t empty, std::uint32_t enemy) {
     }
 }
 
+// A man's first captures from s, in the men's direction order; those that promote go to the
+// work list.
+template <Side S>
+inline void ManFirstCaptures(const Board& board, std::uint8_t s, MoveList& list, MoveList& work) {
+    using T = SideTraits<S>;
+    for (const Direction d : kManOrder) {
+        if (!(board[Next(d, s)] & T::EnemyBit)) continue;
+        const std::uint8_t l = JumpTable[d][s];
+        if (!(board[l] & EmptyBit)) continue;
+        const bool forward = d == T::Forward1 || d == T::Forward2;
+        Append(forward && T::IsPromotion(l) ? work : list, TwoSquarePath(s, l));
+    }
+}
+
+// The work list's records follow the men's, as far as the list has room.
+inline void AppendWorkList(MoveList& list, const MoveList& work) {
+    const int room = MaxListRecords - list.count;
+    const int moved = work.count < room ? work.count : room;
+    std::memcpy(&list.records[list.count], work.records,
+                sizeof(MovePath) * static_cast<std::size_t>(moved));
+    list.count = static_cast<std::uint16_t>(list.count + moved);
+    if (moved < work.count) list.Overflow = 1;
+}
+
 // One pass over the board finds the first captures and, in case there are none, writes the
 // quiet groups at the pool's cursor as it goes. The cursor only moves when the side has no
 // capture, so the bytes are scratch otherwise; they need no more room than the quiet list would.
@@ -254,37 +289,44 @@ void Generate(MoveList& list, Board& board) {
     const std::uint32_t jumpers = MenThatCapture(m);
     const std::uint32_t step1 = m.men & NeighborSet<T::Forward1>(m.empty);
     const std::uint32_t step2 = m.men & NeighborSet<T::Forward2>(m.empty);
-    for (std::uint32_t own = m.men | m.kings; own; own &= own - 1) {
-        const auto s = static_cast<std::uint8_t>(__builtin_ctz(own));
-        const std::uint32_t bit = std::uint32_t{1} << s;
-        if (m.men & bit) {
-            if (jumpers & bit) {
-                for (const Direction d : kManOrder) {
-                    if (!(board[Next(d, s)] & T::EnemyBit)) continue;
-                    const std::uint8_t l = JumpTable[d][s];
-                    if (!(board[l] & EmptyBit)) continue;
-                    const bool forward = d == T::Forward1 || d == T::Forward2;
-                    Append(forward && T::IsPromotion(l) ? work : list, TwoSquarePath(s, l));
-                }
+    if (jumpers) {
+        // The side must capture, so its quiet groups are not needed: only captures are sought.
+        for (std::uint32_t own = jumpers | m.kings; own; own &= own - 1) {
+            const auto s = static_cast<std::uint8_t>(__builtin_ctz(own));
+            if (m.kings & (std::uint32_t{1} << s)) {
+                KingDirection<UpRight>(s, m.empty, m.enemy, work);
+                KingDirection<UpLeft>(s, m.empty, m.enemy, work);
+                KingDirection<DownRight>(s, m.empty, m.enemy, work);
+                KingDirection<DownLeft>(s, m.empty, m.enemy, work);
+            } else {
+                ManFirstCaptures<S>(board, s, list, work);
             }
-            *out = static_cast<std::uint8_t>(s + 0x20);
-            out += (step1 & bit) ? 1 : 0;
-            *out = static_cast<std::uint8_t>(s + 0x40);
-            out += (step2 & bit) ? 1 : 0;
-        } else {
-            const int upRight = KingDirection<UpRight>(s, m.empty, m.enemy, work);
-            const int upLeft = KingDirection<UpLeft>(s, m.empty, m.enemy, work);
-            const int downRight = KingDirection<DownRight>(s, m.empty, m.enemy, work);
-            const int downLeft = KingDirection<DownLeft>(s, m.empty, m.enemy, work);
-            out[0] = static_cast<std::uint8_t>(s + 0x80);
-            out[1] = static_cast<std::uint8_t>(upRight * 16 + upLeft);
-            out[2] = static_cast<std::uint8_t>(downRight * 16 + downLeft);
-            out += (out[1] | out[2]) ? 3 : 0;
+        }
+    } else {
+        // Only kings can capture: men that cannot step are passed over.
+        for (std::uint32_t own = step1 | step2 | m.kings; own; own &= own - 1) {
+            const auto s = static_cast<std::uint8_t>(__builtin_ctz(own));
+            const std::uint32_t bit = std::uint32_t{1} << s;
+            if (m.kings & bit) {
+                const int upRight = KingDirection<UpRight>(s, m.empty, m.enemy, work);
+                const int upLeft = KingDirection<UpLeft>(s, m.empty, m.enemy, work);
+                const int downRight = KingDirection<DownRight>(s, m.empty, m.enemy, work);
+                const int downLeft = KingDirection<DownLeft>(s, m.empty, m.enemy, work);
+                out[0] = static_cast<std::uint8_t>(s + 0x80);
+                out[1] = static_cast<std::uint8_t>(upRight * 16 + upLeft);
+                out[2] = static_cast<std::uint8_t>(downRight * 16 + downLeft);
+                out += (out[1] | out[2]) ? 3 : 0;
+            } else {
+                *out = static_cast<std::uint8_t>(s + 0x20);
+                out += (step1 & bit) ? 1 : 0;
+                *out = static_cast<std::uint8_t>(s + 0x40);
+                out += (step2 & bit) ? 1 : 0;
+            }
         }
     }
     if (list.count) ExtendMen<S>(list, work, board);
     if (work.count) ExtendKings<S>(work, m.empty, m.enemy);
-    for (int k = 0; k < work.count; ++k) Append(list, work.records[k]);
+    if (work.count) AppendWorkList(list, work);
     list.Overflow = static_cast<std::uint8_t>(list.Overflow | work.Overflow);
     if (list.count == 0) {
         list.QuietFlag = 1;
