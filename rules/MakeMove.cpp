@@ -1,5 +1,7 @@
 #include "MakeMove.h"
 
+#include "BoardMasks.h"
+
 namespace {
 
 // Middle square of a man's jump from a to b, or NoSquare.
@@ -44,17 +46,27 @@ void RemoveCapturedPieces(const MovePath& path, Board& board) {
         // A king may pass over a square early in its sequence and come to rest there at the end:
         // clearing the squares passed must not take the king itself off the board.
         const std::uint8_t piece = board[path.last()];
+        std::uint32_t passed = 0;
         for (int k = 0; k + 1 < n; ++k) {
             const int a = path.squares[k], b = path.squares[k + 1];
             // Squares outside the board (a hand-made path) have no direction.
-            const int d = (a | b) < NumSquares ? DirectionTable[a][b] : int{NoDirection};
-            if (d == NoDirection) continue;
-            for (int s = NeighborTable[d][a]; s != b && s != NoSquare; s = NeighborTable[d][s])
-                board[s] = Empty;
+            if ((a | b) < NumSquares) passed |= BetweenMasks[a][b];
         }
+        for (; passed; passed &= passed - 1) board[__builtin_ctz(passed)] = Empty;
         board[path.last()] = piece;
         return;
     }
+    std::uint8_t squares = n <= MaxPathSquares ? 0 : NoSquare;
+    for (int k = 0; k < n && k < MaxPathSquares; ++k) squares |= path.squares[k];
+    if (squares < NumSquares) {
+        if (!JumpMiddleMasks[path.squares[0]][path.squares[1]]) return;  // a simple step
+        std::uint32_t jumped = 0;
+        for (int k = 0; k + 1 < n; ++k)
+            jumped |= JumpMiddleMasks[path.squares[k]][path.squares[k + 1]];
+        for (; jumped; jumped &= jumped - 1) board[__builtin_ctz(jumped)] = Empty;
+        return;
+    }
+    // A hand-made path that names squares off the board.
     if (JumpMiddle(path.squares[0], path.squares[1]) == NoSquare) return;  // a simple step
     for (int k = 0; k + 1 < n; ++k) {
         const int middle = JumpMiddle(path.squares[k], path.squares[k + 1]);
