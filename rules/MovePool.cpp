@@ -1,6 +1,7 @@
 #include "MovePool.h"
 
 #include <cassert>
+#include <cstddef>
 #include <cstring>
 
 #include "MovePath.h"
@@ -72,17 +73,31 @@ const std::uint8_t* StorePoolList(const MoveList& list) {
     if (list.count == 0) return nullptr;
     // A capture list may be longer than the reserve behind the limit: start a new block when the
     // whole list would not fit in this one.
-    std::size_t bytes = 1;
-    for (int i = 0; i < list.count; ++i) bytes += std::size_t{list.records[i].count} + 1;
     const std::uint8_t* end = pool.newest->data + MovePoolBlockBytes;
-    if (bytes > static_cast<std::size_t>(end - pool.cursor)) GrowMovePool();
+    const auto space = static_cast<std::size_t>(end - pool.cursor);
+    // Room for a whole 16-byte record at every start lets each be copied in one piece; the bytes
+    // it writes past its squares are overwritten by the next record or lie beyond the list.
+    const bool roomy = std::size_t{list.count} * sizeof(MovePath) + 1 <= space;
+    if (!roomy) {
+        std::size_t bytes = 1;
+        for (int i = 0; i < list.count; ++i) bytes += std::size_t{list.records[i].count} + 1;
+        if (bytes > space) GrowMovePool();
+    }
     std::uint8_t* start = pool.cursor;
     std::uint8_t* out = start;
-    for (int i = 0; i < list.count; ++i) {
-        const MovePath& path = list.records[i];
-        *out++ = path.count;
-        std::memcpy(out, path.squares, path.count);
-        out += path.count;
+    if (roomy) {
+        static_assert(offsetof(MovePath, count) == 0 && offsetof(MovePath, squares) == 1);
+        for (int i = 0; i < list.count; ++i) {
+            std::memcpy(out, &list.records[i], sizeof(MovePath));
+            out += list.records[i].count + 1;
+        }
+    } else {
+        for (int i = 0; i < list.count; ++i) {
+            const MovePath& path = list.records[i];
+            *out++ = path.count;
+            std::memcpy(out, path.squares, path.count);
+            out += path.count;
+        }
     }
     *out++ = 0;
     pool.cursor = out;
