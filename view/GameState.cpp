@@ -139,6 +139,9 @@ void CKorvexView::FinishOpponentMove() {
     PathFromString(m_opponentMove, path);
     RemoveCapturedPieces(path, *m_board);
     RepaintBoard();
+    // The reply follows the position shown (Switch Sides after Take Back hands a taken-back
+    // position to the computer): the positions taken back no longer belong to this game.
+    DiscardFuture();
     AppendPosition();
     if (HumanCannotMove()) {
         if (m_netGame && m_netHooks) m_netHooks->SendNoMove();
@@ -159,6 +162,13 @@ void CKorvexView::AnnounceResult(bool userWon) {
 
 void CKorvexView::AppendPosition() {
     m_history.emplace_back(m_board->begin(), m_board->begin() + NumSquares);
+}
+
+void CKorvexView::DiscardFuture() {
+    while (m_undoCount > 0) {
+        m_history.pop_back();
+        --m_undoCount;
+    }
 }
 
 void CKorvexView::ShowHistoryEntry() {

@@ -132,6 +132,8 @@ class CKorvexView : public QWidget {
     void FinishOpponentMove();
     void AnnounceResult(bool userWon);
     void AppendPosition();
+    // Drops the positions taken back, so the one shown is the newest again.
+    void DiscardFuture();
     void ShowHistoryEntry();
     bool IsPlausibleReply(const std::string& move) const;
     // move input

@@ -134,10 +134,7 @@ void CKorvexView::EndDrag(bool completed, int s) {
         RemoveCapturedPieces(path, *m_board);
         m_humanToMove = 0;
         // A move played from a taken-back position replaces the moves that followed it.
-        while (m_undoCount > 0) {
-            m_history.pop_back();
-            --m_undoCount;
-        }
+        DiscardFuture();
     } else {
         (*m_board)[static_cast<std::uint8_t>(m_path[0])] = static_cast<std::uint8_t>(m_liftedCode);
     }

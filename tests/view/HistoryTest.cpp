@@ -87,6 +87,25 @@ TEST_F(History, ReplayDuringASearchStopsItFirst) {
     EXPECT_EQ(board, p2);
 }
 
+// After Take Back and Switch Sides the computer plays on from the position shown: its answer
+// replaces the positions taken back, and the one shown is the newest again.
+TEST_F(History, ComputersAnswerAfterTakeBackAndSwitchSidesDiscardsTheFuture) {
+    view->OnCommand(ID_TAKE_BACK);
+    ASSERT_EQ(board, p1);
+    view->OnCommand(ID_SWITCH_SIDES);
+    ASSERT_TRUE(view->AwaitingReply());
+    Reply(PathOf({9, 13}));  // the computer now plays the pieces at the top
+    ASSERT_TRUE(view->HumanToMove());
+    EXPECT_EQ(view->History(), (std::vector<std::string>{Codes(p0), Codes(p1), Codes(board)}));
+    EXPECT_EQ(view->UndoCount(), 0u);
+    EXPECT_FALSE(Enabled(ID_REPLAY));
+    const Board shown = board;
+    view->OnCommand(ID_TAKE_BACK);
+    EXPECT_EQ(board, p1);
+    view->OnCommand(ID_REPLAY);
+    EXPECT_EQ(board, shown);
+}
+
 // Kings shuffling to and fro make a game longer than any byte can count.
 TEST_F(ViewTest, TakeBackReachesTheStartOfALongGame) {
     Start("M28 O0");
