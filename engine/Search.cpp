@@ -171,6 +171,9 @@ int Search(SearchState& st, const Board& board, const Masks& masks, int alpha, i
 
     const int best = SearchChildren<S>(st, board, masks, node, moves, alpha, beta, ply);
 
+    // MtdfSearch only ever opens a null window, so best fails low or high. A caller with a wider
+    // window can get a score strictly inside it: that score is exact and is stored as both
+    // bounds, rather than relabelling whatever bounds the entry held with the new depth.
     if (depth > rem) return best;
     if (depth == rem) {
         if (best <= alpha)
