@@ -23,7 +23,8 @@ CommandState CKorvexView::QueryCommand(int id) const {
             return Enabled(still && !m_awaitingReply && !m_setupMode && local);
         case ID_FILE_SAVE:
         case ID_FILE_SAVE_AS:
-            return Enabled(still && !m_awaitingReply && local);
+            // A lifted piece is off the board: a file saved now would lack it.
+            return Enabled(still && !m_dragging && !m_awaitingReply && local);
         case ID_APP_EXIT:
         case ID_APP_ABOUT:
         case ID_GET_HELP:
