@@ -65,9 +65,10 @@ constexpr std::uint32_t NeighborSet(std::uint32_t set) {
 }
 
 // Squares from which a man's jump along D finds an enemy next to it and an empty square behind.
+// Each bit of a neighbour set copies one bit of its argument, so the two tests share one step.
 template <Direction D>
 constexpr std::uint32_t JumpSet(const BoardMasks& m) {
-    return NeighborSet<D>(m.enemy) & NeighborSet<D>(NeighborSet<D>(m.empty));
+    return NeighborSet<D>(m.enemy & NeighborSet<D>(m.empty));
 }
 
 // The men that can make a man's capture in some direction.
