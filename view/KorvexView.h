@@ -39,9 +39,8 @@ class CKorvexView : public QWidget {
 
     // A new game on the board as it stands, the user to move: at start, after New and Open.
     void OnInitialUpdate();
-    // State of any command of the menu bar. Commands the application handles itself (New, Exit,
-    // About, Help) are reported enabled unless a move is being shown; the application decides
-    // whether it offers them at all.
+    // State of any command of the menu bar, the application's own included: New, Open, Save and
+    // Save As are off while they would disturb the game; Exit, About and Help are always on.
     CommandState QueryCommand(int id) const;
     // Runs a game command; ignored while the command is disabled.
     void OnCommand(int id);
