@@ -14,11 +14,6 @@ MovePool::~MovePool() {
     }
 }
 
-MovePool& ThePool() {
-    thread_local MovePool pool;
-    return pool;
-}
-
 void GrowMovePool() {
     MovePool& pool = ThePool();
     auto* block = new MovePool::Block;

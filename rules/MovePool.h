@@ -27,8 +27,11 @@ struct MovePool {
     ~MovePool();
 };
 
-// This thread's pool.
-MovePool& ThePool();
+// This thread's pool. Inline so that the generators reach it without a call.
+inline MovePool& ThePool() {
+    thread_local MovePool pool;
+    return pool;
+}
 
 void ResetMovePool();
 void GrowMovePool();
