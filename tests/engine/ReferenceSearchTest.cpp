@@ -92,8 +92,8 @@ struct ReferenceSearch {
     }
 
     // Every iteration's root scores and the node count after it.
-    std::vector<std::pair<std::vector<Score>, std::uint64_t>> Think(const Board& board,
-                                                                   int target, bool conserve) {
+    std::vector<std::pair<std::vector<Score>, std::uint64_t>> Think(const Board& board, int target,
+                                                                    bool conserve) {
         table.clear();
         nodes = 0;
         const std::vector<MovePath> root = LegalMoves(board, Side::Opponent);

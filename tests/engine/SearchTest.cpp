@@ -170,4 +170,56 @@ TEST_F(SearchTest, EachPositionIsGeneratedOncePerThink) {
     EXPECT_EQ(keys.size(), st->table.EntryCount());
 }
 
+// The order in which the search makes a king's slides: UpRight, UpLeft, DownRight, DownLeft, each
+// nearest square first. A stored bound on one child makes the node stop there, so the node count
+// tells at which place that child was tried.
+TEST_F(SearchTest, KingSlidesAreTriedInDirectionOrderNearestFirst) {
+    struct Case {
+        const char* position;
+        Side mover;
+        std::vector<const char*> order;
+    } cases[] = {
+        {"W:WKe5:Bh8",
+         Side::User,
+         {"f6", "g7", "d6", "c7", "b8", "f4", "g3", "h2", "d4", "c3", "b2", "a1"}},
+        {"B:Wa1:BKe5",
+         Side::Opponent,
+         {"f6", "g7", "h8", "d6", "c7", "b8", "f4", "g3", "h2", "d4", "c3", "b2"}},
+    };
+    for (const Case& c : cases) {
+        const Board b = BoardOf(c.position);
+        const int from = *ParseSquare("e5");
+        const bool user = c.mover == Side::User;
+        for (std::size_t k = 0; k < c.order.size(); ++k) {
+            Fresh();
+            Board child = b;
+            child[*ParseSquare(c.order[k])] = b[from];
+            child[from] = Empty;
+            // The child is at the horizon; its stored bound ends the node's loop.
+            Preset(child, user ? Side::Opponent : Side::User, 0, user ? -50 : 50, user ? -50 : 50);
+            const Score got = user ? Search(b, -10, -9, 1, 2) : Search(b, 9, 10, 2, 3);
+            EXPECT_EQ(got, user ? -50 : 50) << c.position << " " << c.order[k];
+            EXPECT_EQ(st->nodes, k + 2) << c.position << " " << c.order[k];
+        }
+    }
+}
+
+// A man whose capture passes its far row and ends elsewhere finishes the move as a king.
+TEST_F(SearchTest, CaptureThroughTheFarRowEndsAsAKing) {
+    struct Case {
+        const char* position;
+        int ply, iterationDepth;
+        int want;  // the material after the capture
+    } cases[] = {
+        {"W:Wd6:Be7,g7,a1", 1, 2, 1 - 4},  // d6:f8:h6
+        {"B:Wb2,d2,h8:Be3", 2, 3, 4 - 1},  // e3:c1:a3
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        st->SearchNormalGame = 1;
+        EXPECT_EQ(Search(BoardOf(c.position), -100, 100, c.ply, c.iterationDepth), c.want)
+            << c.position;
+    }
+}
+
 }  // namespace
