@@ -1,6 +1,6 @@
 #include "Search.h"
 
-#include "rules/MakeMove.h"
+#include "rules/BoardMasks.h"
 #include "rules/MovePool.h"
 #include "rules/SideTraits.h"
 
@@ -38,6 +38,47 @@ inline Masks MasksOf(const Board& board) {
 
 template <Side S>
 int Search(SearchState& st, const Board& board, const Masks& masks, int alpha, int beta, int ply);
+
+// What a capture changed on the node board: the squares emptied and the landing square.
+struct Capture {
+    std::uint32_t cleared;
+    int last;
+};
+
+// The board and masks ApplyMove and MasksOf would give, without rebuilding either: the squares
+// passed over are cleared, then the piece lands. A man's steps are jumps, so the squares between
+// are the jumped ones; a generated path never lands on a square it passed over.
+template <Side S>
+[[gnu::always_inline]] inline Capture MakeCapture(const Board& board, const Masks& masks,
+                                                  Board& node, const std::uint8_t* squares,
+                                                  int count, Masks& next) {
+    using T = SideTraits<S>;
+    const int s = squares[0], t = squares[count - 1];
+    std::uint32_t passed = 0, visited = 0;
+    for (int k = 0; k + 1 < count; ++k) {
+        passed |= BetweenMasks[squares[k]][squares[k + 1]];
+        visited |= 1u << squares[k + 1];
+    }
+    // A man touching its far row anywhere in the sequence finishes as a king.
+    constexpr std::uint32_t farRow = S == Side::User ? 0x0000000Fu : 0xF0000000u;
+    const bool king = board[s] == T::King || (visited & farRow);
+    const std::uint32_t tBit = 1u << t;
+    const std::uint32_t cleared = passed | (1u << s);
+    next = {(masks.occupied & ~cleared) | tBit,
+            (masks.user & ~(cleared | tBit)) | (S == Side::User ? tBit : 0u),
+            (masks.kings & ~(cleared | tBit)) | (king ? tBit : 0u)};
+    for (std::uint32_t m = cleared & ~tBit; m; m &= m - 1) node[__builtin_ctz(m)] = Empty;
+    node[t] = king ? T::King : T::Man;
+    return {cleared, t};
+}
+
+inline void UndoCapture(const Board& board, Board& node, const Capture& c) {
+    for (std::uint32_t m = c.cleared; m; m &= m - 1) {
+        const int sq = __builtin_ctz(m);
+        node[sq] = board[sq];
+    }
+    node[c.last] = board[c.last];
+}
 
 // A position at the horizon: what Search does there (a stored bound of any depth first, then
 // the material), without the call. Most nodes are horizon nodes.
@@ -81,14 +122,12 @@ int SearchChildren(SearchState& st, const Board& board, const Masks& masks, Boar
     for (const std::uint8_t* p = moves; *p;) {
         const std::uint8_t b = *p;
         if (b < 0x20) {
-            // A capture starts from a fresh copy of the position; nothing is undone afterwards.
-            MovePath path;
-            path.count = b;
-            for (int k = 0; k < b; ++k) path.squares[k] = p[1 + k];
-            for (int k = 0; k < NumSquares; ++k) node[k] = board[k];
-            ApplyMove(node, path, S == Side::Opponent ? 1 : 0);
-            next = MasksOf(node);
-            if (child()) return best;
+            // A capture is made on the node board in place and the masks follow from the path;
+            // afterwards the touched squares are copied back from the parent's board.
+            const Capture c = MakeCapture<S>(board, masks, node, p + 1, b, next);
+            const bool cut = child();
+            UndoCapture(board, node, c);
+            if (cut) return best;
             p += b + 1;
             continue;
         }
