@@ -9,18 +9,25 @@ namespace {
 // The leaf's material straight from its key (the leaf was looked up anyway): computer to move,
 // so the kings mask holds kings only.
 // Bit counting by hand: without a popcount instruction in the baseline target the library's
-// version is a call.
-inline int Bits(std::uint32_t x) {
-    x = x - ((x >> 1) & 0x55555555u);
-    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
-    x = (x + (x >> 4)) & 0x0f0f0f0fu;
-    return static_cast<int>((x * 0x01010101u) >> 24);
+// version is a call. Two 32-bit sets share one 64-bit word, and every byte ends up holding the
+// count of its own eight squares.
+inline std::uint64_t ByteCounts(std::uint64_t x) {
+    x = x - ((x >> 1) & 0x5555555555555555ull);
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    return (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
 }
 
 inline int MaterialFromKey(const PositionKey& key) {
     const std::uint32_t opponent = key.occupied & ~key.user;
-    return Bits(opponent) + 3 * Bits(opponent & key.kings) - Bits(key.user) -
-           3 * Bits(key.user & key.kings);
+    // Opponent in the low half, user in the high half; a man counts 1 and a king 4 (once as a
+    // piece, three times more as a king): at most 32 a byte, so no byte carries into the next.
+    const std::uint64_t pieces = opponent | (std::uint64_t{key.user} << 32);
+    const std::uint64_t kings = pieces & (key.kings | (std::uint64_t{key.kings} << 32));
+    const std::uint64_t c = ByteCounts(pieces) + 3 * ByteCounts(kings);
+    const auto sum = [](std::uint64_t half) {
+        return static_cast<int>((static_cast<std::uint32_t>(half) * 0x01010101u) >> 24);
+    };
+    return sum(c) - sum(c >> 32);
 }
 
 // The square masks of a board, kept up to date move by move: building them from the 32 squares
