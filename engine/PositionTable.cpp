@@ -1,7 +1,6 @@
 #include "PositionTable.h"
 
 #include <cstdlib>
-#include <new>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -68,7 +67,7 @@ void PositionTable::CreateBuckets() {
         static_cast<PositionEntry**>(std::calloc(PositionTableBuckets, sizeof(PositionEntry*)));
 }
 
-PositionEntry* PositionTable::Insert(const PositionKey& key) {
+void PositionTable::PrepareInsert() {
     if (!m_buckets) CreateBuckets();
     if (m_free == m_freeEnd) {
         auto* block =
@@ -77,14 +76,6 @@ PositionEntry* PositionTable::Insert(const PositionKey& key) {
         m_free = block;
         m_freeEnd = block + PositionEntryBlock;
     }
-    PositionEntry** head = &m_buckets[Bucket(key)];
-    PositionEntry* e = new (m_free++) PositionEntry{*head, key};
-    *head = e;
-    ++m_entries;
-    if (m_entries > m_filterLimit) GrowFilter();  // the new entry is among those re-entered
-    const std::uint64_t h = FilterHash(key);
-    m_filter[h >> m_filterShift] |= FilterBits(h);
-    return e;
 }
 
 void PositionTable::ClearPositionTable() {

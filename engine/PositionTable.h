@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "rules/Board.h"
@@ -61,8 +62,18 @@ class PositionTable {
             if (e->key == key) return e;
         return nullptr;
     }
-    // A new entry (depth -1, no list) at the head of its chain.
-    PositionEntry* Insert(const PositionKey& key);
+    // A new entry (depth -1, no list) at the head of its chain. Inline, with the rare work (the
+    // first buckets, a new block, a larger filter) out of line: every expanded node inserts.
+    PositionEntry* Insert(const PositionKey& key) {
+        if (!m_buckets || m_free == m_freeEnd) PrepareInsert();
+        PositionEntry** head = &m_buckets[Bucket(key)];
+        PositionEntry* e = new (m_free++) PositionEntry{*head, key};
+        *head = e;
+        if (++m_entries > m_filterLimit) GrowFilter();  // the new entry is among those re-entered
+        const std::uint64_t h = FilterHash(key);
+        m_filter[h >> m_filterShift] |= FilterBits(h);
+        return e;
+    }
     // Releases every entry and the bucket array; the next insertion makes fresh buckets.
     void ClearPositionTable();
 
@@ -93,7 +104,9 @@ class PositionTable {
         return (std::uint64_t{1} << ((h >> 32) & 63)) | (std::uint64_t{1} << ((h >> 38) & 63));
     }
     void CreateFilter(int wordBits);
-    void GrowFilter();
+    [[gnu::noinline, gnu::cold]] void GrowFilter();
+    // Buckets if there are none yet, a fresh block if the newest is full.
+    [[gnu::noinline, gnu::cold]] void PrepareInsert();
 
     PositionEntry** m_buckets = nullptr;
     std::uint64_t* m_filter = nullptr;  // exists together with the buckets
