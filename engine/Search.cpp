@@ -1,5 +1,7 @@
 #include "Search.h"
 
+#include <array>
+
 #include "rules/BoardMasks.h"
 #include "rules/MovePool.h"
 #include "rules/SideTraits.h"
@@ -45,6 +47,16 @@ inline Masks MasksOf(const Board& board) {
 
 template <Side S>
 int Search(SearchState& st, const Board& board, const Masks& masks, int alpha, int beta, int ply);
+
+// A man's step straight from its stored byte: the direction bit and the square pick the target.
+template <Side S>
+inline constexpr auto QuietTargets = [] {
+    using T = SideTraits<S>;
+    std::array<std::uint8_t, 128> targets{};
+    for (int b = 0; b < 128; ++b)
+        targets[b] = NeighborTable[(b & 0x20) ? T::Forward1 : T::Forward2][b & 0x1f];
+    return targets;
+}();
 
 // What a capture changed on the node board: the squares emptied and the landing square.
 struct Capture {
@@ -140,7 +152,7 @@ int SearchChildren(SearchState& st, const Board& board, const Masks& masks, Boar
         }
         const int s = b & 0x1f;
         if (b & 0x60) {
-            const int t = NeighborTable[(b & 0x20) ? T::Forward1 : T::Forward2][s];
+            const int t = QuietTargets<S>[b & 0x7f];
             node[s] = Empty;
             node[t] = T::IsPromotion(t) ? T::King : T::Man;
             const std::uint32_t moved = (1u << s) | (1u << t);
