@@ -8,8 +8,8 @@
 
 namespace {
 
-// The leaf's material straight from its key (the leaf was looked up anyway): computer to move,
-// so the kings mask holds kings only.
+// The material of a position's masks, from the computer's side (kings mask: kings only); the
+// search starts from it and then follows each move's change.
 // Bit counting by hand: without a popcount instruction in the baseline target the library's
 // version is a call. Two 32-bit sets share one 64-bit word, and every byte ends up holding the
 // count of its own eight squares.
@@ -34,15 +34,18 @@ inline int MaterialFromKey(const PositionKey& key) {
 
 // The square masks of a board, kept up to date move by move: building them from the 32 squares
 // at every node cost more than the few bit operations of a move. kings holds real kings only.
+// material is what MaterialFromKey gives for the masks, kept along too: most nodes are horizon
+// positions, which need nothing else.
 struct Masks {
     std::uint32_t occupied;
     std::uint32_t user;
     std::uint32_t kings;
+    int material;
 };
 
 inline Masks MasksOf(const Board& board) {
     const PositionKey k = MakePositionKey(board, false);
-    return {k.occupied, k.user, k.kings};
+    return {k.occupied, k.user, k.kings, MaterialFromKey(k)};
 }
 
 template <Side S>
@@ -83,9 +86,15 @@ template <Side S>
     const bool king = board[s] == T::King || (visited & farRow);
     const std::uint32_t tBit = 1u << t;
     const std::uint32_t cleared = passed | (1u << s);
+    // A captured man is worth 1, a king 4; a man crowned on the way gains 3.
+    const std::uint32_t enemy = S == Side::User ? masks.occupied & ~masks.user : masks.user;
+    int gain = king && board[s] != T::King ? 3 : 0;
+    for (std::uint32_t m = passed & enemy; m; m &= m - 1)
+        gain += (masks.kings >> __builtin_ctz(m)) & 1 ? 4 : 1;
     next = {(masks.occupied & ~cleared) | tBit,
             (masks.user & ~(cleared | tBit)) | (S == Side::User ? tBit : 0u),
-            (masks.kings & ~(cleared | tBit)) | (king ? tBit : 0u)};
+            (masks.kings & ~(cleared | tBit)) | (king ? tBit : 0u),
+            S == Side::Opponent ? masks.material + gain : masks.material - gain};
     for (std::uint32_t m = cleared & ~tBit; m; m &= m - 1) node[__builtin_ctz(m)] = Empty;
     node[t] = king ? T::King : T::Man;
     return {cleared, t};
@@ -112,7 +121,7 @@ template <Side S>
         if (entry->upper <= alpha) return entry->upper;
     }
     // Iterations are even, so the horizon always has the computer to move.
-    const int m = S == Side::Opponent ? MaterialFromKey(key) : MaterialBalance(board);
+    const int m = S == Side::Opponent ? masks.material : MaterialBalance(board);
     return st.SearchNormalGame ? m : -m;
 }
 
@@ -127,6 +136,7 @@ int SearchChildren(SearchState& st, const Board& board, const Masks& masks, Boar
     int best = maximising ? ScaleBottom : ScaleTop;
     // True when the child's score ends the loop.
     constexpr std::uint32_t ownMask = S == Side::User ? ~0u : 0u;  // which moves change user
+    constexpr int crowning = S == Side::Opponent ? 3 : -3;         // a new king's material
     Masks next;
     const bool horizon = ply + 1 == st.IterationDepth;
     auto child = [&]() {
@@ -157,7 +167,8 @@ int SearchChildren(SearchState& st, const Board& board, const Masks& masks, Boar
             node[t] = T::IsPromotion(t) ? T::King : T::Man;
             const std::uint32_t moved = (1u << s) | (1u << t);
             next = {masks.occupied ^ moved, masks.user ^ (moved & ownMask),
-                    T::IsPromotion(t) ? masks.kings | (1u << t) : masks.kings};
+                    T::IsPromotion(t) ? masks.kings | (1u << t) : masks.kings,
+                    T::IsPromotion(t) ? masks.material + crowning : masks.material};
             const bool cut = child();
             node[t] = Empty;
             node[s] = T::Man;
@@ -173,8 +184,8 @@ int SearchChildren(SearchState& st, const Board& board, const Masks& masks, Boar
                 t = NeighborTable[d][t];
                 node[t] = T::King;
                 const std::uint32_t moved = (1u << s) | (1u << t);
-                next = {masks.occupied ^ moved, masks.user ^ (moved & ownMask),
-                        masks.kings ^ moved};
+                next = {masks.occupied ^ moved, masks.user ^ (moved & ownMask), masks.kings ^ moved,
+                        masks.material};
                 const bool cut = child();
                 node[t] = Empty;
                 if (cut) {
@@ -212,7 +223,7 @@ int Search(SearchState& st, const Board& board, const Masks& masks, int alpha, i
     }
     if (rem <= 0) {
         // Iterations are even, so the horizon always has the computer to move.
-        const int m = S == Side::Opponent ? MaterialFromKey(key) : MaterialBalance(board);
+        const int m = S == Side::Opponent ? masks.material : MaterialBalance(board);
         return st.SearchNormalGame ? m : -m;
     }
     Board node = board;
