@@ -70,7 +70,7 @@ struct Capture {
 // The board and masks ApplyMove and MasksOf would give, without rebuilding either: the squares
 // passed over are cleared, then the piece lands. A man's steps are jumps, so the squares between
 // are the jumped ones; a generated path never lands on a square it passed over.
-template <Side S>
+template <Side S, bool WriteBoard>
 [[gnu::always_inline]] inline Capture MakeCapture(const Board& board, const Masks& masks,
                                                   Board& node, const std::uint8_t* squares,
                                                   int count, Masks& next) {
@@ -95,8 +95,10 @@ template <Side S>
             (masks.user & ~(cleared | tBit)) | (S == Side::User ? tBit : 0u),
             (masks.kings & ~(cleared | tBit)) | (king ? tBit : 0u),
             S == Side::Opponent ? masks.material + gain : masks.material - gain};
-    for (std::uint32_t m = cleared & ~tBit; m; m &= m - 1) node[__builtin_ctz(m)] = Empty;
-    node[t] = king ? T::King : T::Man;
+    if constexpr (WriteBoard) {
+        for (std::uint32_t m = cleared & ~tBit; m; m &= m - 1) node[__builtin_ctz(m)] = Empty;
+        node[t] = king ? T::King : T::Man;
+    }
     return {cleared, t};
 }
 
@@ -126,8 +128,9 @@ template <Side S>
 }
 
 // Makes every move of a PoolList on the node board in stored order and searches it; returns the
-// best score, leaving the loop at a cutoff.
-template <Side S>
+// best score, leaving the loop at a cutoff. Leaves: the children are horizon positions with the
+// computer to move, which need only the masks, so the node board is left alone.
+template <Side S, bool Leaves>
 int SearchChildren(SearchState& st, const Board& board, const Masks& masks, Board& node,
                    const std::uint8_t* moves, int alpha, int beta, int ply) {
     using T = SideTraits<S>;
@@ -138,7 +141,9 @@ int SearchChildren(SearchState& st, const Board& board, const Masks& masks, Boar
     constexpr std::uint32_t ownMask = S == Side::User ? ~0u : 0u;  // which moves change user
     constexpr int crowning = S == Side::Opponent ? 3 : -3;         // a new king's material
     Masks next;
-    const bool horizon = ply + 1 == st.IterationDepth;
+    static_assert(!Leaves || S == Side::User);
+    const bool horizon = Leaves || ply + 1 == st.IterationDepth;
+    constexpr bool write = !Leaves;
     auto child = [&]() {
         const int score = horizon ? HorizonScore<Other>(st, node, next, alpha, beta)
                                   : Search<Other>(st, node, next, alpha, beta, ply + 1);
@@ -153,9 +158,9 @@ int SearchChildren(SearchState& st, const Board& board, const Masks& masks, Boar
         if (b < 0x20) {
             // A capture is made on the node board in place and the masks follow from the path;
             // afterwards the touched squares are copied back from the parent's board.
-            const Capture c = MakeCapture<S>(board, masks, node, p + 1, b, next);
+            const Capture c = MakeCapture<S, write>(board, masks, node, p + 1, b, next);
             const bool cut = child();
-            UndoCapture(board, node, c);
+            if constexpr (write) UndoCapture(board, node, c);
             if (cut) return best;
             p += b + 1;
             continue;
@@ -163,38 +168,42 @@ int SearchChildren(SearchState& st, const Board& board, const Masks& masks, Boar
         const int s = b & 0x1f;
         if (b & 0x60) {
             const int t = QuietTargets<S>[b & 0x7f];
-            node[s] = Empty;
-            node[t] = T::IsPromotion(t) ? T::King : T::Man;
+            if constexpr (write) {
+                node[s] = Empty;
+                node[t] = T::IsPromotion(t) ? T::King : T::Man;
+            }
             const std::uint32_t moved = (1u << s) | (1u << t);
             next = {masks.occupied ^ moved, masks.user ^ (moved & ownMask),
                     T::IsPromotion(t) ? masks.kings | (1u << t) : masks.kings,
                     T::IsPromotion(t) ? masks.material + crowning : masks.material};
             const bool cut = child();
-            node[t] = Empty;
-            node[s] = T::Man;
+            if constexpr (write) {
+                node[t] = Empty;
+                node[s] = T::Man;
+            }
             if (cut) return best;
             p += 1;
             continue;
         }
         const int counts[5] = {0, p[1] >> 4, p[1] & 15, p[2] >> 4, p[2] & 15};
-        node[s] = Empty;
+        if constexpr (write) node[s] = Empty;
         for (int d = UpRight; d <= DownLeft; ++d) {
             int t = s;
             for (int k = 0; k < counts[d]; ++k) {
                 t = NeighborTable[d][t];
-                node[t] = T::King;
+                if constexpr (write) node[t] = T::King;
                 const std::uint32_t moved = (1u << s) | (1u << t);
                 next = {masks.occupied ^ moved, masks.user ^ (moved & ownMask), masks.kings ^ moved,
                         masks.material};
                 const bool cut = child();
-                node[t] = Empty;
+                if constexpr (write) node[t] = Empty;
                 if (cut) {
-                    node[s] = T::King;
+                    if constexpr (write) node[s] = T::King;
                     return best;
                 }
             }
         }
-        node[s] = T::King;
+        if constexpr (write) node[s] = T::King;
         p += 3;
     }
     return best;
@@ -238,7 +247,10 @@ int Search(SearchState& st, const Board& board, const Masks& masks, int alpha, i
     }
     if (!moves) return TerminalScore(S, st.SearchNormalGame);
 
-    const int best = SearchChildren<S>(st, board, masks, node, moves, alpha, beta, ply);
+    const int best =
+        S == Side::User && rem == 1
+            ? SearchChildren<S, S == Side::User>(st, board, masks, node, moves, alpha, beta, ply)
+            : SearchChildren<S, false>(st, board, masks, node, moves, alpha, beta, ply);
 
     // MtdfSearch only ever opens a null window, so best fails low or high. A caller with a wider
     // window can get a score strictly inside it: that score is exact and is stored as both
