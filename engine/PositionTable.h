@@ -95,9 +95,8 @@ class PositionTable {
   private:
     // The word comes from the top bits of the hash, the two bits in it from bits 32 to 43.
     static std::uint64_t FilterHash(const PositionKey& key) {
-        const std::uint64_t h = (key.occupied * 0x9E3779B97F4A7C15ull) ^
-                                (key.user * 0xC2B2AE3D27D4EB4Full) ^
-                                (key.kings * 0x165667B19E3779F9ull);
+        const std::uint64_t h =
+            ((std::uint64_t{key.user} << 32) | key.occupied) ^ (key.kings * 0x9E3779B97F4A7C15ull);
         return h * 0xD6E8FEB86659FD93ull;
     }
     static std::uint64_t FilterBits(std::uint64_t h) {
