@@ -102,7 +102,7 @@ std::optional<Position> ParsePosition(const std::string& raw, std::string& error
             if (king) sq = sq.substr(1);
             const auto s = ParseSquare(sq);
             if (!s) {
-                error = "'" + Trim(item) + "' is not a dark square (a1..h8 or 1..32)";
+                error = Trim(item).insert(0, 1, '\'') + "' is not a dark square (a1..h8 or 1..32)";
                 return std::nullopt;
             }
             if (pos.board[*s] != Empty) {
