@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "KorvexVersion.h"
+
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle("About Korvex");
     setObjectName("aboutDialog");
@@ -14,7 +16,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     auto* icon = new QLabel(this);
     icon->setObjectName("aboutIcon");
     icon->setPixmap(QIcon(":/icons/korvex.png").pixmap(48, 48));
-    auto* text = new QLabel("Korvex Version 2.0", this);
+    auto* text = new QLabel("Korvex Version " KORVEX_VERSION, this);
     text->setObjectName("aboutText");
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

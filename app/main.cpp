@@ -7,24 +7,28 @@
 
 #include "app/InstanceChannel.h"
 #include "app/KorvexApp.h"
+#include "KorvexVersion.h"
 
 int main(int argc, char** argv) {
     // Answered before the window system is touched, so they work without a display.
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::printf("Usage: korvex [FILE.kvx]\nPlays draughts; opens the saved game FILE.\n");
+            std::printf(
+                "Usage: korvex [FILE.kvx]\n"
+                "       korvex --help | --version\n"
+                "Plays draughts; opens the saved game FILE.\n");
             return 0;
         }
         if (arg == "--version") {
-            std::printf("Korvex Version 2.0\n");
+            std::printf("Korvex Version " KORVEX_VERSION "\n");
             return 0;
         }
     }
     QApplication qtApp(argc, argv);
     QApplication::setOrganizationName("Korvex");
     QApplication::setApplicationName("Korvex");
-    QApplication::setApplicationVersion("2.0");
+    QApplication::setApplicationVersion(KORVEX_VERSION);
     QApplication::setDesktopFileName("korvex");
     QApplication::setWindowIcon(QIcon(":/icons/korvex.png"));
 

@@ -7,6 +7,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth xdotool imagemagick
+  # checks of the desktop files and manual pages, and the Debian package (scripts/package.sh)
+  desktop-file-utils appstream shared-mime-info groff-base dpkg-dev file
   time
 )
 missing=()

@@ -6,17 +6,21 @@
 #include <vector>
 
 #include "CliCommands.h"
+#include "KorvexVersion.h"
 
 namespace {
 
+// Every command is also described, with an example, in docs/man/korvex-cli.6.in.
+constexpr const char* kUsage =
+    "usage: korvex-cli perft DEPTH [POSITION]\n"
+    "       korvex-cli moves [POSITION]\n"
+    "       korvex-cli think [POSITION] [--level 1..7] [--time SECONDS] [--reverse]\n"
+    "                        [--conserve-memory | --no-conserve-memory] [--seed N]\n"
+    "       korvex-cli --help | --version\n"
+    "POSITION is a saved game (.kvx) or a string such as W:Wa1,c3,Kd4:Bb8,h8\n";
+
 int Usage() {
-    std::fputs(
-        "usage: korvex-cli perft DEPTH [POSITION]\n"
-        "       korvex-cli moves [POSITION]\n"
-        "       korvex-cli think [POSITION] [--level 1..7] [--time SECONDS] [--reverse]\n"
-        "                        [--conserve-memory] [--seed N]\n"
-        "POSITION is a saved game (.kvx) or a string such as W:Wa1,c3,Kd4:Bb8,h8\n",
-        stderr);
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -25,6 +29,14 @@ int Usage() {
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string command = argv[1];
+    if (command == "--help" || command == "-h") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (command == "--version") {
+        std::printf("korvex-cli " KORVEX_VERSION "\n");
+        return 0;
+    }
     std::vector<std::string> args(argv + 2, argv + argc);
     for (const CliCommand& c : CliCommands())
         if (command == c.name) return c.run(args);

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "AppFixture.h"
+#include "KorvexVersion.h"
 #include "app/AboutDlg.h"
 #include "app/DesktopOpener.h"
 #include "app/HelpText.h"
@@ -138,7 +139,7 @@ TEST(AboutBox, ShowsTheIconNameAndVersionWithOneOkButton) {
     EXPECT_EQ(dialog.windowTitle(), "About Korvex");
     auto* text = dialog.findChild<QLabel*>("aboutText");
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->text(), "Korvex Version 2.0");
+    EXPECT_EQ(text->text(), "Korvex Version " KORVEX_VERSION);
     auto* icon = dialog.findChild<QLabel*>("aboutIcon");
     ASSERT_NE(icon, nullptr);
     EXPECT_FALSE(icon->pixmap().isNull());
