@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string_view>
 
+#include "KorvexVersion.h"
 #include "app/InstanceChannel.h"
 #include "app/KorvexApp.h"
-#include "KorvexVersion.h"
 
 int main(int argc, char** argv) {
     // Answered before the window system is touched, so they work without a display.
