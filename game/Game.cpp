@@ -1,0 +1,227 @@
+// Turns, answers, results and the history of the game in progress.
+#include "game/Game.h"
+
+#include <algorithm>
+
+#include "rules/MakeMove.h"
+#include "rules/MoveListing.h"
+
+namespace {
+
+Side RulesSide(Mover m) {
+    return m == Mover::User ? Side::User : Side::Opponent;
+}
+
+// The move as one of the side's legal moves, or false.
+bool IsLegal(const Board& board, Mover side, const std::string& text, MovePath& path) {
+    if (text.size() < 2 || !PathFromString(text, path)) return false;
+    const auto moves = LegalMoves(board, RulesSide(side));
+    return std::find(moves.begin(), moves.end(), path) != moves.end();
+}
+
+std::string TurnedPath(const std::string& path) {
+    std::string turned = path;
+    for (char& c : turned) c = static_cast<char>(TurnedSquare(static_cast<std::uint8_t>(c)));
+    return turned;
+}
+
+}  // namespace
+
+CGame::CGame(Board& board) : m_board(board) {}
+
+void CGame::SetOpponent(IPlayer* player) {
+    if (player == m_opponent) return;
+    if (m_asked && m_asked == m_opponent) Interrupt();
+    m_opponent = player;
+}
+
+bool CGame::UserToMove() const {
+    return !m_setupMode && !m_result.Over() && !m_history.empty() && m_toMove == Mover::User;
+}
+
+bool CGame::OpponentToMove() const {
+    return !m_setupMode && !m_result.Over() && !m_history.empty() && m_toMove == Mover::Opponent;
+}
+
+std::string CGame::Title() const {
+    if (m_setupMode) return "Korvex:    setup";
+    switch (m_result.outcome) {
+        case Outcome::UserWon:
+            return "Korvex:    you won";
+        case Outcome::UserLost:
+            return "Korvex:    you lost";
+        case Outcome::Drawn:
+            return "Korvex:    drawn game";
+        case Outcome::None:
+            break;
+    }
+    if (m_toMove == Mover::User) return "Korvex:    your turn";
+    return RemoteOpponent() ? "Korvex:    waiting for opponent's move" : "Korvex:    thinking...";
+}
+
+void CGame::SetUserRed(bool red) {
+    if (m_setupMode) m_userRed = red;
+}
+
+void CGame::SetHumanFirst(bool first) {
+    m_humanFirst = first;
+}
+
+void CGame::NewGame(bool initialPosition, Mover first) {
+    Interrupt();
+    m_setupMode = false;
+    if (initialPosition) m_board = InitialBoard();
+    m_userRed = true;
+    m_history.clear();
+    Append(first, std::string());
+    Settle(true);
+}
+
+bool CGame::PlayUserMove(const std::string& text) {
+    MovePath path;
+    if (!UserToMove() || !IsLegal(m_board, Mover::User, text, path)) return false;
+    m_asked = nullptr;  // answered
+    m_history.resize(m_shown + 1);  // a move from a taken-back position replaces what followed
+    ApplyMove(m_board, path, 0);
+    Append(Mover::Opponent, text);
+    if (m_opponent) m_opponent->OtherSideMoved(text);
+    Settle(true);
+    return true;
+}
+
+bool CGame::AcceptsOpponentMove(std::uint64_t turn, const std::string& move) const {
+    if (turn != m_turn || !OpponentToMove()) return false;
+    // Only a player on another machine can say it has no move where we would not know it.
+    if (move.empty()) return RemoteOpponent() || !SideHasMove(Mover::Opponent);
+    MovePath path;
+    return IsLegal(m_board, Mover::Opponent, move, path);
+}
+
+bool CGame::PlayOpponentMove(std::uint64_t turn, const std::string& move) {
+    if (!AcceptsOpponentMove(turn, move)) return false;
+    m_asked = nullptr;
+    if (move.empty()) {
+        EndGame(m_normalGame ? Outcome::UserWon : Outcome::UserLost, EndReason::NoMoveLeft, true);
+        return true;
+    }
+    MovePath path;
+    PathFromString(move, path);
+    m_history.resize(m_shown + 1);  // after Take Back and Switch Sides the answer follows the shown
+    ApplyMove(m_board, path, 1);
+    Append(Mover::User, move);
+    if (m_user) m_user->OtherSideMoved(move);
+    Settle(true);
+    return true;
+}
+
+void CGame::AgreeTie() {
+    if (m_setupMode || m_result.Over() || m_history.empty()) return;
+    Interrupt();
+    EndGame(Outcome::Drawn, EndReason::TieAgreed, true);
+}
+
+bool CGame::CanTakeBack() const {
+    if (m_setupMode || RemoteOpponent()) return false;
+    for (std::size_t i = 0; i < m_shown && i < m_history.size(); ++i)
+        if (m_history[i].toMove == Mover::User) return true;
+    return false;
+}
+
+void CGame::TakeBack() {
+    if (!CanTakeBack()) return;
+    std::size_t i = m_shown;
+    while (m_history[--i].toMove != Mover::User) {
+    }
+    Interrupt();
+    Show(i);
+    Settle(false);
+}
+
+bool CGame::CanReplay() const {
+    return !m_setupMode && !RemoteOpponent() && m_shown + 1 < m_history.size();
+}
+
+void CGame::Replay() {
+    if (!CanReplay()) return;
+    std::size_t i = m_shown + 1;
+    while (i + 1 < m_history.size() && m_history[i].toMove != Mover::User) ++i;
+    Interrupt();
+    Show(i);
+    Settle(false);
+}
+
+bool CGame::CanSwitchSides() const {
+    return !m_setupMode && !RemoteOpponent() && !m_history.empty();
+}
+
+void CGame::SwitchSides() {
+    if (!CanSwitchSides()) return;
+    Interrupt();
+    for (HistoryEntry& entry : m_history) {
+        entry.position = TurnedBoard(entry.position);
+        entry.toMove = OtherMover(entry.toMove);
+        entry.userRed = !entry.userRed;
+        entry.move = TurnedPath(entry.move);
+    }
+    Show(m_shown);
+    Settle(true);
+}
+
+void CGame::Interrupt() {
+    if (!m_asked) return;
+    IPlayer* asked = m_asked;
+    m_asked = nullptr;
+    asked->CancelTurn();
+}
+
+void CGame::Settle(bool announce) {
+    ++m_turn;
+    m_result = GameResult{};
+    if (!m_setupMode && !m_history.empty()) {
+        // A player on another machine tells us itself that it cannot move; we wait for its word.
+        const bool waitForWord = m_toMove == Mover::Opponent && RemoteOpponent();
+        if (!waitForWord && !SideHasMove(m_toMove)) {
+            const bool userLost = (m_toMove == Mover::User) == m_normalGame;
+            EndGame(userLost ? Outcome::UserLost : Outcome::UserWon, EndReason::NoMoveLeft,
+                    announce);
+            return;
+        }
+        IPlayer* player = m_toMove == Mover::User ? m_user : m_opponent;
+        if (player) {
+            m_asked = player;
+            player->StartTurn(*this, m_turn);
+        }
+    }
+    if (m_listener) m_listener->GameChanged();
+}
+
+void CGame::EndGame(Outcome outcome, EndReason reason, bool announce) {
+    ++m_turn;
+    m_result = GameResult{outcome, reason};
+    if (announce) {
+        if (m_opponent) m_opponent->GameEnded(m_result);
+        if (m_user) m_user->GameEnded(m_result);
+    }
+    if (m_listener) {
+        m_listener->GameChanged();
+        if (announce) m_listener->GameEnded(m_result);
+    }
+}
+
+void CGame::Append(Mover toMove, const std::string& move) {
+    m_toMove = toMove;
+    m_history.push_back(HistoryEntry{m_board, toMove, m_userRed, move});
+    m_shown = m_history.size() - 1;
+}
+
+void CGame::Show(std::size_t index) {
+    m_shown = index;
+    const HistoryEntry& entry = m_history[index];
+    m_board = entry.position;
+    m_toMove = entry.toMove;
+    m_userRed = entry.userRed;
+}
+
+bool CGame::SideHasMove(Mover side) const {
+    return !LegalMoves(m_board, RulesSide(side)).empty();
+}

@@ -1,0 +1,133 @@
+// The game model: one place that knows the game in progress. It holds the board (the document's,
+// played on in place), whose turn it is, the colours, the game type, the history with the entry
+// shown, setup mode and the result, and enforces every rule about turns, Take Back, Replay,
+// Switch Sides and results. Plain C++; the window draws it and the players feed it moves.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/GameTypes.h"
+#include "game/Player.h"
+#include "rules/Board.h"
+
+// Told of every change; the window repaints and sets its title, then announces results.
+class IGameListener {
+  public:
+    virtual ~IGameListener() = default;
+    // The position, the side to move, the colours or the state changed.
+    virtual void GameChanged() = 0;
+    // The game has just ended (the state already says so); called after GameChanged.
+    virtual void GameEnded(const GameResult& result) = 0;
+};
+
+class CGame {
+  public:
+    // board: played on in place for the model's whole life (the document's board, which the
+    // computer player reads while it thinks).
+    explicit CGame(Board& board);
+    CGame(const CGame&) = delete;
+    CGame& operator=(const CGame&) = delete;
+
+    void SetListener(IGameListener* listener) { m_listener = listener; }
+    // The players of the two sides; either may be none (headless tests). Changing the opponent
+    // cancels the old one's turn; the new one is asked at the next change.
+    void SetUserPlayer(IPlayer* player) { m_user = player; }
+    void SetOpponent(IPlayer* player);
+    IPlayer* Opponent() const { return m_opponent; }
+    bool RemoteOpponent() const { return m_opponent && m_opponent->IsRemote(); }
+
+    // ---- state ----
+    const Board& Position() const { return m_board; }
+    Mover ToMove() const { return m_toMove; }
+    // The user may lift a piece: the user's turn in a game that is on.
+    bool UserToMove() const;
+    // The opponent's answer is awaited.
+    bool OpponentToMove() const;
+    bool UserRed() const { return m_userRed; }
+    bool NormalGame() const { return m_normalGame; }
+    bool InSetup() const { return m_setupMode; }
+    const GameResult& Result() const { return m_result; }
+    const std::vector<HistoryEntry>& History() const { return m_history; }
+    // The entry on the board; entries after it have been taken back.
+    std::size_t Shown() const { return m_shown; }
+    std::size_t UndoCount() const { return m_history.empty() ? 0 : m_history.size() - 1 - m_shown; }
+    // Changes with every change of the position or the turn; answers carry the one they were
+    // asked for.
+    std::uint64_t Turn() const { return m_turn; }
+    // The window's title for the state: "Korvex:    your turn", "Korvex:    you won", ...
+    std::string Title() const;
+
+    // ---- options ----
+    void SetNormalGame(bool normal) { m_normalGame = normal; }
+    // Human Color: the colour the user plays now; chosen while arranging (Red/Green), back to red
+    // with New Game, exchanged by Switch Sides.
+    void SetUserRed(bool red);
+    bool HumanFirst() const { return m_humanFirst; }
+    void SetHumanFirst(bool first);
+
+    // ---- the game ----
+    // A new game with the user red: on the start position, or on the board as it stands.
+    void NewGame(bool initialPosition, Mover first = Mover::User);
+    // A move of the user, given as a path string; false (and nothing changes) unless it is the
+    // user's turn and the move is legal.
+    bool PlayUserMove(const std::string& path);
+    // Whether an answer for turn would be played: the opponent is to move in that same turn and
+    // the move is one of its legal moves (empty: it says it has no move).
+    bool AcceptsOpponentMove(std::uint64_t turn, const std::string& move) const;
+    // The opponent's answer for turn; an empty move says it has no move left. False when refused.
+    bool PlayOpponentMove(std::uint64_t turn, const std::string& move);
+    // Both players agreed to a tie (network play).
+    void AgreeTie();
+
+    bool CanTakeBack() const;
+    // Back to the position before the user's last move, with its colours and the user to move.
+    void TakeBack();
+    bool CanReplay() const;
+    // Forward to the next position with the user to move, or the newest one.
+    void Replay();
+    bool CanSwitchSides() const;
+    // The user and the opponent exchange pieces (the whole history turns with them); the side to
+    // move stays with its pieces.
+    void SwitchSides();
+
+    // ---- setup mode ----
+    void EnterSetup();
+    // A click on square s while arranging: empty, red man, green man, red king, green king.
+    // False when nothing changed.
+    bool SetupClick(int s);
+    // Start Playing: refused (setup mode stays) while a man stands on its crowning row.
+    SetupStart LeaveSetup();
+    std::array<std::uint8_t, 2> SetupCount() const { return m_setupCount; }
+
+  private:
+    // Before a change of the position or the turn: the players let go of the turn they have.
+    void Interrupt();
+    // After a change: a side left without a move ends the game; otherwise the side to move is
+    // asked. announce: tell the listener of a result reached now (not when walking the history).
+    void Settle(bool announce);
+    void Append(Mover toMove, const std::string& move);
+    void Show(std::size_t index);
+    bool SideHasMove(Mover side) const;
+    void EndGame(Outcome outcome, EndReason reason, bool announce);
+
+    Board& m_board;
+    IGameListener* m_listener = nullptr;
+    IPlayer* m_user = nullptr;
+    IPlayer* m_opponent = nullptr;
+    // The player whose turn was last started and not yet cancelled or answered.
+    IPlayer* m_asked = nullptr;
+
+    std::vector<HistoryEntry> m_history;
+    std::size_t m_shown = 0;
+    Mover m_toMove = Mover::User;
+    bool m_userRed = true;
+    bool m_normalGame = true;
+    bool m_humanFirst = true;
+    bool m_setupMode = false;
+    std::array<std::uint8_t, 2> m_setupCount{};
+    GameResult m_result;
+    std::uint64_t m_turn = 1;
+};
