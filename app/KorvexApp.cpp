@@ -46,7 +46,7 @@ bool CKorvexApp::InitInstance(const QStringList& arguments) {
     }
 
     m_doc = std::make_unique<CKorvexDoc>();
-    auto* view = new CKorvexView(m_doc->GetBoard());
+    auto* view = new CKorvexView(m_doc->GetGame());
     m_frame = std::make_unique<CMainFrame>(view, [this](int id) { return OnCommand(id); });
 
     OnFileNew();
@@ -94,8 +94,9 @@ void CKorvexApp::OnFileNew() {
     GetView()->update();
 }
 
+// Nothing changes until a file has been chosen and read: Cancel and a refused file leave the
+// game, its history and the document's name as they were.
 void CKorvexApp::OnFileOpen() {
-    OnFileNew();
     const QString path = TheFileDialogs().GetOpenFileName(m_frame.get());
     if (!path.isEmpty()) OpenDocumentFile(path);
 }
@@ -109,8 +110,6 @@ bool CKorvexApp::OpenDocumentFile(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     m_doc->SetPathName(absolute);
     AddToRecentFiles(absolute);
-    GetView()->OnInitialUpdate();
-    GetView()->update();
     return true;
 }
 
@@ -126,7 +125,6 @@ void CKorvexApp::OpenFromShell(const QString& path) {
                        "Korvex", MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
-    OnFileNew();
     OpenDocumentFile(path);
 }
 

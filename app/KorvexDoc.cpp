@@ -20,7 +20,7 @@ bool CKorvexDoc::LoadFile(const QString& path, QString& error) {
         error = QString::fromStdString(why);
         return false;
     }
-    m_board = *board;
+    m_game.NewGameOn(*board);
     return true;
 }
 

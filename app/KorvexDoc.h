@@ -1,9 +1,11 @@
-// The document: owns the one board for the whole run and reads and writes saved games.
+// The document: owns the one board and the game played on it for the whole run, and reads and
+// writes saved games.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 
+#include "game/Game.h"
 #include "rules/Board.h"
 
 class CKorvexDoc {
@@ -13,6 +15,7 @@ class CKorvexDoc {
 
     Board* GetBoard() { return &m_board; }
     const Board& GetBoardRef() const { return m_board; }
+    CGame& GetGame() { return m_game; }
 
     const QString& GetPathName() const { return m_pathName; }
     void SetPathName(const QString& path) { m_pathName = path; }
@@ -21,8 +24,8 @@ class CKorvexDoc {
 
     // The saved game: the 33 bytes of the board as they stand.
     QByteArray Serialize() const;
-    // Reads and checks a saved game. Only a sound file reaches the board; on refusal error names
-    // the file and says what is wrong, and the board is untouched.
+    // Reads and checks a saved game and starts a new game on it. Only a sound file reaches the
+    // board; on refusal error names the file and says what is wrong, and the game is untouched.
     bool LoadFile(const QString& path, QString& error);
     // Writes through a temporary file renamed into place, so a failed save leaves any earlier file
     // whole. On failure error names the file.
@@ -30,5 +33,6 @@ class CKorvexDoc {
 
   private:
     Board m_board;
+    CGame m_game{m_board};
     QString m_pathName;
 };

@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -56,9 +57,28 @@ void CMainFrame::AddItems(QMenu* menu, const std::vector<MenuNode>& items) {
     }
 }
 
+namespace {
+
+// The first id of the exclusive choice id belongs to, or 0.
+int ExclusiveGroupOf(int id) {
+    if (id >= ID_LEVEL_1 && id <= ID_LEVEL_7) return ID_LEVEL_1;
+    for (const auto& [first, second] :
+         {std::pair{ID_NORMAL_GAME, ID_REVERSE_GAME}, std::pair{ID_HUMAN_RED, ID_HUMAN_GREEN},
+          std::pair{ID_HUMAN_FIRST, ID_COMPUTER_FIRST}})
+        if (id == first || id == second) return first;
+    return 0;
+}
+
+}  // namespace
+
 QAction* CMainFrame::MakeAction(const MenuNode& node) {
     auto* action = new QAction(node.text, this);
     action->setCheckable(node.checkable);
+    if (const int group = ExclusiveGroupOf(node.id); group != 0 && node.checkable) {
+        QActionGroup*& actions = m_groups[group];
+        if (!actions) actions = new QActionGroup(this);
+        actions->addAction(action);
+    }
     if (node.shortcut) action->setShortcut(QKeySequence(node.shortcut));
     const int id = node.id;
     connect(action, &QAction::triggered, this, [this, id] { OnTriggered(id); });

@@ -7,6 +7,7 @@
 
 class CKorvexView;
 class QAction;
+class QActionGroup;
 class QMenu;
 struct MenuNode;
 
@@ -44,4 +45,6 @@ class CMainFrame : public QMainWindow {
     CommandHandler m_appCommands;
     std::map<int, QAction*> m_actions;
     std::map<int, QString> m_defaultTexts;
+    // The exclusive choices (levels, game type, colours, who goes first), by their first id.
+    std::map<int, QActionGroup*> m_groups;
 };

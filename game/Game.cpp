@@ -77,10 +77,16 @@ void CGame::NewGame(bool initialPosition, Mover first) {
     Settle(true);
 }
 
+void CGame::NewGameOn(const Board& position) {
+    Interrupt();  // nobody may be reading the board when it changes
+    m_board = position;
+    NewGame(false);
+}
+
 bool CGame::PlayUserMove(const std::string& text) {
     MovePath path;
     if (!UserToMove() || !IsLegal(m_board, Mover::User, text, path)) return false;
-    m_asked = nullptr;  // answered
+    m_asked = nullptr;              // answered
     m_history.resize(m_shown + 1);  // a move from a taken-back position replaces what followed
     ApplyMove(m_board, path, 0);
     Append(Mover::Opponent, text);

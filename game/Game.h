@@ -71,6 +71,8 @@ class CGame {
     // ---- the game ----
     // A new game with the user red: on the start position, or on the board as it stands.
     void NewGame(bool initialPosition, Mover first = Mover::User);
+    // A new game on position (an opened saved game), the user to move.
+    void NewGameOn(const Board& position);
     // A move of the user, given as a path string; false (and nothing changes) unless it is the
     // user's turn and the move is legal.
     bool PlayUserMove(const std::string& path);

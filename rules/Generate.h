@@ -8,6 +8,11 @@
 
 enum class Side : std::uint8_t { User, Opponent };
 
+// The far row, on which a man of the side is crowned: row 0 for the user, row 7 for the opponent.
+constexpr bool IsPromotionSquare(Side side, int s) {
+    return side == Side::User ? (s >= 0 && s < 4) : (s >= 28 && s < NumSquares);
+}
+
 // On return either list.count > 0 and the records are the complete capture sequences, or
 // count == 0, QuietFlag == 1 and the side's quiet groups stand in this thread's MovePool from
 // list.quietStart up to the cursor. The caller prepares the list, writes the terminating zero

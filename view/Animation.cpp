@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/SoundPlayer.h"
+#include "rules/Generate.h"
 #include "view/KorvexView.h"
 
 namespace {
@@ -19,7 +20,7 @@ void CKorvexView::AnimateMove(const std::string& path, std::function<void()> don
     if (m_playSounds) Sounds().PlayIfIdle(155);
     m_animPath = path;
     m_animDone = std::move(done);
-    m_animCode = (*m_board)[static_cast<std::uint8_t>(path[0])];
+    m_animCode = m_game.Position()[static_cast<std::uint8_t>(path[0])];
     m_animPromoted = false;
     m_animHop = 0;
     m_hopStartRows.assign(1, 0.0);
@@ -61,7 +62,7 @@ void CKorvexView::AnimationStep(double rows) {
 // A man that reaches the far row goes on as a king; the sound plays once a move.
 void CKorvexView::FinishHop(int hop) {
     if (m_animCode == OpponentKing) return;
-    if (static_cast<std::uint8_t>(m_animPath[hop + 1]) > 27) {
+    if (IsPromotionSquare(Side::Opponent, static_cast<std::uint8_t>(m_animPath[hop + 1]))) {
         m_animCode = OpponentKing;
         if (!m_animPromoted && m_playSounds) Sounds().Play(163);
         m_animPromoted = true;
@@ -75,9 +76,7 @@ void CKorvexView::FinishAnimation() {
         m_animation->deleteLater();
         m_animation = nullptr;
     }
-    (*m_board)[static_cast<std::uint8_t>(m_animPath.front())] = Empty;
-    (*m_board)[static_cast<std::uint8_t>(m_animPath.back())] =
-        static_cast<std::uint8_t>(m_animCode);
+    // The board is the model's: done has it play the move.
     m_animating = false;
     m_erased.erase(static_cast<std::uint8_t>(m_animPath.front()));
     update();

@@ -33,19 +33,28 @@ QPoint CKorvexView::PieceTopLeft(int s) const {
     return QPoint(ColumnOf(s) * Cell + Margin, RowOf(s) * Cell + Margin);
 }
 
+// Pictures 0 to 3: red man, green man, red king, green king. While arranging, the codes stand for
+// the colours themselves.
 int CKorvexView::PieceImage(int code) const {
+    int picture = -1;
     switch (code) {
         case UserMan:
-            return m_pieceImage[0];
+            picture = 0;
+            break;
         case OpponentMan:
-            return m_pieceImage[1];
+            picture = 1;
+            break;
         case UserKing:
-            return m_pieceImage[2];
+            picture = 2;
+            break;
         case OpponentKing:
-            return m_pieceImage[3];
+            picture = 3;
+            break;
         default:
             return -1;
     }
+    const bool userGreen = !m_game.InSetup() && !m_game.UserRed();
+    return userGreen ? picture ^ 1 : picture;
 }
 
 void CKorvexView::DrawBoard(QPainter& painter) const {
@@ -59,7 +68,7 @@ void CKorvexView::DrawBoard(QPainter& painter) const {
 
 void CKorvexView::DrawPieces(QPainter& painter) const {
     for (int s = 0; s < NumSquares; ++s) {
-        const int picture = PieceImage((*m_board)[s]);
+        const int picture = PieceImage(Position()[s]);
         if (picture < 0 || m_erased.count(s)) continue;
         DrawPicture(painter, picture, PieceTopLeft(s));
     }

@@ -12,7 +12,9 @@ CommandState Enabled(bool enabled, bool checked = false, const char* text = null
 CommandState CKorvexView::QueryCommand(int id) const {
     // Nothing may touch the board while a move is being shown.
     const bool still = !m_animating;
-    const bool local = !m_netGame;
+    const bool local = !m_game.RemoteOpponent();
+    const bool awaiting = m_game.OpponentToMove();
+    const bool setup = m_game.InSetup();
     if (id >= ID_LEVEL_1 && id <= ID_LEVEL_7)
         return Enabled(local, m_searchDepth == 2 * (id - ID_LEVEL_1 + 1));
     switch (id) {
@@ -20,11 +22,11 @@ CommandState CKorvexView::QueryCommand(int id) const {
             // A new document would replace the board under the network game.
             return Enabled(still && local);
         case ID_FILE_OPEN:
-            return Enabled(still && !m_awaitingReply && !m_setupMode && local);
+            return Enabled(still && !awaiting && !setup && local);
         case ID_FILE_SAVE:
         case ID_FILE_SAVE_AS:
             // A lifted piece is off the board: a file saved now would lack it.
-            return Enabled(still && !m_dragging && !m_awaitingReply && local);
+            return Enabled(still && !m_dragging && !awaiting && local);
         case ID_APP_EXIT:
         case ID_APP_ABOUT:
         case ID_GET_HELP:
@@ -32,15 +34,15 @@ CommandState CKorvexView::QueryCommand(int id) const {
         case ID_NEW_GAME:
             return Enabled(still && local);
         case ID_TAKE_BACK:
-            return Enabled(still && CanTakeBack());
+            return Enabled(still && m_game.CanTakeBack());
         case ID_REPLAY:
-            return Enabled(still && CanReplay());
+            return Enabled(still && m_game.CanReplay());
         case ID_SWITCH_SIDES:
-            return Enabled(still && !m_setupMode && local);
+            return Enabled(still && m_game.CanSwitchSides());
         case ID_NORMAL_GAME:
-            return Enabled(local, m_normalGame);
+            return Enabled(local, m_game.NormalGame());
         case ID_REVERSE_GAME:
-            return Enabled(local, !m_normalGame);
+            return Enabled(local, !m_game.NormalGame());
         case ID_CONSERVE_MEMORY:
             return Enabled(local, m_conserveMemory);
         case ID_PLAY_SOUNDS:
@@ -53,17 +55,17 @@ CommandState CKorvexView::QueryCommand(int id) const {
         case ID_TIME_LIMIT:
             return Enabled(local);
         case ID_ARRANGE_PIECES:
-            return Enabled(still && local, false,
-                           m_setupMode ? "&Start Playing" : "&Arrange Pieces");
-        // Colours and who begins only matter when a game starts from an arranged position.
+            return Enabled(still && local, false, setup ? "&Start Playing" : "&Arrange Pieces");
+        // Colours and who begins are chosen for a game started from an arranged position; the
+        // check shows the colour the user plays now.
         case ID_HUMAN_RED:
-            return Enabled(m_setupMode && local, m_humanRed);
+            return Enabled(setup && local, m_game.UserRed());
         case ID_HUMAN_GREEN:
-            return Enabled(m_setupMode && local, !m_humanRed);
+            return Enabled(setup && local, !m_game.UserRed());
         case ID_HUMAN_FIRST:
-            return Enabled(m_setupMode && local, m_humanFirst);
+            return Enabled(setup && local, m_game.HumanFirst());
         case ID_COMPUTER_FIRST:
-            return Enabled(m_setupMode && local, !m_humanFirst);
+            return Enabled(setup && local, !m_game.HumanFirst());
         default:
             return Enabled(false);
     }
@@ -81,17 +83,15 @@ void CKorvexView::OnCommand(int id) {
         case ID_NEW_GAME:
             PlayEffect(164);
             ResetGame(true);
-            m_humanToMove = 1;
-            RepaintBoard();
             break;
         case ID_TAKE_BACK:
-            TakeBack();
+            m_game.TakeBack();
             break;
         case ID_REPLAY:
-            Replay();
+            m_game.Replay();
             break;
         case ID_SWITCH_SIDES:
-            SwitchSides();
+            m_game.SwitchSides();
             break;
         case ID_TIME_LIMIT:
             SetTimeLimit();
@@ -101,17 +101,16 @@ void CKorvexView::OnCommand(int id) {
             break;
         case ID_HUMAN_RED:
         case ID_HUMAN_GREEN:
-            m_humanRed = id == ID_HUMAN_RED;
+            m_game.SetUserRed(id == ID_HUMAN_RED);
             break;
         case ID_HUMAN_FIRST:
         case ID_COMPUTER_FIRST:
-            m_humanFirst = id == ID_HUMAN_FIRST;
+            m_game.SetHumanFirst(id == ID_HUMAN_FIRST);
             break;
         case ID_NORMAL_GAME:
-            m_normalGame = true;
-            break;
         case ID_REVERSE_GAME:
-            m_normalGame = false;
+            m_game.SetNormalGame(id == ID_NORMAL_GAME);
+            m_thinkOptions.normalGame = id == ID_NORMAL_GAME;
             break;
         case ID_CONSERVE_MEMORY:
             m_conserveMemory = !m_conserveMemory;

@@ -1,5 +1,5 @@
-// The game window: owns the game in progress, takes the user's moves with the mouse, draws the
-// board and shows the opponent's moves.
+// The game window: draws the game model, takes the user's moves with the mouse and shows the
+// opponent's moves. The game itself (turns, history, results, setup) lives in CGame.
 #pragma once
 
 #include <QIcon>
@@ -16,26 +16,30 @@
 #include <vector>
 
 #include "engine/ThinkingThread.h"
+#include "game/Game.h"
 #include "rules/Board.h"
 #include "rules/MovePath.h"
 #include "view/CommandIds.h"
 #include "view/ComputerPlayer.h"
-#include "view/NetGameHooks.h"
 
+class CComputerOpponent;
 class CNetGameSocket;
 class CNetWiring;
 class QPainter;
 class QVariantAnimation;
 
-class CKorvexView : public QWidget {
+class CKorvexView : public QWidget, private IGameListener {
     Q_OBJECT
 
   public:
-    // board: the document's board, played on in place for the window's whole life.
-    explicit CKorvexView(Board* board, QWidget* parent = nullptr);
+    // game: the document's game, played for the window's whole life.
+    explicit CKorvexView(CGame& game, QWidget* parent = nullptr);
     // The same with another computer player (tests script the replies).
-    CKorvexView(Board* board, ComputerPlayerFactory makePlayer, QWidget* parent = nullptr);
+    CKorvexView(CGame& game, ComputerPlayerFactory makePlayer, QWidget* parent = nullptr);
     ~CKorvexView() override;
+
+    CGame& Game() { return m_game; }
+    const CGame& Game() const { return m_game; }
 
     // A new game on the board as it stands, the user to move: at start, after New and Open.
     void OnInitialUpdate();
@@ -45,21 +49,13 @@ class CKorvexView : public QWidget {
     // Runs a game command; ignored while the command is disabled.
     void OnCommand(int id);
 
-    // --- game state and turns (GameState.cpp) ---
+    // A new game, on the start position or on the board as it stands.
     void ResetGame(bool initialPosition);
-    void StartComputerMove();
-    void StopComputerMove();
-    // The reply to think thinkId (0 for a network opponent); an empty move: no move left.
-    void OnOpponentMoved(std::uint64_t thinkId, const std::string& move);
-    void TakeBack();
-    void Replay();
-    bool CanTakeBack() const;
-    bool CanReplay() const;
+    // The opponent's answer for the model's turn: shown, then played (empty: it has no move).
+    void ShowOpponentMove(std::uint64_t turn, const std::string& move);
     void PlayEffect(int resource);
-    void SwitchSides();
     // The Time Limit dialog (TimeLimitDlg.cpp).
     void SetTimeLimit();
-    void SetNetGameHooks(NetGameHooks* hooks) { m_netHooks = hooks; }
     // The connection to another copy of Korvex (NetWiring.cpp).
     CNetGameSocket& Net();
 
@@ -70,7 +66,6 @@ class CKorvexView : public QWidget {
     bool CanPickUp(int s);
     bool IsLegalStep(int s) const;
     bool StepContinues(int s) const;
-    bool HumanCannotMove();
 
     // --- setup mode (SetupMode.cpp) ---
     // Enters setup mode, or leaves it and starts the game from the arranged position.
@@ -87,29 +82,26 @@ class CKorvexView : public QWidget {
     void EraseSquare(int s);
     void DrawSquare(int s);
     void FrameSquare(int s);
-    // Shows the opponent's move, then calls done; the board is left with the piece on its last
-    // square (promoted if it reached the far row) and the jumped pieces still standing.
+    // Shows the opponent's move, then calls done; the board itself is not touched.
     void AnimateMove(const std::string& path, std::function<void()> done);
     // Milliseconds per row crossed; 0 shows moves at once (tests).
     static void SetAnimationSpeed(int msPerRow);
 
     // --- read-only state, for the application and the tests ---
-    const std::vector<std::string>& History() const { return m_history; }
-    std::size_t UndoCount() const { return m_undoCount; }
-    bool HumanToMove() const { return m_humanToMove == 1; }
-    bool AwaitingReply() const { return m_awaitingReply; }
+    bool HumanToMove() const { return m_game.UserToMove(); }
+    bool AwaitingReply() const { return m_game.OpponentToMove(); }
     bool IsDragging() const { return m_dragging; }
     bool IsAnimating() const { return m_animating; }
-    bool IsNetGame() const { return m_netGame; }
-    bool IsSetupMode() const { return m_setupMode; }
+    bool IsNetGame() const { return m_game.RemoteOpponent(); }
+    bool IsSetupMode() const { return m_game.InSetup(); }
     const std::string& Path() const { return m_path; }
     const std::set<int>& FramedSquares() const { return m_framed; }
+    // Squares drawn empty for now: the lifted piece's, the moving opponent piece's.
+    const std::set<int>& ErasedSquares() const { return m_erased; }
     // The picture the dragged piece shows, or -1 when nothing is dragged.
     int DragPicture() const;
     int PieceImage(int code) const;
     const ThinkOptions& Options() const { return m_thinkOptions; }
-    // Red and green pieces placed while arranging.
-    std::array<std::uint8_t, 2> SetupCount() const { return m_setupCount; }
 
   protected:
     bool event(QEvent* event) override;
@@ -122,28 +114,30 @@ class CKorvexView : public QWidget {
   private:
     // Tests put the window into states such as a network game directly.
     friend struct KorvexViewTestAccess;
-    // Network play reads and sets the game's fields as the window's own handlers do.
-    friend class CNetWiring;
 
-    // game state
-    void SetTitle(const char* title);
-    void HandOver();
-    void FinishOpponentMove();
-    void AnnounceResult(bool userWon);
-    void AppendPosition();
-    // Drops the positions taken back, so the one shown is the newest again.
-    void DiscardFuture();
-    void ShowHistoryEntry();
-    bool IsPlausibleReply(const std::string& move) const;
+    // The user at the mouse, as the model's player of the bottom side.
+    class CMousePlayer : public IPlayer {
+      public:
+        explicit CMousePlayer(CKorvexView& view) : m_view(view) {}
+        void StartTurn(const CGame&, std::uint64_t) override {}
+        void CancelTurn() override { m_view.CancelDrag(); }
+
+      private:
+        CKorvexView& m_view;
+    };
+
+    // IGameListener
+    void GameChanged() override;
+    void GameEnded(const GameResult& result) override;
+
+    const Board& Position() const { return m_game.Position(); }
+    void SetTitle(const std::string& title);
     // move input
     const std::vector<MovePath>& UserMoves();
     int ListedPrefix(int s) const;  // 0 none, 1 continues, 2 completes a listed move
     void EndDrag(bool completed, int s);
     void CancelDrag();
-    // setup mode
-    void EnterSetupMode();
-    void LeaveSetupMode();
-    bool SetupRefused();
+    void ResetCursor();
     // drawing
     void RepaintBoard();
     void DrawPicture(QPainter& painter, int picture, QPointF topLeft) const;
@@ -157,18 +151,13 @@ class CKorvexView : public QWidget {
     void FinishAnimation();
     void AbortAnimation();
 
+    CGame& m_game;
     // Options the thinking thread reads while the window may change them.
     ThinkOptions m_thinkOptions;
     std::atomic<bool>& m_timeLimitOn = m_thinkOptions.timeLimitOn;
     std::atomic<int>& m_timeLimitSeconds = m_thinkOptions.timeLimitSeconds;
     std::atomic<std::uint8_t>& m_searchDepth = m_thinkOptions.searchDepth;
     std::atomic<bool>& m_conserveMemory = m_thinkOptions.conserveMemory;
-    std::atomic<bool>& m_normalGame = m_thinkOptions.normalGame;
-
-    bool m_awaitingReply = false;
-    // The think whose reply is awaited; replies of any other think are stale and dropped.
-    std::uint64_t m_awaitedThink = 0;
-    std::string m_opponentMove;
 
     int m_dragKind = 0;
     std::uint16_t m_liftedCode = 0;
@@ -183,20 +172,6 @@ class CKorvexView : public QWidget {
     bool m_userMovesValid = false;
 
     std::array<QIcon, 4> m_images;
-    Board* m_board;
-    int m_humanToMove = 0;
-    bool m_setupMode = false;
-    std::array<std::uint8_t, 4> m_pieceImage{0, 1, 2, 3};
-    bool m_humanFirst = true;
-    bool m_humanRed = true;
-    std::array<std::uint8_t, 2> m_setupCount{};
-    std::vector<std::string> m_history;
-    std::size_t m_undoCount = 0;  // wide: a long game can be taken back to its start
-
-    NetGameHooks* m_netHooks = nullptr;
-    bool m_netConnected = false;
-    bool m_netGame = false;
-    bool m_opponentStarted = false;
     bool m_playSounds = true;
 
     // squares shown empty or framed until the next whole repaint
@@ -205,6 +180,7 @@ class CKorvexView : public QWidget {
 
     // the move being shown
     bool m_animating = false;
+    std::uint64_t m_animTurn = 0;  // the model's turn the move answers
     QVariantAnimation* m_animation = nullptr;
     std::string m_animPath;
     std::vector<double> m_hopStartRows;  // rows crossed before each hop
@@ -214,6 +190,8 @@ class CKorvexView : public QWidget {
     QPointF m_animCentre;
     std::function<void()> m_animDone;
 
+    CMousePlayer m_mouse{*this};
     std::unique_ptr<ComputerPlayer> m_player;
+    std::unique_ptr<CComputerOpponent> m_computer;
     std::unique_ptr<CNetWiring> m_netWiring;
 };

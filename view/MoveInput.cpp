@@ -10,37 +10,27 @@
 #include "view/KorvexView.h"
 
 const std::vector<MovePath>& CKorvexView::UserMoves() {
-    if (!m_userMovesValid || m_userMovesBoard != *m_board) {
-        m_userMoves = LegalMoves(*m_board, Side::User);
-        m_userMovesBoard = *m_board;
+    if (!m_userMovesValid || m_userMovesBoard != Position()) {
+        m_userMoves = LegalMoves(Position(), Side::User);
+        m_userMovesBoard = Position();
         m_userMovesValid = true;
     }
     return m_userMoves;
 }
 
 bool CKorvexView::CanPickUp(int s) {
-    if (m_humanToMove != 1 || s < 0 || s >= NumSquares) return false;
-    const std::uint8_t code = (*m_board)[s];
+    if (!m_game.UserToMove() || s < 0 || s >= NumSquares) return false;
+    const std::uint8_t code = Position()[s];
     if (code != UserMan && code != UserKing) return false;
     const auto& moves = UserMoves();
     return std::any_of(moves.begin(), moves.end(),
                        [s](const MovePath& m) { return m.first() == s; });
 }
 
-bool CKorvexView::HumanCannotMove() {
-    m_humanToMove = 1;
-    for (int s = NumSquares - 1; s >= 0; --s) {
-        if (CanPickUp(s)) {
-            m_humanToMove = 0;
-            return false;
-        }
-    }
-    return true;
-}
-
-// Whether m_path followed by s starts a listed move (1) or is one (2).
+// Whether m_path followed by s starts a listed move (1) or is one (2). The listed moves land only
+// on free squares (the lifted piece's own counts as free).
 int CKorvexView::ListedPrefix(int s) const {
-    if (!m_dragging || s < 0 || s >= NumSquares || (*m_board)[s] != Empty) return 0;
+    if (!m_dragging || s < 0 || s >= NumSquares) return 0;
     const std::size_t length = m_path.size() + 1;
     int found = 0;
     for (const MovePath& move : m_liftMoves) {
@@ -63,8 +53,13 @@ bool CKorvexView::StepContinues(int s) const {
     return ListedPrefix(s) == 1;
 }
 
+void CKorvexView::ResetCursor() {
+    if (m_grabCursor && !m_dragging) unsetCursor();
+    m_grabCursor = false;
+}
+
 void CKorvexView::OnMouseMove(QPoint point) {
-    if (m_setupMode) return;
+    if (m_game.InSetup()) return;
     if (m_dragging) {
         // The piece stays on the board even when the pointer leaves the window.
         m_dragPoint =
@@ -82,14 +77,14 @@ void CKorvexView::OnMouseMove(QPoint point) {
 }
 
 void CKorvexView::OnLButtonDown(QPoint point) {
-    if (m_setupMode || m_animating || m_humanToMove != 1 || m_dragging) return;
+    if (m_game.InSetup() || m_animating || m_dragging) return;
     const int s = SquareAt(point);
     if (!CanPickUp(s)) return;
     m_liftMoves = UserMoves();
     m_path.assign(1, static_cast<char>(s));
-    m_movingCode = m_liftedCode = (*m_board)[s];
+    m_movingCode = m_liftedCode = Position()[s];
     m_dragKind = m_liftedCode == UserKing ? 2 : 1;
-    (*m_board)[s] = Empty;
+    // The piece is on the pointer now; the board keeps it until the move is played.
     EraseSquare(s);
     m_dragPoint = point;
     m_dragging = true;
@@ -99,14 +94,14 @@ void CKorvexView::OnLButtonDown(QPoint point) {
 }
 
 void CKorvexView::OnLButtonUp(QPoint point) {
-    if (m_setupMode) {
+    if (m_game.InSetup()) {
         SetupClick(SquareAt(point));
         return;
     }
     if (!m_dragging) return;
     const int s = SquareAt(point);
     const int listed = ListedPrefix(s);
-    if (s < 4 && listed != 0 && m_movingCode == UserMan) {
+    if (IsPromotionSquare(Side::User, s) && listed != 0 && m_movingCode == UserMan) {
         m_movingCode = UserKing;
         if (m_dragKind == 1) {
             m_dragKind = 0;
@@ -125,29 +120,21 @@ void CKorvexView::OnLButtonUp(QPoint point) {
     EndDrag(listed == 2, s);
 }
 
+// The drag ends either way before the model hears of the move: playing it may end the game
+// with a message box.
 void CKorvexView::EndDrag(bool completed, int s) {
-    if (completed) {
-        (*m_board)[s] = static_cast<std::uint8_t>(s < 4 ? UserKing : m_movingCode);
-        m_path.push_back(static_cast<char>(s));
-        MovePath path;
-        PathFromString(m_path, path);
-        RemoveCapturedPieces(path, *m_board);
-        m_humanToMove = 0;
-        // A move played from a taken-back position replaces the moves that followed it.
-        DiscardFuture();
-    } else {
-        (*m_board)[static_cast<std::uint8_t>(m_path[0])] = static_cast<std::uint8_t>(m_liftedCode);
-    }
-    RepaintBoard();
+    std::string path = std::move(m_path);
+    m_path.clear();
+    if (completed) path.push_back(static_cast<char>(s));
     m_dragging = false;
     m_liftMoves.clear();
     releaseMouse();
     unsetCursor();
-    if (m_humanToMove == 0) HandOver();
-    m_path.clear();
+    RepaintBoard();
+    if (completed) m_game.PlayUserMove(path);
 }
 
-// A command that changes the position ends a move in progress first, piece back in place.
+// A change of the position ends a move in progress first, piece back in place.
 void CKorvexView::CancelDrag() {
     if (!m_dragging) return;
     EndDrag(false, NoSquare);

@@ -31,7 +31,7 @@ void SetNetRandom(std::function<int()> source) {
     RandomOverride() = std::move(source);
 }
 
-CNetWiring::CNetWiring(CKorvexView& view) : m_view(view) {
+CNetWiring::CNetWiring(CKorvexView& view) : m_view(view), m_game(view.Game()) {
     // A port out of range is told in the program's own box, which tests can answer.
     SetNetRangeMessage([](QWidget* dialog, const QString& text) {
         ShowMessageBox(dialog, text, Caption, MessageButtons::Ok, MessageIcon::Warning);
@@ -46,8 +46,8 @@ bool CNetWiring::HandleEvent(QEvent* event) {
     if (const PostedEvent* moved = AsPosted(event, WM_OPPONENT_MOVED)) {
         if (moved->WParam() != 0) return false;  // the thinking thread's reply
         // A move checked for a game that has since been replaced is dropped.
-        if (static_cast<std::uint64_t>(moved->LParam()) == m_gameSerial)
-            m_view.OnOpponentMoved(0, moved->Data());
+        if (static_cast<std::uint64_t>(moved->LParam()) == m_gameSerial && m_game.RemoteOpponent())
+            m_view.ShowOpponentMove(m_turn, moved->Data());
         return true;
     }
     if (const PostedEvent* start = AsPosted(event, WM_NET_GAME_START)) {
@@ -84,14 +84,20 @@ void CNetWiring::OnCommand(int id) {
     }
 }
 
-// ---- the game window's calls --------------------------------------------------------------
+// ---- the remote player --------------------------------------------------------------------
 
-void CNetWiring::SendMove(const std::string& path) {
+void CNetWiring::StartTurn(const CGame&, std::uint64_t turn) {
+    m_turn = turn;  // the move comes when the other program sends it
+}
+
+void CNetWiring::OtherSideMoved(const std::string& path) {
     m_net.SendMove(path);
 }
 
-void CNetWiring::SendNoMove() {
-    m_net.SendNoMove();
+// The other program learns that this side has no move before the result is shown here.
+void CNetWiring::GameEnded(const GameResult& result) {
+    if (result.reason == EndReason::NoMoveLeft && m_game.ToMove() == Mover::User)
+        m_net.SendNoMove();
 }
 
 void CNetWiring::OnNetNextGame() {
@@ -101,7 +107,7 @@ void CNetWiring::OnNetNextGame() {
 // ---- what network play asks of the window ---------------------------------------------------
 
 const Board& CNetWiring::NetBoard() const {
-    return *m_view.m_board;
+    return m_game.Position();
 }
 
 void CNetWiring::ResetGame(bool initialPosition) {
@@ -110,7 +116,7 @@ void CNetWiring::ResetGame(bool initialPosition) {
 }
 
 void CNetWiring::RepaintBoard() {
-    m_view.RepaintBoard();
+    m_view.update();
 }
 
 void CNetWiring::SetTitle(const QString& title) {
@@ -118,45 +124,45 @@ void CNetWiring::SetTitle(const QString& title) {
 }
 
 bool CNetWiring::NetConnected() const {
-    return m_view.m_netConnected;
+    return m_netConnected;
 }
 
 void CNetWiring::SetNetConnected(bool on) {
-    m_view.m_netConnected = on;
+    m_netConnected = on;
 }
 
 bool CNetWiring::NetGame() const {
-    return m_view.m_netGame;
+    return m_game.RemoteOpponent();
 }
 
 void CNetWiring::SetNetGame(bool on) {
-    m_view.m_netGame = on;
+    if (on == m_game.RemoteOpponent()) return;
+    if (on) m_localOpponent = m_game.Opponent();
+    m_game.SetOpponent(on ? this : m_localOpponent);
 }
 
 void CNetWiring::SetNormalGame(bool on) {
-    m_view.m_normalGame = on;
+    m_game.SetNormalGame(on);
 }
 
 bool CNetWiring::AwaitingReply() const {
-    return m_view.m_awaitingReply;
+    return m_game.OpponentToMove();
 }
 
-void CNetWiring::SetAwaitingReply(bool on) {
-    m_view.m_awaitingReply = on;
-    // The remote player's reply carries no think id; none of the computer's may stand for it.
-    m_view.m_awaitedThink = 0;
-}
+// The model knows whose turn it is; nothing to set.
+void CNetWiring::SetAwaitingReply(bool) {}
 
+// Called as a network game starts: the first move goes to the side drawn for it.
 void CNetWiring::SetHumanToMove(bool on) {
-    m_view.m_humanToMove = on ? 1 : 0;
+    if (on != m_game.UserToMove()) m_game.NewGame(false, on ? Mover::User : Mover::Opponent);
 }
 
 bool CNetWiring::OpponentStarted() const {
-    return m_view.m_opponentStarted;
+    return m_opponentStarted;
 }
 
 void CNetWiring::SetOpponentStarted(bool on) {
-    m_view.m_opponentStarted = on;
+    m_opponentStarted = on;
 }
 
 void CNetWiring::PostOpponentMoved(const std::string& move) {

@@ -1,5 +1,6 @@
-// Network play as the game window sees it: the connection object, the window's answers to what
-// it asks for, the network commands and the notices it posts back to the window.
+// Network play as the game window sees it: the connection object, the remote player it stands
+// for in the game model, the window's answers to what the connection asks for, the network
+// commands and the notices it posts back to the window.
 #pragma once
 
 #include <QString>
@@ -7,14 +8,14 @@
 #include <functional>
 #include <string>
 
+#include "game/Player.h"
 #include "net/NetGameHost.h"
 #include "net/NetGameSocket.h"
-#include "view/NetGameHooks.h"
 
 class CKorvexView;
 class QEvent;
 
-class CNetWiring : public INetGameHost, public NetGameHooks {
+class CNetWiring : public INetGameHost, public IPlayer {
   public:
     explicit CNetWiring(CKorvexView& view);
     ~CNetWiring() override;
@@ -31,11 +32,15 @@ class CNetWiring : public INetGameHost, public NetGameHooks {
     bool CommandEnabled(int id) const;
     void OnCommand(int id);
     void SetPlaySounds(bool on) { m_net.SetPlaySounds(on); }
+    // A network game has ended with a result: start the next one.
+    void OnNetNextGame();
 
-    // NetGameHooks: the game window's calls during a network game.
-    void SendMove(const std::string& path) override;
-    void SendNoMove() override;
-    void OnNetNextGame() override;
+    // IPlayer: the remote player, the model's opponent during a network game.
+    void StartTurn(const CGame& game, std::uint64_t turn) override;
+    void CancelTurn() override {}
+    void OtherSideMoved(const std::string& path) override;
+    void GameEnded(const GameResult& result) override;
+    bool IsRemote() const override { return true; }
 
     // INetGameHost
     const Board& NetBoard() const override;
@@ -67,6 +72,13 @@ class CNetWiring : public INetGameHost, public NetGameHooks {
 
   private:
     CKorvexView& m_view;
+    CGame& m_game;
+    // The opponent of the local game, back in place when networking ends.
+    IPlayer* m_localOpponent = nullptr;
+    bool m_netConnected = false;
+    bool m_opponentStarted = false;
+    // The model's turn the remote player was last given.
+    std::uint64_t m_turn = 0;
     // Counts the games put on the board; a received move is played only in the game it was
     // checked for.
     std::uint64_t m_gameSerial = 1;

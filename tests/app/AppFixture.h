@@ -30,6 +30,7 @@ class AppTest : public ::testing::Test {
 
     Board& board() { return *m_app->GetDocument()->GetBoard(); }
     CKorvexView& view() { return *m_app->GetView(); }
+    CGame& game() { return m_app->GetDocument()->GetGame(); }
     QString Path(const QString& name) const { return m_dir.filePath(name); }
 
     static Board Fixture(const char* text) {

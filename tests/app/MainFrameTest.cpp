@@ -30,7 +30,7 @@ class SilentPlayer : public ComputerPlayer {
 struct FrameHarness {
     FrameHarness() : board(InitialBoard()) {
         auto* view =
-            new CKorvexView(&board, [](const Board*, const ThinkOptions*, ThinkingThread::Deliver) {
+            new CKorvexView(game, [](const Board*, const ThinkOptions*, ThinkingThread::Deliver) {
                 return std::make_unique<SilentPlayer>();
             });
         frame = std::make_unique<CMainFrame>(view, [this](int id) {
@@ -56,6 +56,7 @@ struct FrameHarness {
     }
 
     Board board;
+    CGame game{board};
     std::unique_ptr<CMainFrame> frame;
     std::vector<int> shellCommands;
 };

@@ -1,6 +1,7 @@
 // Saving and opening games through the File commands.
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
 
 #include "AppFixture.h"
 #include "view/CommandIds.h"
@@ -40,8 +41,8 @@ TEST_F(AppTest, SaveAndOpenRoundTripWithTheUserToMove) {
     EXPECT_EQ(board(), saved);
     EXPECT_TRUE(view().HumanToMove());
     EXPECT_FALSE(view().AwaitingReply());
-    ASSERT_EQ(view().History().size(), 1u);
-    EXPECT_EQ(view().History()[0], std::string(saved.begin(), saved.begin() + 32));
+    ASSERT_EQ(game().History().size(), 1u);
+    EXPECT_EQ(game().History()[0].position, saved);
     EXPECT_EQ(m_app->GetMainFrame()->windowTitle(), "Korvex:    your turn");
     EXPECT_EQ(m_app->GetDocument()->GetPathName(), Path("game.kvx"));
     EXPECT_TRUE(m_boxes.Calls().empty());
@@ -78,6 +79,29 @@ TEST_F(AppTest, CancelledDialogsChangeNothing) {
     EXPECT_FALSE(m_app->OnFileSaveAs());
     EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
     EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
+// Regression: Open ran New before its dialog, so Cancel or a refused file threw the game away.
+TEST_F(AppTest, CancelledOrRefusedOpenKeepsTheGameItsHistoryAndItsName) {
+    m_dialogs.Answer(Path("named.kvx"));
+    ASSERT_TRUE(m_app->OnFileSaveAs());
+    view().OnCommand(ID_LEVEL_1);
+    ASSERT_TRUE(game().PlayUserMove(std::string{21, 17}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view().HumanToMove(); }, 30000));
+    const std::vector<HistoryEntry> history = game().History();
+    ASSERT_EQ(history.size(), 3u);
+    const Board position = board();
+    WriteFile(Path("bad.kvx"), "not a game");
+    for (const QString& answer : {QString(), Path("bad.kvx")}) {
+        m_boxes.Clear();
+        if (!answer.isEmpty()) m_dialogs.Answer(answer);
+        m_app->OnFileOpen();
+        EXPECT_EQ(m_boxes.Calls().size(), answer.isEmpty() ? 0u : 1u);
+        EXPECT_EQ(board(), position);
+        EXPECT_EQ(game().History(), history);
+        EXPECT_TRUE(view().HumanToMove());
+        EXPECT_EQ(m_app->GetDocument()->GetPathName(), Path("named.kvx"));
+    }
 }
 
 TEST_F(AppTest, OpeningTheOpenFileAgainReadsItFromDisk) {
@@ -126,7 +150,7 @@ TEST_F(AppTest, DamagedFilesAreRefusedAndTheBoardIsUntouched) {
         EXPECT_EQ(box.caption, "Korvex");
         EXPECT_EQ(box.icon, MessageIcon::Warning);
         EXPECT_TRUE(view().HumanToMove());
-        EXPECT_EQ(view().History().size(), 1u);
+        EXPECT_EQ(game().History().size(), 1u);
     }
     // A directory and a missing file are refused the same way.
     for (const QString& path : {m_dir.path(), Path("missing.kvx")}) {
@@ -206,5 +230,5 @@ TEST_F(AppTest, NewKeepsThePositionAndHandsTheTurnToTheUser) {
     EXPECT_EQ(board(), standing);
     EXPECT_TRUE(view().HumanToMove());
     EXPECT_TRUE(m_app->GetDocument()->GetPathName().isEmpty());
-    EXPECT_EQ(view().History().size(), 1u);
+    EXPECT_EQ(game().History().size(), 1u);
 }

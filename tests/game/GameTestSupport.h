@@ -91,7 +91,9 @@ class GameTest : public ::testing::Test {
         ASSERT_TRUE(game.PlayUserMove(user));
         ASSERT_TRUE(game.PlayOpponentMove(computer.turn, reply));
     }
-    void Answer(const std::string& reply) { ASSERT_TRUE(game.PlayOpponentMove(computer.turn, reply)); }
+    void Answer(const std::string& reply) {
+        ASSERT_TRUE(game.PlayOpponentMove(computer.turn, reply));
+    }
 
     Board board;
     CGame game{board};

@@ -26,16 +26,15 @@ TEST_P(OpenedWithoutAMove, EndsAtOnce) {
 }
 
 // W:Wa3:Bb4,c5 is a user man on 20 blocked by men on 16 and 13.
-INSTANTIATE_TEST_SUITE_P(
-    Positions, OpenedWithoutAMove,
-    ::testing::Values(NoMoveCase{"BlockedNormal", true, "m20 o16 o13", Lost},
-                      NoMoveCase{"BlockedReverse", false, "m20 o16 o13", Won},
-                      NoMoveCase{"ManOnTheFarRow", true, "m2 o20", Lost},
-                      NoMoveCase{"NoPieces", true, "o20", Lost},
-                      NoMoveCase{"EmptyBoard", true, "", Lost}),
-    [](const ::testing::TestParamInfo<NoMoveCase>& param) {
-        return std::string(param.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Positions, OpenedWithoutAMove,
+                         ::testing::Values(NoMoveCase{"BlockedNormal", true, "m20 o16 o13", Lost},
+                                           NoMoveCase{"BlockedReverse", false, "m20 o16 o13", Won},
+                                           NoMoveCase{"ManOnTheFarRow", true, "m2 o20", Lost},
+                                           NoMoveCase{"NoPieces", true, "o20", Lost},
+                                           NoMoveCase{"EmptyBoard", true, "", Lost}),
+                         [](const ::testing::TestParamInfo<NoMoveCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 // Regression: Switch Sides on a position where the side to move had no move went on with
 // "your turn".

@@ -56,7 +56,7 @@ void WhenDialogShows(std::function<void(D*)> fill) {
 // One copy of the game window on its own board.
 struct Side {
     Side() : board(InitialBoard()) {
-        view = MakeViewWithFakePlayer(board, player);
+        view = MakeViewWithFakePlayer(game, player);
         view->show();
         view->OnInitialUpdate();
     }
@@ -78,6 +78,7 @@ struct Side {
     }
 
     Board board;
+    CGame game{board};
     FakePlayer* player = nullptr;
     std::unique_ptr<CKorvexView> view;
 };
@@ -187,7 +188,7 @@ TEST_F(ViewLoopback, PlayAMoveEachWayTieThenPart) {
     EXPECT_EQ(C.board[31 - 21], Empty);
     EXPECT_EQ(C.board[31 - 17], OpponentMan);
     EXPECT_EQ(C.Title(), "Korvex:    your turn");
-    EXPECT_EQ(C.view->History().size(), 2u);
+    EXPECT_EQ(C.game.History().size(), 2u);
 
     // And back.
     C.Enter(PathOf({22, 18}));
@@ -392,13 +393,13 @@ TEST_F(ViewLoopback, ABadRecordEndsNetworkingWithTheBoardAsItWas) {
     S.Enter(PathOf({21, 17}));
     ASSERT_TRUE(Until([&] { return raw.Received().size() >= 15 + 6; }));  // hello, then the move
     const Board before = S.board;
-    const auto history = S.view->History().size();
+    const auto history = S.game.History().size();
     Board whileTold{};
     boxes.OnShow([&](const MessageBoxCall&) { whileTold = S.board; });
     raw.Send(Encode(MakeMoveRecord(PathOf({21, 12}))));  // not a move of any kind
     ASSERT_TRUE(Until([&] { return Count(NetText::FaultIllegalMove) == 1; }));
     EXPECT_EQ(whileTold, before);
-    EXPECT_EQ(S.view->History().size(), history);
+    EXPECT_EQ(S.game.History().size(), history);
     EXPECT_EQ(boxes.Calls().back().icon, MessageIcon::Warning);
     ASSERT_TRUE(Until([&] { return !S.view->IsNetGame(); }));
     ASSERT_TRUE(Until([&] { return raw.Received().size() >= 15 + 6 + 4; }));

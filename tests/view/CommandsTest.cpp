@@ -62,7 +62,6 @@ TEST_F(ViewTest, SwitchSidesOnTheStartHandsTheRedPiecesToTheComputer) {
 TEST_F(ViewTest, NoSavingWhileAPieceIsLifted) {
     QTest::mousePress(view.get(), Qt::LeftButton, {}, At(21));
     ASSERT_TRUE(view->IsDragging());
-    ASSERT_EQ(board[21], Empty);
     for (int id : {ID_FILE_SAVE, ID_FILE_SAVE_AS})
         EXPECT_FALSE(view->QueryCommand(id).enabled) << id;
     QTest::mouseRelease(view.get(), Qt::LeftButton, {}, At(21));  // put back

@@ -18,18 +18,24 @@ class ResultTable : public ViewTest, public ::testing::WithParamInterface<Result
 TEST_P(ResultTable, AnnouncesTheResult) {
     const ResultCase& c = GetParam();
     view->OnCommand(c.normalGame ? ID_NORMAL_GAME : ID_REVERSE_GAME);
-    Start(c.position);
-    view->StartComputerMove();
+    QString titleAtBox;
+    boxes.OnShow([&](const MessageBoxCall&) { titleAtBox = Title(); });
+    Start(c.position, Mover::Opponent);
     std::string reply;
     for (char ch : std::string(c.reply)) reply.push_back(static_cast<char>(ch - 'A'));
-    Reply(reply);
+    // A computer without a move is never asked.
+    EXPECT_EQ(player->starts, reply.empty() ? 0 : 1);
+    if (!reply.empty()) Reply(reply);
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].text, c.text);
     EXPECT_EQ(boxes.Calls()[0].caption, "Korvex");
     EXPECT_EQ(boxes.Calls()[0].buttons, MessageButtons::Ok);
     EXPECT_TRUE(boxes.Calls()[0].hadParent);
     EXPECT_EQ(sounds.Played().back(), c.sound);
-    EXPECT_EQ(Title(), "Korvex");
+    // The title says how the game ended, from before the box until New Game.
+    const QString over = c.sound == 157 ? "Korvex:    you won" : "Korvex:    you lost";
+    EXPECT_EQ(titleAtBox, over);
+    EXPECT_EQ(Title(), over);
     EXPECT_FALSE(view->AwaitingReply());
     for (int s = 0; s < 32; ++s) EXPECT_FALSE(view->CanPickUp(s));
 }
@@ -37,14 +43,13 @@ TEST_P(ResultTable, AnnouncesTheResult) {
 // Replies are written with 'A' for square 0: "OX" is 14 to 23.
 INSTANTIATE_TEST_SUITE_P(
     Results, ResultTable,
-    ::testing::Values(ResultCase{"NoReplyNormal", true, "m21 o0", "", "You Won!", 157},
-                      ResultCase{"NoReplyReverse", false, "m21 o0", "", "You Lost!", 158},
+    ::testing::Values(ResultCase{"NoMoveNormal", true, "m21 o28", "", "You Won!", 157},
+                      ResultCase{"NoMoveReverse", false, "m21 o28", "", "You Lost!", 158},
                       // The computer takes the user's last man.
                       ResultCase{"LastManTakenNormal", true, "m18 o14 o0", "OX", "You Lost!", 158},
                       ResultCase{"LastManTakenReverse", false, "m18 o14 o0", "OX", "You Won!", 157},
-                      // 9 to 13 leaves the man on 17 with both ways blocked
-                      ResultCase{"BlockedNormal", true, "m17 o9 o8 o14 o10", "JN", "You Lost!",
-                                 158}),
+                      // 20 to 24 leaves the man on 28 neither a step nor a jump
+                      ResultCase{"BlockedNormal", true, "m28 o20 o21", "UY", "You Lost!", 158}),
     [](const ::testing::TestParamInfo<ResultCase>& param) {
         return std::string(param.param.name);
     });
@@ -63,14 +68,13 @@ TEST_F(ViewTest, OpponentMoveIsShownAndTheTurnComesBack) {
     EXPECT_TRUE(view->HumanToMove());
     EXPECT_FALSE(view->AwaitingReply());
     EXPECT_EQ(sounds.Played(), std::vector<int>{155});
-    ASSERT_EQ(view->History().size(), 2u);
-    EXPECT_EQ(view->History()[1], std::string(board.begin(), board.begin() + 32));
+    ASSERT_EQ(game.History().size(), 3u);
+    EXPECT_EQ(game.History()[2].position, board);
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
 TEST_F(ViewTest, OpponentManCrownedMidCaptureGoesOnAsKing) {
-    Start("o21 m25 m23 m28");
-    view->StartComputerMove();
+    Start("o21 m25 m23 m28", Mover::Opponent);
     sounds.Clear();
     Reply(PathOf({21, 30, 19}));
     EXPECT_EQ(board, MakeBoard("O19 m28"));
@@ -79,10 +83,9 @@ TEST_F(ViewTest, OpponentManCrownedMidCaptureGoesOnAsKing) {
 }
 
 TEST_F(ViewTest, MoveSoundWaitsForASoundStillPlaying) {
-    Start("m21 o9 o0");
     sounds.HoldSounds(true);
     view->PlayEffect(162);
-    view->StartComputerMove();
+    Start("m21 o9 o0", Mover::Opponent);
     Reply(PathOf({9, 13}));
     EXPECT_EQ(sounds.Played(), std::vector<int>{162});
 }
@@ -91,8 +94,7 @@ TEST_F(ViewTest, WithSoundsOffMessagesStillShow) {
     view->OnCommand(ID_PLAY_SOUNDS);
     EXPECT_FALSE(view->QueryCommand(ID_PLAY_SOUNDS).checked);
     view->OnCommand(ID_NEW_GAME);
-    Start("m18 o14 o0");
-    view->StartComputerMove();
+    Start("m18 o14 o0", Mover::Opponent);
     Reply(PathOf({14, 23}));
     EXPECT_TRUE(sounds.Played().empty());
     ASSERT_EQ(boxes.Calls().size(), 1u);
@@ -132,11 +134,11 @@ TEST_P(StaleReply, IsNeverApplied) {
     view->OnCommand(GetParam().command);
     EXPECT_GE(player->stops, 1);
     const Board after = board;
-    const std::size_t history = view->History().size();
+    const std::size_t history = game.History().size();
     if (!GetParam().replyQueuedFirst) player->Deliver(PathOf({10, 15}), stale);
     QCoreApplication::sendPostedEvents(view.get());
     EXPECT_EQ(board, after);
-    EXPECT_EQ(view->History().size(), history);
+    EXPECT_EQ(game.History().size(), history);
     EXPECT_TRUE(view->HumanToMove());
     EXPECT_EQ(Title(), "Korvex:    your turn");
 }
@@ -156,11 +158,11 @@ TEST_F(ViewTest, InitialUpdateKeepsTheBoardAndNewGameRestoresTheStart) {
     Start("m21 o9");
     view->OnInitialUpdate();
     EXPECT_EQ(board, MakeBoard("m21 o9"));
-    ASSERT_EQ(view->History().size(), 1u);
+    ASSERT_EQ(game.History().size(), 1u);
     view->OnCommand(ID_NEW_GAME);
     EXPECT_EQ(board, InitialBoard());
     EXPECT_EQ(sounds.Played(), std::vector<int>{164});
-    EXPECT_EQ(view->History().size(), 1u);
+    EXPECT_EQ(game.History().size(), 1u);
     EXPECT_EQ(Title(), "Korvex:    your turn");
 }
 

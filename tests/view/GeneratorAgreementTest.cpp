@@ -69,7 +69,8 @@ class GeneratorAgreement : public ViewTest {
                 ASSERT_TRUE(view->FramedSquares().count(s));
             } else if (expected == 2) {
                 ASSERT_FALSE(view->IsDragging());
-                ASSERT_EQ(player->starts, startsBefore + 1);
+                // The computer is asked, unless the move left it without one.
+                ASSERT_EQ(player->starts, startsBefore + (game.Result().Over() ? 0 : 1));
                 MovePath move;
                 PathFromString(path, move);
                 Board made = start;
@@ -106,7 +107,7 @@ TEST_F(GeneratorAgreement, EveryListedMoveAndNothingElse) {
         board = start;
         view->ResetGame(false);
         if (moves.empty()) {
-            EXPECT_TRUE(view->HumanCannotMove());
+            EXPECT_TRUE(game.Result().Over());
             continue;
         }
         ++positions;

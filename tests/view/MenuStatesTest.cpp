@@ -23,7 +23,8 @@ using Menu = std::array<const char*, Entries.size()>;
 // red, green, human, computer, switch sides, korvex, reverse, conserve, sounds, open, save, save as.
 constexpr Menu AtStart   = {"e",  "e", "e", "e", "e", "ec","e", "e", "e",  "",   "",    "e",
                             "c",  "",  "c", "",  "e", "ec","e", "e", "ec", "e",  "e",   "e"};
-constexpr Menu Searching = {"e",  "e", "e", "e", "e", "ec","e", "e", "e",  "",   "",    "e",
+// Take Back returns to the position before the user's move.
+constexpr Menu Searching = {"e",  "e", "e", "e", "e", "ec","e", "e", "e",  "e",  "",    "e",
                             "c",  "",  "c", "",  "e", "ec","e", "e", "ec", "",   "",    ""};
 constexpr Menu Arranging = {"e",  "e", "e", "e", "e", "ec","e", "e", "e",  "",   "",    "e",
                             "ec", "e", "ec","e", "",  "ec","e", "e", "ec", "",   "e",   "e"};
@@ -79,7 +80,7 @@ TEST_F(MenuStates, InANetworkGame) {
     Enter(PathOf({21, 17}));
     Reply(PathOf({9, 13}));
     view->OnCommand(ID_TAKE_BACK);
-    ASSERT_TRUE(view->CanReplay());
+    ASSERT_TRUE(game.CanReplay());
     KorvexViewTestAccess::SetNetGame(*view, true);
     ExpectMenu(NetGame);
 }

@@ -47,15 +47,15 @@ INSTANTIATE_TEST_SUITE_P(
         DragCase{"DoubleCaptureStoppedHalfway", "m21 o17 o10 o0", {21, 14, 14}, nullptr, false, {}},
         DragCase{
             "DoubleCaptureWrongSecondLanding", "m21 o17 o10 o0", {21, 14, 10}, nullptr, false, {}},
-        DragCase{"PromotionByAStep", "m4 o31", {4, 0}, "M0 o31", true, {162}},
+        DragCase{"PromotionByAStep", "m4 o27", {4, 0}, "M0 o27", true, {162}},
         // The man crowns on 1 and goes on as a king along the long way to 12.
-        DragCase{"PromotionDuringACapture", "m10 o6 o8 o31", {10, 1, 12}, "M12 o31", true, {162}},
+        DragCase{"PromotionDuringACapture", "m10 o6 o8 o27", {10, 1, 12}, "M12 o27", true, {162}},
         // King on 28 takes 21: it must land on 14, from where it takes 9 across the diagonal.
         DragCase{"KingMustLandWhereItCanGoOn17", "M28 o21 o9 m7", {28, 17}, nullptr, false, {}},
         DragCase{"KingMustLandWhereItCanGoOn10", "M28 o21 o9 m7", {28, 10}, nullptr, false, {}},
-        DragCase{"KingLandsAndGoesOn", "M28 o21 o9 m7", {28, 14, 0}, "M0 m7", true, {}},
-        DragCase{"KingFreeLanding17", "M28 o21 m7 o31", {28, 17}, "M17 m7 o31", true, {}},
-        DragCase{"KingFreeLanding10", "M28 o21 m7 o31", {28, 10}, "M10 m7 o31", true, {}},
+        DragCase{"KingLandsAndGoesOn", "M28 o21 o9 m7 o27", {28, 14, 0}, "M0 m7 o27", true, {}},
+        DragCase{"KingFreeLanding17", "M28 o21 m7 o27", {28, 17}, "M17 m7 o27", true, {}},
+        DragCase{"KingFreeLanding10", "M28 o21 m7 o27", {28, 10}, "M10 m7 o27", true, {}},
         DragCase{
             "KingMayNotStepQuietlyWhenItCanCapture", "M28 o21 m7", {28, 24}, nullptr, false, {}},
         DragCase{"KingSlidesFar", "M28 o0", {28, 3}, "M3 o0", true, {}}),
@@ -69,7 +69,8 @@ TEST_F(ViewTest, DoubleCaptureIsFramedBetweenLandingsAndTakesOnlyAtTheEnd) {
     Enter(PathOf({21, 14}));
     EXPECT_TRUE(view->IsDragging());
     EXPECT_EQ(view->FramedSquares(), std::set<int>{14});
-    EXPECT_EQ(board[21], Empty);  // the lifted piece is on the pointer
+    EXPECT_EQ(view->ErasedSquares(), std::set<int>{21});  // the lifted piece is on the pointer
+    EXPECT_EQ(board[21], UserMan);                        // and the game's until it moves
     EXPECT_EQ(board[17], OpponentMan);
     EXPECT_EQ(board[10], OpponentMan);
     EXPECT_EQ(player->starts, 0);
@@ -139,11 +140,16 @@ TEST_F(ViewTest, StartPositionSteps) {
     EXPECT_EQ(player->starts, 1);
 }
 
-TEST_F(ViewTest, HumanCannotMoveWithoutPiecesOrWhenBlocked) {
-    Start("o0");
-    EXPECT_TRUE(view->HumanCannotMove());
-    Start("m28 o24 o21");  // the man on 28 is blocked, nothing to take
-    EXPECT_TRUE(view->HumanCannotMove());
+// Regression: a game opened where the user cannot move said "your turn" forever.
+TEST_F(ViewTest, AGameWhereTheUserCannotMoveIsOverAtOnce) {
+    for (const char* position : {"o0", "m28 o24 o21", "m20 o16 o13", "m2 o20"}) {
+        boxes.Clear();
+        Start(position);
+        ASSERT_EQ(boxes.Calls().size(), 1u) << position;
+        EXPECT_EQ(boxes.Calls()[0].text, "You Lost!");
+        EXPECT_EQ(Title(), "Korvex:    you lost");
+        for (int s = 0; s < 32; ++s) EXPECT_FALSE(view->CanPickUp(s)) << position << " " << s;
+    }
     Start("m28 o0");
-    EXPECT_FALSE(view->HumanCannotMove());
+    EXPECT_EQ(Title(), "Korvex:    your turn");
 }

@@ -7,7 +7,7 @@ namespace {
 class SetupAgainstThread : public ::testing::Test {
   protected:
     SetupAgainstThread()
-        : view(&board, [](const Board* b, const ThinkOptions* o, ThinkingThread::Deliver d) {
+        : view(game, [](const Board* b, const ThinkOptions* o, ThinkingThread::Deliver d) {
               return MakeThinkingThreadPlayer(b, o, std::move(d), 3u);
           }) {
         CKorvexView::SetAnimationSpeed(0);
@@ -32,6 +32,7 @@ class SetupAgainstThread : public ::testing::Test {
     ScopedRecordingSounds sounds;
     ScriptedMessageBoxes boxes;
     Board board = InitialBoard();
+    CGame game{board};
     CKorvexView view;
 };
 
@@ -45,7 +46,7 @@ TEST_F(SetupAgainstThread, GreenUserAndTheComputerMovesTheRedMan) {
     EXPECT_EQ(board[9], Empty);
     EXPECT_TRUE(board[13] == OpponentMan || board[14] == OpponentMan);
     EXPECT_EQ(board[21], UserMan);
-    EXPECT_EQ(view.History().size(), 2u);
+    EXPECT_EQ(game.History().size(), 2u);
 }
 
 TEST_F(SetupAgainstThread, ComputerWithoutPiecesHasNoMove) {

@@ -28,7 +28,6 @@ class Setup : public ViewTest {
             if (board[s] != Empty) ++n[(board[s] & OpponentBit) ? 1 : 0];
         return n;
     }
-    std::string Position() const { return std::string(board.begin(), board.begin() + 32); }
 };
 
 TEST_F(ViewTest, ArrangingStartsFromAnEmptyBoardWithNoHistory) {
@@ -45,9 +44,8 @@ TEST_F(ViewTest, ArrangingStartsFromAnEmptyBoardWithNoHistory) {
     QCoreApplication::sendPostedEvents(view.get());
     EXPECT_EQ(board, EmptyBoard());
     EXPECT_TRUE(view->IsSetupMode());
-    EXPECT_TRUE(view->History().empty());
-    EXPECT_EQ(view->UndoCount(), 0u);
-    EXPECT_EQ(view->SetupCount(), (std::array<std::uint8_t, 2>{0, 0}));
+    EXPECT_TRUE(game.History().empty());
+    EXPECT_EQ(game.SetupCount(), (std::array<std::uint8_t, 2>{0, 0}));
     EXPECT_EQ(view->PieceImage(UserMan), 0);
     EXPECT_EQ(view->PieceImage(OpponentKing), 3);
     EXPECT_EQ(Title(), "Korvex:    setup");
@@ -62,7 +60,7 @@ TEST_F(Setup, ClicksCycleThroughThePieces) {
     for (std::size_t i = 0; i < cycle.size(); ++i) {
         Click(14);
         EXPECT_EQ(board[14], cycle[i]) << i;
-        EXPECT_EQ(view->SetupCount(), counts[i]) << i;
+        EXPECT_EQ(game.SetupCount(), counts[i]) << i;
     }
     // Between the squares nothing happens, and no piece is ever lifted.
     view->SetupClick(NoSquare);
@@ -73,19 +71,19 @@ TEST_F(Setup, ClicksCycleThroughThePieces) {
 
 TEST_F(Setup, TwelveRedThenGreen) {
     for (int s = 0; s < 12; ++s) Click(s);
-    EXPECT_EQ(view->SetupCount(), (std::array<std::uint8_t, 2>{12, 0}));
+    EXPECT_EQ(game.SetupCount(), (std::array<std::uint8_t, 2>{12, 0}));
     Click(20);
     EXPECT_EQ(board[20], OpponentMan);
     Click(20);  // no room for a red king
     EXPECT_EQ(board[20], OpponentKing);
     Click(20);
     EXPECT_EQ(board[20], Empty);
-    EXPECT_EQ(view->SetupCount(), (std::array<std::uint8_t, 2>{12, 0}));
+    EXPECT_EQ(game.SetupCount(), (std::array<std::uint8_t, 2>{12, 0}));
 }
 
 TEST_F(Setup, TwelveOfEachLeavesEmptySquaresEmpty) {
     for (int s = 0; s < 24; ++s) Click(s);  // 12 red men, then 12 green men
-    ASSERT_EQ(view->SetupCount(), (std::array<std::uint8_t, 2>{12, 12}));
+    ASSERT_EQ(game.SetupCount(), (std::array<std::uint8_t, 2>{12, 12}));
     const Board full = board;
     Click(30);
     EXPECT_EQ(board, full);
@@ -93,17 +91,17 @@ TEST_F(Setup, TwelveOfEachLeavesEmptySquaresEmpty) {
     EXPECT_EQ(board[0], UserKing);
     Click(12);  // green man: no room for red, so a green king
     EXPECT_EQ(board[12], OpponentKing);
-    EXPECT_EQ(view->SetupCount(), (std::array<std::uint8_t, 2>{12, 12}));
+    EXPECT_EQ(game.SetupCount(), (std::array<std::uint8_t, 2>{12, 12}));
 }
 
 TEST_F(Setup, TwelveGreenAndARedKingClickedBecomesEmpty) {
     for (int s = 0; s < 12; ++s) ClickTimes(s, 2);
     ClickTimes(20, 2);  // red man, then red king: no room for green
     ASSERT_EQ(board[20], UserKing);
-    ASSERT_EQ(view->SetupCount(), (std::array<std::uint8_t, 2>{1, 12}));
+    ASSERT_EQ(game.SetupCount(), (std::array<std::uint8_t, 2>{1, 12}));
     Click(20);
     EXPECT_EQ(board[20], Empty);
-    EXPECT_EQ(view->SetupCount(), (std::array<std::uint8_t, 2>{0, 12}));
+    EXPECT_EQ(game.SetupCount(), (std::array<std::uint8_t, 2>{0, 12}));
 }
 
 TEST_F(Setup, CountsAlwaysMatchTheBoardAndNeverPassTwelve) {
@@ -111,7 +109,7 @@ TEST_F(Setup, CountsAlwaysMatchTheBoardAndNeverPassTwelve) {
     std::uniform_int_distribution<int> square(0, 32);
     for (int i = 0; i < 3000; ++i) {
         view->SetupClick(square(random));
-        const auto counts = view->SetupCount();
+        const auto counts = game.SetupCount();
         ASSERT_EQ(counts, Counted()) << i;
         ASSERT_LE(counts[0], 12);
         ASSERT_LE(counts[1], 12);
@@ -145,7 +143,7 @@ TEST_P(Refusal, Start) {
     EXPECT_EQ(boxes.Calls()[0].icon, MessageIcon::Warning);
     EXPECT_TRUE(view->IsSetupMode());
     EXPECT_EQ(board, arranged);
-    EXPECT_TRUE(view->History().empty());
+    EXPECT_TRUE(game.History().empty());
     EXPECT_EQ(Title(), "Korvex:    setup");
     EXPECT_STREQ(view->QueryCommand(ID_ARRANGE_PIECES).text, "&Start Playing");
     EXPECT_EQ(player->starts, 0);
@@ -181,8 +179,8 @@ TEST_F(Setup, RefusedStartCanBeMendedAndStartedAgain) {
     EXPECT_FALSE(view->IsSetupMode());
     EXPECT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(Title(), "Korvex:    your turn");
-    ASSERT_EQ(view->History().size(), 1u);
-    EXPECT_EQ(view->History()[0], Position());
+    ASSERT_EQ(game.History().size(), 1u);
+    EXPECT_EQ(game.History()[0].position, board);
 }
 
 TEST_F(Setup, GreenUserGetsTheGreenPiecesAtTheBottom) {
@@ -195,8 +193,8 @@ TEST_F(Setup, GreenUserGetsTheGreenPiecesAtTheBottom) {
     EXPECT_EQ(view->PieceImage(UserKing), 3);
     EXPECT_EQ(view->PieceImage(OpponentMan), 0);
     EXPECT_EQ(view->PieceImage(OpponentKing), 2);
-    ASSERT_EQ(view->History().size(), 1u);
-    EXPECT_EQ(view->History()[0], Position());
+    ASSERT_EQ(game.History().size(), 1u);
+    EXPECT_EQ(game.History()[0].position, board);
     EXPECT_TRUE(view->HumanToMove());
     Enter(PathOf({21, 17}));  // the green man moves up
     EXPECT_EQ(board[17], UserMan);
@@ -214,7 +212,7 @@ TEST_F(Setup, ComputerFirstSearchesAndTheGameGoesOn) {
     EXPECT_FALSE(view->CanPickUp(21));
     Reply(PathOf({9, 13}));
     EXPECT_EQ(board, MakeBoard("m21 o13"));
-    EXPECT_EQ(view->History().size(), 2u);
+    EXPECT_EQ(game.History().size(), 2u);
     EXPECT_EQ(Title(), "Korvex:    your turn");
 }
 
@@ -222,11 +220,10 @@ TEST_F(Setup, ComputerFirstWithoutPiecesLoses) {
     Arrange("r21 r22");
     view->OnCommand(ID_COMPUTER_FIRST);
     StartPlaying();
-    ASSERT_EQ(player->starts, 1);
-    Reply("");  // what the thinking thread answers for a side without a move
+    EXPECT_EQ(player->starts, 0);  // a side without a move is not asked for one
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].text, "You Won!");
-    EXPECT_EQ(Title(), "Korvex");
+    EXPECT_EQ(Title(), "Korvex:    you won");
 }
 
 // The user has no piece of the chosen colour: the game is over at once.
@@ -251,11 +248,11 @@ TEST_P(NoPieces, GameIsOverBeforeItBegan) {
     EXPECT_EQ(boxes.Calls()[0].caption, "Korvex");
     EXPECT_TRUE(boxes.Calls()[0].hadParent);
     EXPECT_EQ(sounds.Played(), std::vector<int>{c.sound});
-    EXPECT_EQ(Title(), "Korvex");
+    EXPECT_EQ(Title(), c.sound == 157 ? "Korvex:    you won" : "Korvex:    you lost");
     EXPECT_FALSE(view->HumanToMove());
     EXPECT_FALSE(view->IsSetupMode());
     EXPECT_EQ(player->starts, 0);
-    EXPECT_EQ(view->History().size(), 1u);
+    EXPECT_EQ(game.History().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

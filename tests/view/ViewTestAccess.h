@@ -2,7 +2,9 @@
 #pragma once
 
 #include "view/KorvexView.h"
+#include "view/NetWiring.h"
 
 struct KorvexViewTestAccess {
-    static void SetNetGame(CKorvexView& view, bool on) { view.m_netGame = on; }
+    // The remote player takes the computer's place, without a connection.
+    static void SetNetGame(CKorvexView& view, bool on) { view.m_netWiring->SetNetGame(on); }
 };

@@ -41,10 +41,10 @@ class FakePlayer : public ComputerPlayer {
     bool thinking = false;
 };
 
-// A game window on board whose computer player is a FakePlayer; player is set to it.
-inline std::unique_ptr<CKorvexView> MakeViewWithFakePlayer(Board& board, FakePlayer*& player) {
+// A game window on game whose computer player is a FakePlayer; player is set to it.
+inline std::unique_ptr<CKorvexView> MakeViewWithFakePlayer(CGame& game, FakePlayer*& player) {
     return std::make_unique<CKorvexView>(
-        &board, [&player](const Board*, const ThinkOptions*, ThinkingThread::Deliver d) {
+        game, [&player](const Board*, const ThinkOptions*, ThinkingThread::Deliver d) {
             auto fake = std::make_unique<FakePlayer>();
             fake->deliver = std::move(d);
             player = fake.get();
@@ -78,16 +78,16 @@ class ViewTest : public ::testing::Test {
   protected:
     ViewTest() : board(InitialBoard()) {
         CKorvexView::SetAnimationSpeed(0);
-        view = MakeViewWithFakePlayer(board, player);
+        view = MakeViewWithFakePlayer(game, player);
         view->show();
         view->OnInitialUpdate();
     }
     ~ViewTest() override { CKorvexView::SetAnimationSpeed(150); }
 
-    // A new game on the given position with the user to move.
-    void Start(const std::string& pieces) {
+    // A new game on the given position, the user to move unless first says otherwise.
+    void Start(const std::string& pieces, Mover first = Mover::User) {
         board = MakeBoard(pieces);
-        view->ResetGame(false);
+        game.NewGame(false, first);
     }
     QPoint At(int s) const { return view->SquareCentre(s); }
     // Lifts the piece on path[0] and drops it on each later square in turn, as a user does:
@@ -108,6 +108,7 @@ class ViewTest : public ::testing::Test {
     static int Sq(char c) { return static_cast<std::uint8_t>(c); }
 
     Board board;
+    CGame game{board};
     ScopedRecordingSounds sounds;
     ScriptedMessageBoxes boxes;
     FakePlayer* player = nullptr;

@@ -9,7 +9,8 @@ TEST(WholeGame, PlaysToTheResultBox) {
     ScopedRecordingSounds sounds;
     ScriptedMessageBoxes boxes;
     Board board = InitialBoard();
-    CKorvexView view(&board, [](const Board* b, const ThinkOptions* o, ThinkingThread::Deliver d) {
+    CGame game(board);
+    CKorvexView view(game, [](const Board* b, const ThinkOptions* o, ThinkingThread::Deliver d) {
         return MakeThinkingThreadPlayer(b, o, std::move(d), 7u);
     });
     view.show();
@@ -36,7 +37,8 @@ TEST(WholeGame, PlaysToTheResultBox) {
     const QString text = boxes.Calls()[0].text;
     EXPECT_TRUE(text == "You Won!" || text == "You Lost!");
     EXPECT_EQ(boxes.Calls()[0].caption, "Korvex");
-    EXPECT_EQ(view.window()->windowTitle(), "Korvex");
+    EXPECT_EQ(view.window()->windowTitle(),
+              text == "You Won!" ? "Korvex:    you won" : "Korvex:    you lost");
     EXPECT_EQ(sounds.Played().back(), text == "You Won!" ? 157 : 158);
-    EXPECT_GT(view.History().size(), 2u);
+    EXPECT_GT(game.History().size(), 2u);
 }

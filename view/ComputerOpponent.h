@@ -1,0 +1,28 @@
+// The computer as the model's opponent: a turn becomes a think of the computer player, and the
+// think's answer is matched back to the turn it was asked for.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/ThinkingThread.h"
+#include "game/Player.h"
+#include "view/ComputerPlayer.h"
+
+class CComputerOpponent : public IPlayer {
+  public:
+    CComputerOpponent(ComputerPlayer& player, ThinkOptions& options)
+        : m_player(player), m_options(options) {}
+
+    void StartTurn(const CGame& game, std::uint64_t turn) override;
+    void CancelTurn() override;
+
+    // The model's turn that think thinkId answers, or 0 for a think given up or never asked.
+    std::uint64_t TurnAnswered(std::uint64_t thinkId);
+    bool Thinking() const { return m_awaitedThink != 0; }
+
+  private:
+    ComputerPlayer& m_player;
+    ThinkOptions& m_options;
+    std::uint64_t m_awaitedThink = 0;
+    std::uint64_t m_turn = 0;
+};
