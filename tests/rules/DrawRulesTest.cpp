@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "rules/DrawRules.h"
+#include "rules/MakeMove.h"
+#include "rules/MoveListing.h"
+#include "rules/Notation.h"
+
+namespace {
+
+Position Parse(const std::string& text) {
+    std::string error;
+    const auto pos = ParsePosition(text, error);
+    EXPECT_TRUE(pos.has_value()) << text << ": " << error;
+    return pos.value_or(Position{});
+}
+
+int Pieces(const Board& board) {
+    int n = 0;
+    for (int s = 0; s < NumSquares; ++s) n += (board[s] & (UserBit | OpponentBit)) ? 1 : 0;
+    return n;
+}
+
+Board After(const Board& board, Side side, const MovePath& move) {
+    Board b = board;
+    ApplyMove(b, move, side == Side::User ? 0 : 1);
+    return b;
+}
+
+Side Other(Side side) {
+    return side == Side::User ? Side::Opponent : Side::User;
+}
+
+bool CanCapture(const Board& board, Side side) {
+    for (const MovePath& m : LegalMoves(board, side))
+        if (Pieces(After(board, side, m)) < Pieces(board)) return true;
+    return false;
+}
+
+// How the driver below plays: quiet moves that never repeat a position and never leave either
+// side a capture, a man's step (short of promotion) every manEvery plies, and at ply
+// offerAt a move that lets the other side capture (which it then must).
+struct Script {
+    int plies = 0;
+    int manEvery = 0;
+    int offerAt = 0;
+};
+
+using Seen = std::set<std::pair<Board, Side>>;
+
+// The moves that fit the script at this ply, best first: a man's step where one is due (else a
+// king's move), to a position not seen since the last man's step, leaving no capture.
+std::vector<MovePath> Fitting(const Board& board, Side side, int ply, const Seen& seen,
+                              const Script& script) {
+    std::vector<MovePath> fit;
+    const auto moves = LegalMoves(board, side);
+    if (script.offerAt && ply == script.offerAt + 1) return moves;  // the capture is compulsory
+    const bool wantMan = script.manEvery && ply % script.manEvery == 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const MovePath& m : moves) {
+            const bool man = !(board[m.first()] & KingBit);
+            const Board next = After(board, side, m);
+            const bool promotes = man && (next[m.last()] & KingBit);
+            if (man != (wantMan && pass == 0) || promotes || Pieces(next) < Pieces(board)) continue;
+            if (!man && seen.count({next, Other(side)})) continue;
+            // Neither side may threaten a capture, except where the script offers one.
+            if (CanCapture(next, Other(side)) != (ply == script.offerAt)) continue;
+            if (CanCapture(next, side)) continue;
+            fit.push_back(m);
+        }
+    }
+    return fit;
+}
+
+// Plays the script on the tracker and returns the rule it answered after each ply (index 0 is
+// ply 1). Looks one ply ahead so that the other side is never left without a fitting reply;
+// fails the test when the fixture leaves no move that fits.
+std::vector<DrawRule> Drive(DrawTracker& tracker, const Script& script) {
+    std::vector<DrawRule> rules;
+    Seen seen{{tracker.board(), tracker.toMove()}};
+    for (int ply = 1; ply <= script.plies; ++ply) {
+        const Board board = tracker.board();
+        const Side side = tracker.toMove();
+        std::optional<MovePath> pick;
+        for (const MovePath& m : Fitting(board, side, ply, seen, script)) {
+            const Board next = After(board, side, m);
+            Seen later = (board[m.first()] & KingBit) ? seen : Seen{};
+            later.insert({next, Other(side)});
+            if (ply == script.plies ||
+                !Fitting(next, Other(side), ply + 1, later, script).empty()) {
+                pick = m;
+                break;
+            }
+        }
+        if (!pick) {
+            ADD_FAILURE() << "no move fits at ply " << ply << " in " << PositionText({board, side});
+            break;
+        }
+        if (!(board[pick->first()] & KingBit)) seen.clear();
+        rules.push_back(tracker.Record(*pick));
+        seen.insert({tracker.board(), tracker.toMove()});
+    }
+    return rules;
+}
+
+struct Case {
+    const char* name;
+    const char* position;
+    int manEvery;  // 0: only kings move
+    DrawRule rule;
+    int atPly;  // the rule answers at this ply, and nothing answers before it
+};
+
+const Case kCases[] = {
+    {"king against king", "W:WKc1:BKf8", 0, DrawRule::KingMoves, 30},
+    {"two kings each", "W:WKa1,Kc1:BKh8,Kf8", 0, DrawRule::KingMoves, 30},
+    {"kings with men that stay", "W:WKe1,a3,c3:BKd8,f6,h6", 0, DrawRule::KingMoves, 30},
+    {"three kings move first", "W:WKc1,Ke1,Kg1:BKb8", 0, DrawRule::ThreeKings, 29},
+    {"lone king moves first", "B:WKc1,Ke1,Kg1:BKb8", 0, DrawRule::ThreeKings, 30},
+    {"four kings against one", "B:WKa1,Kc1,Ke1,Kg1:BKb8", 0, DrawRule::ThreeKings, 30},
+    {"five pieces, men stepping", "W:WKe1,a3:BKd8,f6,h6", 15, DrawRule::FourOrFive, 60},
+    {"four pieces, men stepping", "W:WKe1,a3:BKd8,h6", 15, DrawRule::FourOrFive, 60},
+    {"seven pieces, men stepping", "W:WKe1,a1,c1:BKd8,b8,f8,h8", 25, DrawRule::SixOrSeven, 120},
+    {"six pieces, men stepping", "W:WKe1,a1,c1:BKd8,f8,h8", 25, DrawRule::SixOrSeven, 120},
+};
+
+TEST(DrawRules, EachRuleJustBeforeAndAtItsCount) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const Position start = Parse(c.position);
+        DrawTracker tracker(start.board, start.toMove);
+        const auto rules = Drive(tracker, Script{c.atPly, c.manEvery, 0});
+        ASSERT_EQ(static_cast<int>(rules.size()), c.atPly);
+        for (int ply = 1; ply < c.atPly; ++ply)
+            ASSERT_EQ(rules[ply - 1], DrawRule::None) << "ply " << ply;
+        EXPECT_EQ(rules.back(), c.rule) << "ply " << c.atPly;
+        // A draw ends both game types alike.
+        for (const bool normal : {true, false}) {
+            const Judgement j = JudgeGame(tracker, normal);
+            EXPECT_EQ(j.verdict, Verdict::Drawn) << (normal ? "ordinary" : "reverse");
+            EXPECT_EQ(j.rule, c.rule);
+        }
+    }
+}
+
+TEST(DrawRules, ThreefoldRepetitionWithTheSameSideToMove) {
+    const Position start = Parse("W:WKc1,a3:BKf8,h6");
+    DrawTracker tracker(start.board, start.toMove);
+    const char* moves[] = {"c1-d2", "f8-e7", "d2-c1", "e7-f8", "c1-d2", "f8-e7", "d2-c1", "e7-f8"};
+    int ply = 0;
+    for (const char* text : moves) {
+        ++ply;
+        const auto move = ParseMoveText(text);
+        ASSERT_TRUE(move);
+        const DrawRule rule = tracker.Record(*move);
+        // The start comes back after plies 4 and 8; d2/f8 with Black to move after 1 and 5 only.
+        EXPECT_EQ(rule, ply == 8 ? DrawRule::Repetition : DrawRule::None) << "ply " << ply;
+        for (const bool normal : {true, false})
+            EXPECT_EQ(JudgeGame(tracker, normal).verdict,
+                      ply == 8 ? Verdict::Drawn : Verdict::Playing);
+    }
+}
+
+TEST(DrawRules, ThreeKingsThatCaptureOnTheirFifteenthMoveWin) {
+    // The lone king steps into a capture on ply 28; the fifteenth move of the kings takes it.
+    const Position start = Parse("W:WKc1,Ke1,Kg1:BKb8");
+    DrawTracker tracker(start.board, start.toMove);
+    const auto rules = Drive(tracker, Script{29, 0, 28});
+    ASSERT_EQ(rules.size(), 29u);
+    for (const DrawRule r : rules) EXPECT_EQ(r, DrawRule::None);
+    EXPECT_EQ(JudgeGame(tracker, true).verdict, Verdict::UserWins);
+    EXPECT_EQ(JudgeGame(tracker, false).verdict, Verdict::OpponentWins);
+}
+
+TEST(DrawRules, ASideWithoutAMoveIsDecidedBeforeAnyDraw) {
+    // The opponent's man is blocked; a drawn count would not matter.
+    const Position blocked = Parse("B:Wa3,c3,d2:Bb4,a5");
+    DrawTracker tracker(blocked.board, blocked.toMove);
+    EXPECT_EQ(JudgeGame(tracker, true).verdict, Verdict::UserWins);
+    EXPECT_EQ(JudgeGame(tracker, false).verdict, Verdict::OpponentWins);
+}
+
+TEST(DrawRules, ResetStartsTheCountsAgain) {
+    const Position start = Parse("W:WKc1:BKf8");
+    DrawTracker tracker(start.board, start.toMove);
+    Drive(tracker, Script{29});
+    tracker.Reset(tracker.board(), tracker.toMove());
+    const auto rules = Drive(tracker, Script{29});
+    ASSERT_EQ(rules.size(), 29u);
+    EXPECT_EQ(rules.back(), DrawRule::None);
+}
+
+}  // namespace
