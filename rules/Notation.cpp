@@ -78,8 +78,39 @@ std::optional<MovePath> ParseMoveText(const std::string& text) {
     return path;
 }
 
+namespace {
+
+// One item of a piece list: "a1", "Kd4", "21", or a range of numbers "21-32" (as in PDN's FEN).
+bool AddPieces(Position& pos, bool user, const std::string& item, std::string& error) {
+    std::string text = Trim(item);
+    const bool king = !text.empty() && (text[0] == 'K' || text[0] == 'k');
+    if (king) text = text.substr(1);
+    std::optional<int> first = ParseSquare(text), last = first;
+    const auto dash = text.find('-');
+    if (!first && dash != std::string::npos && std::isdigit(static_cast<unsigned char>(text[0]))) {
+        first = ParseSquare(text.substr(0, dash));
+        last = ParseSquare(text.substr(dash + 1));
+        if (first && last && *first > *last) first.reset();
+    }
+    if (!first || !last) {
+        error = Trim(item).insert(0, 1, '\'') + "' is not a dark square (a1..h8 or 1..32)";
+        return false;
+    }
+    for (int s = *first; s <= *last; ++s) {
+        if (pos.board[s] != Empty) {
+            error = "square " + SquareName(s) + " is given twice";
+            return false;
+        }
+        pos.board[s] = user ? (king ? UserKing : UserMan) : (king ? OpponentKing : OpponentMan);
+    }
+    return true;
+}
+
+}  // namespace
+
 std::optional<Position> ParsePosition(const std::string& raw, std::string& error) {
-    const std::string text = Trim(raw);
+    std::string text = Trim(raw);
+    if (!text.empty() && text.back() == '.') text.pop_back();  // some programs end a FEN so
     const auto sections = Split(text, ':');
     if (sections.empty() || (sections[0] != "W" && sections[0] != "B")) {
         error = "a position starts with W or B (the side to move), as in W:Wa1,c3,Kd4:Bb8,h8";
@@ -93,24 +124,10 @@ std::optional<Position> ParsePosition(const std::string& raw, std::string& error
             error = "piece list '" + section + "' must start with W or B";
             return std::nullopt;
         }
-        const bool user = section[0] == 'W';
         const std::string list = section.substr(1);
         if (Trim(list).empty()) continue;
-        for (const auto& item : Split(list, ',')) {
-            std::string sq = Trim(item);
-            const bool king = !sq.empty() && (sq[0] == 'K' || sq[0] == 'k');
-            if (king) sq = sq.substr(1);
-            const auto s = ParseSquare(sq);
-            if (!s) {
-                error = Trim(item).insert(0, 1, '\'') + "' is not a dark square (a1..h8 or 1..32)";
-                return std::nullopt;
-            }
-            if (pos.board[*s] != Empty) {
-                error = "square " + SquareName(*s) + " is given twice";
-                return std::nullopt;
-            }
-            pos.board[*s] = user ? (king ? UserKing : UserMan) : (king ? OpponentKing : OpponentMan);
-        }
+        for (const auto& item : Split(list, ','))
+            if (!AddPieces(pos, section[0] == 'W', item, error)) return std::nullopt;
     }
     return pos;
 }

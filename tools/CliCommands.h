@@ -17,3 +17,4 @@ int CliError(const std::string& message);
 int RunPerft(const std::vector<std::string>& args);
 int RunMoves(const std::vector<std::string>& args);
 int RunThink(const std::vector<std::string>& args);
+int RunPdn(const std::vector<std::string>& args);

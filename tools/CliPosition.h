@@ -1,4 +1,4 @@
-// Reading the POSITION argument of the command-line tool: a saved game or a position string.
+// Reading the POSITION argument of the command-line tool: a game file or a position string.
 #pragma once
 
 #include <optional>
@@ -6,5 +6,6 @@
 
 #include "rules/Notation.h"
 
-// A saved game (a file that exists) puts the user to move; anything else is read as a string.
+// FILE.pdn or FILE.pdn#N: the final position of that game (the first by default); a saved game
+// (a file that exists) puts the user to move; anything else is read as a string.
 std::optional<Position> LoadCliPosition(const std::string& argument, std::string& error);

@@ -5,6 +5,7 @@ const std::vector<CliCommand>& CliCommands() {
         {"perft", RunPerft},
         {"moves", RunMoves},
         {"think", RunThink},
+        {"pdn", RunPdn},
     };
     return commands;
 }

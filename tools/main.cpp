@@ -16,8 +16,11 @@ constexpr const char* kUsage =
     "       korvex-cli moves [POSITION]\n"
     "       korvex-cli think [POSITION] [--level 1..7] [--time SECONDS] [--reverse]\n"
     "                        [--conserve-memory | --no-conserve-memory] [--seed N]\n"
+    "       korvex-cli pdn FILE.pdn\n"
     "       korvex-cli --help | --version\n"
-    "POSITION is a saved game (.kvx) or a string such as W:Wa1,c3,Kd4:Bb8,h8\n";
+    "POSITION is a saved game (.kvx), the final position of a game in a PDN file\n"
+    "(FILE.pdn for its first game, FILE.pdn#N for game N) or a string such as\n"
+    "W:Wa1,c3,Kd4:Bb8,h8\n";
 
 int Usage() {
     std::fputs(kUsage, stderr);

@@ -117,6 +117,38 @@ TEST_F(Cli, SavedGameFileIsAPosition) {
     EXPECT_EQ(r.out, "1 7\n2 49\n3 302\n");
 }
 
+TEST_F(Cli, PdnGamesAsPositions) {
+    const std::string file =
+        WriteFile("games.pdn",
+                  "[Event \"one\"]\r\n1. c3-b4 {x} f6-e5 2. b4-c5 d6xb4 1-0\r\n"
+                  "[Event \"two\"]\r\n[FEN \"B:We3:Bd6,h8\"]\r\n1... d6-c5 *\r\n")
+            .string();
+    CliRun r = Korvex({"moves", file});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "a3:c5\n");
+    r = Korvex({"moves", file + "#2"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "e3-f4\ne3-d4\n");
+    r = Korvex({"pdn", file});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "game 1: 1-0 W:Wa3,e3,g3,b2,d2,f2,h2,a1,c1,e1,g1:Bb8,d8,f8,h8,a7,c7,e7,g7,b6,"
+              "h6,e5,b4\n"
+              "game 2: * W:We3:Bh8,c5\n");
+}
+
+TEST_F(Cli, PdnStopsAtTheFirstIllegalMove) {
+    const std::string file =
+        WriteFile("bad.pdn", "1. c3-d4 *\n1. c3-d4 f6-g5 2. d4-e5 g5-h4 *\n1. a3-b4 *\n").string();
+    const CliRun r = Korvex({"pdn", file});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out,
+              "game 1: * B:Wd4,a3,e3,g3,b2,d2,f2,h2,a1,c1,e1,g1:Bb8,d8,f8,h8,a7,c7,e7,g7,b6,"
+              "d6,f6,h6\n");
+    EXPECT_EQ(r.err,
+              "korvex-cli: " + file + ": game 2, move 2 (Black): \"g5-h4\" is not a legal move\n");
+}
+
 TEST_F(Cli, BadInputIsOneLineAndStatusTwo) {
     Board badCode = InitialBoard();
     badCode[5] = 3;
@@ -137,6 +169,11 @@ TEST_F(Cli, BadInputIsOneLineAndStatusTwo) {
         {"moves", WriteFile("long.kvx", BoardBytes(InitialBoard()) + "x").string()},
         {"moves", WriteFile("code.kvx", BoardBytes(badCode)).string()},
         {"perft", "2", WriteFile("sentinel.kvx", BoardBytes(badSentinel)).string()},
+        {"moves", WriteFile("one.pdn", "1. c3-d4 *").string() + "#2"},
+        {"moves", WriteFile("zero.pdn", "1. c3-d4 *").string() + "#0"},
+        {"moves", WriteFile("cut.pdn", "1. c3-d4 {").string()},
+        {"pdn", (dir_ / "missing.pdn").string()},
+        {"pdn"},
     };
     for (const auto& args : cases) {
         const CliRun r = Korvex(args);

@@ -1,0 +1,27 @@
+#include "GameRecord.h"
+
+#include "rules/MakeMove.h"
+
+std::string GameRecord::Tag(const std::string& name) const {
+    for (const auto& [key, value] : tags)
+        if (key == name) return value;
+    return {};
+}
+
+void GameRecord::SetTag(const std::string& name, const std::string& value) {
+    for (auto& [key, old] : tags)
+        if (key == name) {
+            old = value;
+            return;
+        }
+    tags.emplace_back(name, value);
+}
+
+Position GameRecord::PositionAfter(std::size_t count) const {
+    Position pos = start;
+    for (std::size_t i = 0; i < count && i < moves.size(); ++i) {
+        ApplyMove(pos.board, moves[i], pos.toMove == Side::User ? 0 : 1);
+        pos.toMove = pos.toMove == Side::User ? Side::Opponent : Side::User;
+    }
+    return pos;
+}

@@ -1,0 +1,75 @@
+#include "MoveMatch.h"
+
+#include "rules/MakeMove.h"
+#include "rules/MoveListing.h"
+#include "rules/Notation.h"
+
+namespace {
+
+// The first piece met walking from `from` along d before reaching `to`, or NoSquare.
+int PieceBetween(const Board& board, int from, int to, int d) {
+    for (int s = NeighborTable[d][from]; s != to && s != NoSquare; s = NeighborTable[d][s])
+        if (board[s] & (UserBit | OpponentBit)) return s;
+    return NoSquare;
+}
+
+// Whether a written landing may stand for landing k (1 .. count-2) of the path: the landing
+// itself, or, where the capture goes on straight ahead, any square between the two pieces
+// captured on that stretch (the king could have stopped there and taken the same piece next).
+bool AcceptsLanding(const Board& board, const MovePath& path, int k, int square) {
+    if (path.squares[k] == square) return true;
+    const int d = DirectionTable[path.squares[k - 1]][path.squares[k]];
+    if (d == NoDirection || DirectionTable[path.squares[k]][path.squares[k + 1]] != d) return false;
+    const int first = PieceBetween(board, path.squares[k - 1], path.squares[k], d);
+    const int second = PieceBetween(board, path.squares[k], path.squares[k + 1], d);
+    if (first == NoSquare || second == NoSquare) return false;
+    for (int s = NeighborTable[d][first]; s != second && s != NoSquare; s = NeighborTable[d][s])
+        if (s == square) return true;
+    return false;
+}
+
+bool Matches(const Board& board, const MovePath& path, const std::vector<int>& written) {
+    if (path.first() != written.front() || path.last() != written.back()) return false;
+    int k = 1;
+    for (std::size_t i = 1; i + 1 < written.size(); ++i, ++k) {
+        while (k + 1 < path.count && !AcceptsLanding(board, path, k, written[i])) ++k;
+        if (k + 1 >= path.count) return false;
+    }
+    return true;
+}
+
+bool Exactly(const MovePath& path, const std::vector<int>& written) {
+    if (path.count != written.size()) return false;
+    for (int k = 0; k < path.count; ++k)
+        if (path.squares[k] != written[k]) return false;
+    return true;
+}
+
+}  // namespace
+
+std::optional<MovePath> MatchWrittenMove(const Board& board, Side side,
+                                         const std::vector<int>& written, std::string& why) {
+    why = "is not a legal move";
+    if (written.size() < 2) return std::nullopt;
+    Board walk = board;
+    walk[written.front()] = Empty;  // the moving piece has left its square
+    std::vector<MovePath> found;
+    for (const MovePath& m : LegalMoves(board, side)) {
+        if (Exactly(m, written)) return m;
+        if (Matches(walk, m, written)) found.push_back(m);
+    }
+    if (found.empty()) return std::nullopt;
+    // Moves that differ only in a king's stops between the same captures end alike.
+    const std::uint8_t sideFlag = side == Side::User ? 0 : 1;
+    Board first = board;
+    ApplyMove(first, found.front(), sideFlag);
+    for (const MovePath& m : found) {
+        Board other = board;
+        ApplyMove(other, m, sideFlag);
+        if (other != first) {
+            why = "could be " + MoveText(found.front(), board) + " or " + MoveText(m, board);
+            return std::nullopt;
+        }
+    }
+    return found.front();
+}
