@@ -1,0 +1,10 @@
+# Game file fuzzer: the PDN reader (cutting, checking every move) and the FEN parser.
+if(NOT KORVEX_RULES_FUZZ_INSTRUMENTED)
+  set(KORVEX_RULES_FUZZ_INSTRUMENTED ON)
+  target_compile_options(korvex_rules PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
+endif()
+target_compile_options(korvex_record PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
+add_executable(fuzz_pdn pdn_reader.cpp)
+target_link_libraries(fuzz_pdn PRIVATE korvex_record korvex_warnings)
+target_compile_options(fuzz_pdn PRIVATE -fsanitize=fuzzer,address,undefined)
+target_link_options(fuzz_pdn PRIVATE -fsanitize=fuzzer,address,undefined)
