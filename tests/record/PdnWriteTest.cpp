@@ -40,7 +40,6 @@ TEST(PdnWrite, TheSevenTagsGameTypeAndMovesInPairs) {
         Played(Position{InitialBoard(), Side::User}, {"c3-b4", "f6-e5", "b4-c5", "d6:b4", "a3:c5"});
     game.SetTag("White", "Korvex");
     game.SetTag("Black", "Petrov, Ivan");
-    game.result = "*";
     EXPECT_EQ(WritePdn(game),
               "[Event \"?\"]\n"
               "[Site \"?\"]\n"
