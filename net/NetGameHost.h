@@ -1,10 +1,10 @@
-// What network play needs from the game window. The view implements it; the tests use a fake.
+// What network play needs from the program around it: the notices it posts, the boxes, sounds,
+// random numbers and dialogs. The game itself is the model's (game/Game.h); network play talks to
+// it directly. The window implements this; the tests record.
 #pragma once
 
 #include <QString>
 #include <string>
-
-#include "rules/Board.h"
 
 class QWidget;
 
@@ -19,30 +19,11 @@ class INetGameHost {
   public:
     virtual ~INetGameHost() = default;
 
-    // The game in progress.
-    virtual const Board& NetBoard() const = 0;
-    virtual void ResetGame(bool initialPosition) = 0;
-    virtual void RepaintBoard() = 0;  // the whole board, at once
-    virtual void SetTitle(const QString& title) = 0;
-
-    // The view's fields that network play reads and sets.
-    virtual bool NetConnected() const = 0;
-    virtual void SetNetConnected(bool on) = 0;
-    virtual bool NetGame() const = 0;
-    virtual void SetNetGame(bool on) = 0;
-    virtual void SetNormalGame(bool on) = 0;
-    virtual bool AwaitingReply() const = 0;
-    virtual void SetAwaitingReply(bool on) = 0;
-    virtual void SetHumanToMove(bool on) = 0;
-    virtual bool OpponentStarted() const = 0;
-    virtual void SetOpponentStarted(bool on) = 0;
-
     // Posted notifications, handled later on the window's thread.
-    // Stores move in m_opponentMove, then posts WM_OPPONENT_MOVED.
-    virtual void PostOpponentMoved(const std::string& move) = 0;
-    virtual void PostNetGameStart(int gameTypeByte) = 0;  // WM_NET_GAME_START
-    virtual void PostNetEnded() = 0;                      // WM_NET_ENDED
-    virtual void PostNetNextGame() = 0;                   // WM_NET_NEXT_GAME
+    virtual void PostOpponentMoved(const std::string& move) = 0;  // WM_OPPONENT_MOVED
+    virtual void PostNetGameStart(int gameTypeByte) = 0;          // WM_NET_GAME_START
+    virtual void PostNetEnded() = 0;                              // WM_NET_ENDED
+    virtual void PostNetNextGame() = 0;                           // WM_NET_NEXT_GAME
 
     // Side effects. Boxes are modal and keep the event loop running.
     virtual void NetErrorBox(const QString& text) = 0;  // OK, warning icon, caption "Korvex"

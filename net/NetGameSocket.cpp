@@ -27,8 +27,8 @@ void CPeerSocket::OnReceive() {
     m_owner->HandleIncoming();
 }
 
-CNetGameSocket::CNetGameSocket(INetGameHost& host, QObject* parent)
-    : QTcpServer(parent), m_host(host) {}
+CNetGameSocket::CNetGameSocket(INetGameHost& host, const CGame& game, QObject* parent)
+    : QTcpServer(parent), m_host(host), m_game(game) {}
 
 CNetGameSocket::~CNetGameSocket() {
     // The window is going away: tell the other program, without touching the window any more.

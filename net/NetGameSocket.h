@@ -12,6 +12,7 @@
 #include "net/NetGameHost.h"
 #include "net/NetSession.h"
 
+class CGame;
 class CNetGameSocket;
 class CNetWaitDlg;
 class QHostInfo;
@@ -36,7 +37,8 @@ class CPeerSocket : public QTcpSocket {
 class CNetGameSocket : public QTcpServer, private INetSessionSink {
     Q_OBJECT
   public:
-    explicit CNetGameSocket(INetGameHost& host, QObject* parent = nullptr);
+    // game: the position received moves are checked against.
+    CNetGameSocket(INetGameHost& host, const CGame& game, QObject* parent = nullptr);
     ~CNetGameSocket() override;
 
     // Server: asks for the port and starts listening; true when listening has begun.
@@ -64,8 +66,6 @@ class CNetGameSocket : public QTcpServer, private INetSessionSink {
     bool UserBeginsFirstGame() const { return m_isServer == (m_firstMoveBit == 1); }
     NetTurn Turn() const { return m_session.Turn(); }
     std::size_t WaitingRecords() const { return m_session.Waiting(); }
-    INetGameHost& Host() { return m_host; }
-    const INetGameHost& Host() const { return m_host; }
     void SetPlaySounds(bool on) { m_playSoundsCopy = on; }
 
     std::uint8_t m_firstMoveBit = 0;
@@ -108,6 +108,7 @@ class CNetGameSocket : public QTcpServer, private INetSessionSink {
     void TieDeclined() override;
 
     INetGameHost& m_host;
+    const CGame& m_game;
     CNetSession m_session{*this};
     CPeerSocket* m_peer = nullptr;
     NetState m_state = NetState::NoPeer;

@@ -1,6 +1,7 @@
 // A network game in progress: sending, the records received and the ending of networking.
 #include <QTimer>
 
+#include "game/Game.h"
 #include "net/NetDialogs.h"
 #include "net/NetGameSocket.h"
 #include "net/NetTexts.h"
@@ -51,7 +52,7 @@ void CNetGameSocket::SendBytes(const std::string& bytes) {
 }
 
 const Board& CNetGameSocket::SessionBoard() {
-    return m_host.NetBoard();
+    return m_game.Position();
 }
 
 void CNetGameSocket::MoveArrived(const std::string& move) {

@@ -26,8 +26,6 @@ inline constexpr const char* FaultIllegalMove =
 inline constexpr const char* FaultOutOfTurn =
     "The other party moved when it was not its turn.\nNetworking has ended.";
 
-inline constexpr const char* TitleYourTurn = "Korvex:    your turn";
-inline constexpr const char* TitleWaiting = "Korvex:    waiting for opponent's move";
 inline constexpr const char* Connecting = "Connecting to the game server...";
 inline constexpr const char* WaitingForAnswer = "Waiting for the server to accept the game...";
 }  // namespace NetText

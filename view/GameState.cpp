@@ -90,7 +90,7 @@ void CKorvexView::GameEnded(const GameResult& result) {
     PlayEffect(userWon ? 157 : 158);
     ShowMessageBox(this, userWon ? QStringLiteral("You Won!") : QStringLiteral("You Lost!"),
                    QStringLiteral("Korvex"), MessageButtons::Ok, MessageIcon::None);
-    if (m_game.RemoteOpponent()) m_netWiring->OnNetNextGame();
+    if (m_game.RemoteOpponent()) OnNetResultShown();
 }
 
 void CKorvexView::ShowOpponentMove(std::uint64_t turn, const std::string& move) {

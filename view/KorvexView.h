@@ -126,6 +126,8 @@ class CKorvexView : public QWidget, private IGameListener {
         CKorvexView& m_view;
     };
 
+    // A network game's result has been shown: the next game begins (NetWiring.cpp).
+    void OnNetResultShown();
     // IGameListener
     void GameChanged() override;
     void GameEnded(const GameResult& result) override;

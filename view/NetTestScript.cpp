@@ -93,7 +93,7 @@ class CNetTestScript : public QObject {
     }
 
     void MakeMove() {
-        const auto moves = LegalMoves(m_view.Net().Host().NetBoard(), Side::User);
+        const auto moves = LegalMoves(m_view.Game().Position(), Side::User);
         if (moves.empty()) return;
         const MovePath& move = moves.front();
         auto at = [this](int s) { return m_view.SquareCentre(s); };

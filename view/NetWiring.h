@@ -1,6 +1,6 @@
-// Network play as the game window sees it: the connection object, the remote player it stands
-// for in the game model, the window's answers to what the connection asks for, the network
-// commands and the notices it posts back to the window.
+// Network play in the game window: the window's answers to what network play asks for (boxes,
+// sounds, dialogs, posted notices), the Network commands and the notices handled on the window's
+// thread. Network play itself (CNetPlay) talks to the game model.
 #pragma once
 
 #include <QString>
@@ -8,22 +8,21 @@
 #include <functional>
 #include <string>
 
-#include "game/Player.h"
 #include "net/NetGameHost.h"
-#include "net/NetGameSocket.h"
+#include "net/NetPlay.h"
 
 class CKorvexView;
 class QEvent;
 
-class CNetWiring : public INetGameHost, public IPlayer {
+class CNetWiring : public INetGameHost {
   public:
     explicit CNetWiring(CKorvexView& view);
     ~CNetWiring() override;
     CNetWiring(const CNetWiring&) = delete;
     CNetWiring& operator=(const CNetWiring&) = delete;
 
-    CNetGameSocket& Socket() { return m_net; }
-    const CNetGameSocket& Socket() const { return m_net; }
+    CNetPlay& Play() { return m_play; }
+    CNetGameSocket& Socket() { return m_play.Socket(); }
 
     // The notices network play posts to the window (and a network opponent's move); false for
     // any other event, the thinking thread's replies included.
@@ -31,32 +30,9 @@ class CNetWiring : public INetGameHost, public IPlayer {
     // The four Network commands.
     bool CommandEnabled(int id) const;
     void OnCommand(int id);
-    void SetPlaySounds(bool on) { m_net.SetPlaySounds(on); }
-    // A network game has ended with a result: start the next one.
-    void OnNetNextGame();
-
-    // IPlayer: the remote player, the model's opponent during a network game.
-    void StartTurn(const CGame& game, std::uint64_t turn) override;
-    void CancelTurn() override {}
-    void OtherSideMoved(const std::string& path) override;
-    void GameEnded(const GameResult& result) override;
-    bool IsRemote() const override { return true; }
+    void SetPlaySounds(bool on) { m_play.Socket().SetPlaySounds(on); }
 
     // INetGameHost
-    const Board& NetBoard() const override;
-    void ResetGame(bool initialPosition) override;
-    void RepaintBoard() override;
-    void SetTitle(const QString& title) override;
-    bool NetConnected() const override;
-    void SetNetConnected(bool on) override;
-    bool NetGame() const override;
-    void SetNetGame(bool on) override;
-    void SetNormalGame(bool on) override;
-    bool AwaitingReply() const override;
-    void SetAwaitingReply(bool on) override;
-    void SetHumanToMove(bool on) override;
-    bool OpponentStarted() const override;
-    void SetOpponentStarted(bool on) override;
     void PostOpponentMoved(const std::string& move) override;
     void PostNetGameStart(int gameTypeByte) override;
     void PostNetEnded() override;
@@ -72,17 +48,7 @@ class CNetWiring : public INetGameHost, public IPlayer {
 
   private:
     CKorvexView& m_view;
-    CGame& m_game;
-    // The opponent of the local game, back in place when networking ends.
-    IPlayer* m_localOpponent = nullptr;
-    bool m_netConnected = false;
-    bool m_opponentStarted = false;
-    // The model's turn the remote player was last given.
-    std::uint64_t m_turn = 0;
-    // Counts the games put on the board; a received move is played only in the game it was
-    // checked for.
-    std::uint64_t m_gameSerial = 1;
-    CNetGameSocket m_net{*this};
+    CNetPlay m_play;
 };
 
 // The random numbers behind the first-move draw; tests fix them. Without one, the process's

@@ -3,20 +3,16 @@
 #include <QTcpServer>
 #include <QtTest/QTest>
 
-#include "net/NetTexts.h"
-#include "rules/MakeMove.h"
-#include "rules/MoveListing.h"
+FakeHost::FakeHost() : board(InitialBoard()), m_play(std::make_unique<CNetPlay>(game, *this)) {
+    game.SetListener(this);
+    game.SetOpponent(&computer);
+    game.NewGame(true);
+    gamesStarted = 0;  // counts the games begun after construction
+}
 
-FakeHost::FakeHost() : board(InitialBoard()), m_net(std::make_unique<CNetGameSocket>(*this)) {}
-
-FakeHost::~FakeHost() = default;
-
-void FakeHost::UserMove(const std::string& path) {
-    MovePath p;
-    PathFromString(path, p);
-    ApplyMove(board, p, 0);
-    humanToMove = false;
-    NetHandOver(*m_net, path);
+FakeHost::~FakeHost() {
+    game.SetListener(nullptr);
+    game.SetOpponent(nullptr);
 }
 
 int FakeHost::BoxCount(const QString& text) const {
@@ -31,29 +27,42 @@ QStringList FakeHost::BoxTexts() const {
     return texts;
 }
 
-void FakeHost::ResetGame(bool initialPosition) {
-    if (initialPosition) board = InitialBoard();
-    title = "Korvex:    your turn";
-    humanToMove = true;
-    ++gamesStarted;
+void FakeHost::GameChanged() {
+    title = QString::fromStdString(game.Title());
+    // A new game shows its one entry.
+    if (game.History().size() == 1 && !game.Result().Over()) ++gamesStarted;
+}
+
+void FakeHost::GameEnded(const GameResult& result) {
+    NetInfoBox(result.outcome == Outcome::UserWon ? "You Won!" : "You Lost!");
+    if (game.RemoteOpponent()) m_play->NextGame();
+}
+
+void FakeHost::Later(std::function<void()> f) {
+    QTimer::singleShot(0, &m_context, std::move(f));
 }
 
 void FakeHost::PostOpponentMoved(const std::string& move) {
     opponentMove = move;
-    QTimer::singleShot(0, m_net.get(), [this] { OnOpponentMoved(); });
+    const std::uint64_t serial = m_play->GameSerial();
+    Later([this, serial, move] {
+        const std::uint64_t turn = m_play->TurnForMove(serial);
+        if (turn == 0 || !game.AcceptsOpponentMove(turn, move)) return;
+        movesReceived.push_back(move);
+        game.PlayOpponentMove(turn, move);
+    });
 }
 
 void FakeHost::PostNetGameStart(int gameTypeByte) {
-    QTimer::singleShot(0, m_net.get(),
-                       [this, gameTypeByte] { NetOnGameStart(*m_net, gameTypeByte); });
+    Later([this, gameTypeByte] { m_play->GameStart(gameTypeByte); });
 }
 
 void FakeHost::PostNetEnded() {
-    QTimer::singleShot(0, m_net.get(), [this] { NetOnNetEnded(*m_net); });
+    Later([this] { m_play->NetEnded(); });
 }
 
 void FakeHost::PostNetNextGame() {
-    QTimer::singleShot(0, m_net.get(), [this] { NetOnNextGame(*m_net); });
+    Later([this] { m_play->NextGame(); });
 }
 
 void FakeHost::AddBox(Box::Kind kind, const QString& text) {
@@ -85,27 +94,6 @@ bool FakeHost::RunConnectDlg(ConnectRequest& request) {
     request.port = port;
     request.gameType = gameType;
     return dialogOk;
-}
-
-void FakeHost::OnOpponentMoved() {
-    if (!awaitingReply) return;
-    awaitingReply = false;
-    movesReceived.push_back(opponentMove);
-    auto result = [this](bool won) {
-        NetInfoBox(won ? "You Won!" : "You Lost!");
-        title = "Korvex";
-        if (netGame) NetOnNextGame(*m_net);
-    };
-    if (opponentMove.empty()) return result(normalGame);
-    MovePath p;
-    PathFromString(opponentMove, p);
-    ApplyMove(board, p, 1);
-    if (LegalMoves(board, Side::User).empty()) {
-        if (netGame) m_net->SendNoMove();
-        return result(!normalGame);
-    }
-    humanToMove = true;
-    title = NetText::TitleYourTurn;
 }
 
 bool Until(const std::function<bool()>& cond, int timeoutMs) {

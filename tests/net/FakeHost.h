@@ -1,6 +1,6 @@
-// A game window stand-in for network tests: keeps the board and the flags, records boxes, sounds
-// and titles, and plays the posted notifications back through the network handlers as the real
-// window does.
+// One side of a network game without a window: a real game model played through network play,
+// with boxes, sounds and titles recorded, and the posted notifications played back through the
+// same handlers as the window's. Moves are played at once (no animation).
 #pragma once
 
 #include <QCoreApplication>
@@ -13,44 +13,45 @@
 #include <string>
 #include <vector>
 
+#include "game/Game.h"
 #include "net/NetGameHost.h"
-#include "net/NetGameSocket.h"
-#include "net/NetViewOps.h"
+#include "net/NetPlay.h"
 #include "rules/Board.h"
+
+// The local game's computer: it only counts what it is asked.
+class CountingComputer : public IPlayer {
+  public:
+    void StartTurn(const CGame&, std::uint64_t) override { ++starts; }
+    void CancelTurn() override { ++cancels; }
+    int starts = 0;
+    int cancels = 0;
+};
 
 struct Box {
     enum Kind { Error, Info, Question } kind;
     QString text;
 };
 
-class FakeHost : public INetGameHost {
+class FakeHost : public INetGameHost, private IGameListener {
   public:
     FakeHost();
     ~FakeHost() override;
 
-    CNetGameSocket& Net() { return *m_net; }
+    CNetPlay& Play() { return *m_play; }
+    CNetGameSocket& Net() { return m_play->Socket(); }
 
-    // The user plays a move (our numbering, path string); the board changes, the move is sent.
-    void UserMove(const std::string& path);
+    // The user plays a move (our numbering, path string); false when the model refuses it.
+    bool UserMove(const std::string& path) { return game.PlayUserMove(path); }
     int BoxCount(const QString& text) const;
     bool HasBox(const QString& text) const { return BoxCount(text) > 0; }
     QStringList BoxTexts() const;
 
+    bool NetConnected() const { return m_play->NetConnected(); }
+    bool NetGame() const { return m_play->NetGame(); }
+    bool HumanToMove() const { return game.UserToMove(); }
+    bool AwaitingReply() const { return game.OpponentToMove(); }
+
     // INetGameHost
-    const Board& NetBoard() const override { return board; }
-    void ResetGame(bool initialPosition) override;
-    void RepaintBoard() override { ++repaints; }
-    void SetTitle(const QString& t) override { title = t; }
-    bool NetConnected() const override { return netConnected; }
-    void SetNetConnected(bool on) override { netConnected = on; }
-    bool NetGame() const override { return netGame; }
-    void SetNetGame(bool on) override { netGame = on; }
-    void SetNormalGame(bool on) override { normalGame = on; }
-    bool AwaitingReply() const override { return awaitingReply; }
-    void SetAwaitingReply(bool on) override { awaitingReply = on; }
-    void SetHumanToMove(bool on) override { humanToMove = on; }
-    bool OpponentStarted() const override { return opponentStarted; }
-    void SetOpponentStarted(bool on) override { opponentStarted = on; }
     void PostOpponentMoved(const std::string& move) override;
     void PostNetGameStart(int gameTypeByte) override;
     void PostNetEnded() override;
@@ -64,14 +65,11 @@ class FakeHost : public INetGameHost {
     bool RunConnectDlg(ConnectRequest& request) override;
     QWidget* NetWindow() override { return window; }
 
-    // What OnOpponentMoved does in the window, network parts included.
-    void OnOpponentMoved();
-
     Board board;
-    bool netConnected = false, netGame = false, normalGame = true, awaitingReply = false;
-    bool humanToMove = true, opponentStarted = false;
-    QString title = "Korvex:    your turn";
-    std::string opponentMove;
+    CGame game{board};
+    CountingComputer computer;
+    QString title;
+    std::string opponentMove;  // the last move network play posted
     std::vector<std::string> movesReceived;
     std::vector<Box> boxes;
     std::vector<int> sounds;
@@ -80,15 +78,21 @@ class FakeHost : public INetGameHost {
     int port = 0;
     int gameType = 0;  // for the Connect dialog
     bool dialogOk = true;
-    int repaints = 0;
     QWidget* window = nullptr;
     int gamesStarted = 0;
     // Runs while a box is "open" (a real box keeps the event loop turning).
     std::function<void(const QString&)> whileBoxOpen;
 
   private:
+    // IGameListener: the title as the window sets it, and the result box as the window shows it.
+    void GameChanged() override;
+    void GameEnded(const GameResult& result) override;
     void AddBox(Box::Kind kind, const QString& text);
-    std::unique_ptr<CNetGameSocket> m_net;
+    // Runs f from the event loop, as a posted notification is.
+    void Later(std::function<void()> f);
+
+    std::unique_ptr<CNetPlay> m_play;
+    QObject m_context;
 };
 
 // Spins the event loop until cond holds or the time is up.

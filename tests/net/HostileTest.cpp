@@ -60,7 +60,7 @@ class HostileClient : public ::testing::Test {
   protected:
     void SetUp() override {
         S.port = FreePort();
-        NetOnCreateGame(S.Net());
+        S.Play().CreateGame();
         ASSERT_TRUE(S.Net().isListening());
     }
     // Raw peer greets properly and the game starts; firstMoveBit 1 = our user begins.
@@ -69,7 +69,7 @@ class HostileClient : public ::testing::Test {
         ASSERT_TRUE(raw->ConnectTo(S.port));
         raw->Send(ClientHello);
         ASSERT_TRUE(raw->Got(ServerHelloBit0.size()));
-        ASSERT_TRUE(Until([&] { return S.netGame && S.Net().Turn() != NetTurn::BetweenGames; }));
+        ASSERT_TRUE(Until([&] { return S.NetGame() && S.Net().Turn() != NetTurn::BetweenGames; }));
         raw->received.clear();
     }
     // After a fault: networking has ended with the message, the other side was told, and a
@@ -78,7 +78,7 @@ class HostileClient : public ::testing::Test {
         ASSERT_TRUE(Until([&] { return S.HasBox(message); }))
             << S.BoxTexts().join("|").toStdString();
         EXPECT_EQ(S.boxes.back().kind, Box::Error);
-        EXPECT_TRUE(Until([&] { return !S.netGame && !S.netConnected; }));
+        EXPECT_TRUE(Until([&] { return !S.NetGame() && !S.NetConnected(); }));
         EXPECT_EQ(S.Net().State(), NetState::NoPeer);
         EXPECT_TRUE(Until([&] { return raw->closed; }));
         EXPECT_EQ(raw->received, Bytes({5, 0, 0, 0}));
@@ -88,15 +88,15 @@ class HostileClient : public ::testing::Test {
         FakeHost c;
         S.port = c.port = FreePort();
         S.random = 1;
-        NetOnCreateGame(S.Net());
-        ASSERT_TRUE(S.netConnected);
-        NetOnConnectGame(c.Net());
-        ASSERT_TRUE(Until([&] { return S.netGame && c.netGame; }));
+        S.Play().CreateGame();
+        ASSERT_TRUE(S.NetConnected());
+        c.Play().ConnectGame();
+        ASSERT_TRUE(Until([&] { return S.NetGame() && c.NetGame(); }));
         ASSERT_TRUE(Until([&] { return S.Net().Turn() == NetTurn::UserToMove; }));
         S.UserMove(Path({20, 16}));
         EXPECT_TRUE(Until([&] { return c.movesReceived.size() == 1; }));
-        NetOnEndNetworking(S.Net());
-        EXPECT_TRUE(Until([&] { return !c.netGame; }));
+        S.Play().EndNetworking();
+        EXPECT_TRUE(Until([&] { return !c.NetGame(); }));
     }
 
     FakeHost S;
@@ -125,7 +125,7 @@ TEST_F(HostileClient, BadGreetingsAreTurnedAwayAndListeningGoesOn) {
         EXPECT_TRUE(Until([&] { return peer.closed; }));
         EXPECT_TRUE(peer.received.empty());
         EXPECT_TRUE(S.Net().isListening());
-        EXPECT_TRUE(S.netConnected);
+        EXPECT_TRUE(S.NetConnected());
         EXPECT_EQ(S.Net().State(), NetState::NoPeer);
     }
     ExpectCanPlayAgain();
@@ -138,7 +138,7 @@ TEST_F(HostileClient, RefusalIsOneFourByteRecord) {
     ASSERT_TRUE(Until([&] { return raw->closed; }));
     EXPECT_EQ(raw->received, Bytes({2, 0, 0, 0}));
     EXPECT_TRUE(S.Net().isListening());
-    EXPECT_FALSE(S.netGame);
+    EXPECT_FALSE(S.NetGame());
 }
 
 TEST_F(HostileClient, TruncatedGreetingThenSilenceBlocksNobodyForGood) {
@@ -170,8 +170,8 @@ TEST_F(HostileClient, SecondClientWhileTheQuestionIsOpenLeavesTheFirstAlone) {
         second.Send(ClientHello);
         turnedAway = Until([&] { return second.closed; }) && second.received == Bytes({2, 0, 0, 0});
     };
-    NetOnConnectGame(c.Net());
-    ASSERT_TRUE(Until([&] { return S.netGame && c.netGame; }));
+    c.Play().ConnectGame();
+    ASSERT_TRUE(Until([&] { return S.NetGame() && c.NetGame(); }));
     EXPECT_TRUE(turnedAway);
     EXPECT_TRUE(c.boxes.empty());
     EXPECT_EQ(S.boxes.size(), 1u);
@@ -183,7 +183,7 @@ TEST_F(HostileClient, UnknownRecordTypesEndNetworking) {
         raw = std::make_unique<RawPeer>();
         S.boxes.clear();
         S.port = FreePort();
-        NetOnCreateGame(S.Net());
+        S.Play().CreateGame();
         StartGame(0);
         const Board before = S.board;
         raw->Send(Bytes({type, 0, 0, 0}));
@@ -216,7 +216,7 @@ TEST_F(HostileClient, IllegalMovesNeverReachTheBoard) {
         raw = std::make_unique<RawPeer>();
         S.boxes.clear();
         S.port = FreePort();
-        NetOnCreateGame(S.Net());
+        S.Play().CreateGame();
         StartGame(0);
         raw->Send(Encode(MakeMoveRecord(move)));
         ASSERT_TRUE(Until([&] { return S.HasBox(NetText::FaultIllegalMove); }));
@@ -249,14 +249,14 @@ TEST_F(HostileClient, TruncatedRecordWaitsForTheRest) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(S.movesReceived.empty());
     EXPECT_TRUE(S.boxes.size() == 1);  // the question only
-    EXPECT_TRUE(S.netGame);
+    EXPECT_TRUE(S.NetGame());
     raw->Send(move.substr(3));
     ASSERT_TRUE(Until([&] { return S.movesReceived.size() == 1; }));
     EXPECT_EQ(S.movesReceived[0], Path({11, 15}));
     // Then silence: the player can still end it, and play again.
     raw->Send(move.substr(0, 2));
-    NetOnEndNetworking(S.Net());
-    EXPECT_FALSE(S.netGame);
+    S.Play().EndNetworking();
+    EXPECT_FALSE(S.NetGame());
     EXPECT_EQ(S.board, InitialBoard());
     ExpectCanPlayAgain();
 }
@@ -273,7 +273,7 @@ TEST_F(HostileClient, SeveralRecordsInOneReadAreHandledInOrder) {
     EXPECT_EQ(S.BoxTexts().mid(1), (QStringList{NetText::TieOffer, NetText::TieDeclined}));
     ASSERT_TRUE(raw->Got(4));
     EXPECT_EQ(raw->received, Bytes({MSG_TIE_DECLINE, 0, 0, 0}));
-    EXPECT_TRUE(S.netGame);
+    EXPECT_TRUE(S.NetGame());
 }
 
 TEST_F(HostileClient, AbruptCloseMidGameEndsNetworkingCleanly) {
@@ -281,16 +281,16 @@ TEST_F(HostileClient, AbruptCloseMidGameEndsNetworkingCleanly) {
     S.UserMove(Path({22, 18}));
     raw->Abort();
     ASSERT_TRUE(Until([&] { return S.HasBox(NetText::PeerDisconnected); }));
-    ASSERT_TRUE(Until([&] { return !S.netGame && !S.netConnected; }));
+    ASSERT_TRUE(Until([&] { return !S.NetGame() && !S.NetConnected(); }));
     EXPECT_EQ(S.Net().State(), NetState::NoPeer);
     EXPECT_EQ(S.board, InitialBoard());
-    EXPECT_FALSE(S.awaitingReply);
+    EXPECT_FALSE(S.AwaitingReply());
     ExpectCanPlayAgain();
 }
 
 TEST_F(HostileClient, EndNetworkingSendsOneDisconnectRecord) {
     StartGame(1);
-    NetOnEndNetworking(S.Net());
+    S.Play().EndNetworking();
     ASSERT_TRUE(Until([&] { return raw->closed; }));
     EXPECT_EQ(raw->received, Bytes({5, 0, 0, 0}));
     EXPECT_EQ(S.sounds.back(), 167);
@@ -308,7 +308,7 @@ class HostileServer : public ::testing::Test {
     }
     void Connect(int gameType = 0) {
         C.gameType = gameType;
-        NetOnConnectGame(C.Net());
+        C.Play().ConnectGame();
         ASSERT_TRUE(Until([&] { return peer && peer->received.size() >= ClientHello.size(); }));
     }
 
@@ -324,7 +324,7 @@ TEST_F(HostileServer, ClientGreetingLayoutForBothGameTypes) {
         c.random = 1;
         c.gameType = gameType;
         peer.reset();
-        NetOnConnectGame(c.Net());
+        c.Play().ConnectGame();
         ASSERT_TRUE(Until([&] { return peer && peer->received.size() >= 15; }));
         EXPECT_EQ(peer->received, Bytes({1, 11}) + "Bztc Yhqhxu" + Bytes({1, gameType == 0}));
         c.Net().CancelConnect();
@@ -358,7 +358,7 @@ TEST_F(HostileServer, BadAnswersAreReported) {
         ASSERT_TRUE(Until([&] { return !C.boxes.empty(); }));
         EXPECT_EQ(C.boxes[0].text, c.message);
         EXPECT_EQ(C.boxes[0].kind, Box::Error);
-        EXPECT_FALSE(C.netConnected);
+        EXPECT_FALSE(C.NetConnected());
         EXPECT_FALSE(C.Net().IsConnecting());
         EXPECT_EQ(C.Net().State(), NetState::NoPeer);
     }
@@ -367,18 +367,18 @@ TEST_F(HostileServer, BadAnswersAreReported) {
 TEST_F(HostileServer, PlayerCanCancelWhileTheServerKeepsSilent) {
     Connect();
     EXPECT_TRUE(C.Net().IsConnecting());
-    EXPECT_TRUE(NetCommandEnabled(C.Net(), ID_END_NETWORKING));
+    EXPECT_TRUE(C.Play().CanEndNetworking());
     C.Net().CancelConnect();
     ASSERT_TRUE(Until([&] { return peer->closed; }));
     EXPECT_TRUE(C.boxes.empty()) << C.BoxTexts().join("|").toStdString();
-    EXPECT_FALSE(C.netConnected);
+    EXPECT_FALSE(C.NetConnected());
     EXPECT_EQ(C.Net().State(), NetState::NoPeer);
     // And again, this time to a game.
     peer.reset();
     Connect();
     peer->Send(ServerHelloBit0);
-    ASSERT_TRUE(Until([&] { return C.netGame; }));
-    EXPECT_TRUE(C.humanToMove);  // bit 0: the client begins
+    ASSERT_TRUE(Until([&] { return C.NetGame(); }));
+    EXPECT_TRUE(C.HumanToMove());  // bit 0: the client begins
 }
 
 TEST_F(HostileServer, ConnectingBoxKeepsTheWindowFreeAndCancels) {

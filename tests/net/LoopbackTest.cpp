@@ -16,10 +16,10 @@ class Loopback : public ::testing::Test {
         S.random = firstMoveBit;
         S.port = C.port = FreePort();
         C.gameType = gameType;
-        NetOnCreateGame(S.Net());
-        ASSERT_TRUE(S.netConnected);
-        NetOnConnectGame(C.Net());
-        ASSERT_TRUE(Until([&] { return S.netGame && C.netGame; }))
+        S.Play().CreateGame();
+        ASSERT_TRUE(S.NetConnected());
+        C.Play().ConnectGame();
+        ASSERT_TRUE(Until([&] { return S.NetGame() && C.NetGame(); }))
             << S.BoxTexts().join("|").toStdString();
         ASSERT_TRUE(Until([&] {
             return S.Net().Turn() != NetTurn::BetweenGames &&
@@ -44,20 +44,18 @@ TEST_F(Loopback, FirstMoveFollowsTheServersBitBothWays) {
         FakeHost s, c;
         s.random = bit;
         s.port = c.port = FreePort();
-        NetOnCreateGame(s.Net());
-        NetOnConnectGame(c.Net());
-        ASSERT_TRUE(Until([&] { return s.netGame && c.netGame; }));
+        s.Play().CreateGame();
+        c.Play().ConnectGame();
+        ASSERT_TRUE(Until([&] { return s.NetGame() && c.NetGame(); }));
         FakeHost& first = bit == 1 ? s : c;
         FakeHost& second = bit == 1 ? c : s;
-        EXPECT_TRUE(first.humanToMove);
-        EXPECT_FALSE(first.awaitingReply);
-        EXPECT_FALSE(first.opponentStarted);
-        EXPECT_EQ(first.title, NetText::TitleYourTurn);
-        EXPECT_FALSE(second.humanToMove);
-        EXPECT_TRUE(second.awaitingReply);
-        EXPECT_TRUE(second.opponentStarted);
-        EXPECT_EQ(second.title, NetText::TitleWaiting);
-        EXPECT_TRUE(s.netConnected && c.netConnected);
+        EXPECT_TRUE(first.HumanToMove());
+        EXPECT_FALSE(first.AwaitingReply());
+        EXPECT_EQ(first.title, "Korvex:    your turn");
+        EXPECT_FALSE(second.HumanToMove());
+        EXPECT_TRUE(second.AwaitingReply());
+        EXPECT_EQ(second.title, "Korvex:    waiting for opponent's move");
+        EXPECT_TRUE(s.NetConnected() && c.NetConnected());
         EXPECT_EQ(s.board, InitialBoard());
         EXPECT_EQ(s.sounds, (std::vector<int>{154, 152}));
         EXPECT_EQ(c.sounds, (std::vector<int>{152}));
@@ -70,9 +68,9 @@ TEST_F(Loopback, QuestionNamesTheClientAndTheGameType) {
         FakeHost s, c;
         s.port = c.port = FreePort();
         c.gameType = gameType;
-        NetOnCreateGame(s.Net());
-        NetOnConnectGame(c.Net());
-        ASSERT_TRUE(Until([&] { return s.netGame && c.netGame; }));
+        s.Play().CreateGame();
+        c.Play().ConnectGame();
+        ASSERT_TRUE(Until([&] { return s.NetGame() && c.NetGame(); }));
         ASSERT_EQ(s.boxes.size(), 1u);
         EXPECT_EQ(s.boxes[0].kind, Box::Question);
         const QString start = gameType == 0 ? "Do you want to start a game of korvex"
@@ -81,37 +79,37 @@ TEST_F(Loopback, QuestionNamesTheClientAndTheGameType) {
             "^" + QRegularExpression::escape(start) +
             " with a player from ([^ ]+ \\(127\\.0\\.0\\.1\\)|127\\.0\\.0\\.1)\\?$");
         EXPECT_TRUE(form.match(s.boxes[0].text).hasMatch()) << s.boxes[0].text.toStdString();
-        EXPECT_EQ(s.normalGame, gameType == 0);
-        EXPECT_EQ(c.normalGame, gameType == 0);
+        EXPECT_EQ(s.game.NormalGame(), gameType == 0);
+        EXPECT_EQ(c.game.NormalGame(), gameType == 0);
     }
 }
 
 TEST_F(Loopback, RefusedClientIsToldAndServerListensOn) {
     S.answers = {false};
     S.port = C.port = FreePort();
-    NetOnCreateGame(S.Net());
-    NetOnConnectGame(C.Net());
+    S.Play().CreateGame();
+    C.Play().ConnectGame();
     ASSERT_TRUE(Until([&] { return C.HasBox(NetText::ServerRefused); }));
-    EXPECT_FALSE(C.netConnected);
-    EXPECT_FALSE(C.netGame);
+    EXPECT_FALSE(C.NetConnected());
+    EXPECT_FALSE(C.NetGame());
     EXPECT_EQ(C.Net().State(), NetState::NoPeer);
     EXPECT_TRUE(S.Net().isListening());
-    EXPECT_TRUE(S.netConnected);
+    EXPECT_TRUE(S.NetConnected());
     // The next client is accepted.
-    NetOnConnectGame(C.Net());
-    ASSERT_TRUE(Until([&] { return S.netGame && C.netGame; }));
+    C.Play().ConnectGame();
+    ASSERT_TRUE(Until([&] { return S.NetGame() && C.NetGame(); }));
 }
 
 TEST_F(Loopback, MovesArriveInTheReceiversNumbering) {
     Start(1);
     S.UserMove(Path({20, 16}));
-    EXPECT_EQ(S.title, NetText::TitleWaiting);
-    EXPECT_TRUE(S.awaitingReply);
+    EXPECT_EQ(S.title, "Korvex:    waiting for opponent's move");
+    EXPECT_TRUE(S.AwaitingReply());
     ASSERT_TRUE(Until([&] { return C.movesReceived.size() == 1; }));
     EXPECT_EQ(C.movesReceived[0], Path({11, 15}));
     EXPECT_EQ(C.board[11], Empty);
     EXPECT_EQ(C.board[15], OpponentMan);
-    EXPECT_TRUE(C.humanToMove);
+    EXPECT_TRUE(C.HumanToMove());
     C.UserMove(Path({21, 17}));
     ASSERT_TRUE(Until([&] { return S.movesReceived.size() == 1; }));
     EXPECT_EQ(S.movesReceived[0], Path({10, 14}));
@@ -140,10 +138,10 @@ TEST_P(Results, MultipleCaptureEndsTheGameAndTheNextGoesToTheOtherPlayer) {
     ASSERT_TRUE(Until([&] { return S.Net().Turn() == NetTurn::PeerToMove; }));
     EXPECT_EQ(C.board, InitialBoard());
     EXPECT_EQ(S.board, InitialBoard());
-    EXPECT_TRUE(C.humanToMove);
-    EXPECT_EQ(C.title, NetText::TitleYourTurn);
-    EXPECT_FALSE(S.humanToMove);
-    EXPECT_EQ(S.title, NetText::TitleWaiting);
+    EXPECT_TRUE(C.HumanToMove());
+    EXPECT_EQ(C.title, "Korvex:    your turn");
+    EXPECT_FALSE(S.HumanToMove());
+    EXPECT_EQ(S.title, "Korvex:    waiting for opponent's move");
     C.UserMove(Path({20, 16}));
     ASSERT_TRUE(Until([&] { return S.movesReceived.size() == 2; }));
     EXPECT_EQ(S.movesReceived[1], Path({11, 15}));
@@ -153,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(BothGameTypes, Results, ::testing::Values(0, 1));
 
 TEST_F(Loopback, AcceptedTieStartsTheNextGameOnBothSides) {
     Start(1);
-    NetOnOfferTie(C.Net());
+    C.Play().OfferTie();
     ASSERT_TRUE(Until([&] { return C.HasBox(NetText::TieAccepted) && C.gamesStarted == 2; }));
     ASSERT_TRUE(Until([&] { return S.gamesStarted == 2; }));
     EXPECT_EQ(S.boxes.back().text, NetText::TieOffer);
@@ -161,20 +159,20 @@ TEST_F(Loopback, AcceptedTieStartsTheNextGameOnBothSides) {
     EXPECT_EQ(S.sounds, (std::vector<int>{154, 152, 154, 166}));
     EXPECT_EQ(C.sounds, (std::vector<int>{152, 166}));
     // The server had the first move; now the client has it.
-    EXPECT_TRUE(C.humanToMove);
-    EXPECT_FALSE(S.humanToMove);
-    EXPECT_EQ(S.title, NetText::TitleWaiting);
+    EXPECT_TRUE(C.HumanToMove());
+    EXPECT_FALSE(S.HumanToMove());
+    EXPECT_EQ(S.title, "Korvex:    waiting for opponent's move");
     // And back again after a second tie.
-    NetOnOfferTie(S.Net());
+    S.Play().OfferTie();
     ASSERT_TRUE(Until([&] { return S.gamesStarted == 3 && C.gamesStarted == 3; }));
-    EXPECT_TRUE(S.humanToMove);
-    EXPECT_FALSE(C.humanToMove);
+    EXPECT_TRUE(S.HumanToMove());
+    EXPECT_FALSE(C.HumanToMove());
 }
 
 TEST_F(Loopback, DeclinedTieOnlyTellsTheOfferer) {
     Start(0);
     S.answers = {false};
-    NetOnOfferTie(C.Net());
+    C.Play().OfferTie();
     ASSERT_TRUE(Until([&] { return C.HasBox(NetText::TieDeclined); }));
     EXPECT_EQ(C.boxes.back().kind, Box::Error);
     EXPECT_EQ(C.gamesStarted, 1);
@@ -192,57 +190,57 @@ TEST_P(Ending, EndNetworkingFromEitherSideThenStartAgain) {
     ASSERT_TRUE(Until([&] { return C.movesReceived.size() == 1; }));
     FakeHost& ender = GetParam() ? S : C;
     FakeHost& other = GetParam() ? C : S;
-    NetOnEndNetworking(ender.Net());
+    ender.Play().EndNetworking();
     EXPECT_EQ(ender.sounds.back(), 167);
     ASSERT_TRUE(Until([&] { return other.HasBox(NetText::PeerDisconnected); }));
-    ASSERT_TRUE(Until([&] { return !other.netGame && !other.netConnected; }));
+    ASSERT_TRUE(Until([&] { return !other.NetGame() && !other.NetConnected(); }));
     for (FakeHost* h : {&S, &C}) {
-        EXPECT_FALSE(h->netGame);
-        EXPECT_FALSE(h->netConnected);
-        EXPECT_FALSE(h->awaitingReply);
+        EXPECT_FALSE(h->NetGame());
+        EXPECT_FALSE(h->NetConnected());
+        EXPECT_FALSE(h->AwaitingReply());
         EXPECT_EQ(h->board, InitialBoard());
         EXPECT_EQ(h->Net().State(), NetState::NoPeer);
-        EXPECT_TRUE(NetCommandEnabled(h->Net(), ID_CREATE_GAME));
-        EXPECT_TRUE(NetCommandEnabled(h->Net(), ID_CONNECT_GAME));
-        EXPECT_FALSE(NetCommandEnabled(h->Net(), ID_END_NETWORKING));
-        EXPECT_FALSE(NetCommandEnabled(h->Net(), ID_OFFER_TIE));
+        EXPECT_TRUE(h->Play().CanCreateOrConnect());
+        EXPECT_FALSE(h->Play().CanEndNetworking());
+        EXPECT_FALSE(h->Play().CanOfferTie());
     }
     EXPECT_EQ(other.sounds.back(), 167);
     EXPECT_FALSE(ender.HasBox(NetText::PeerDisconnected));
     // Straight into a new game, the roles swapped.
     C.random = 1;
     C.port = S.port = FreePort();
-    NetOnCreateGame(C.Net());
-    NetOnConnectGame(S.Net());
-    ASSERT_TRUE(Until([&] { return S.netGame && C.netGame; }));
-    EXPECT_TRUE(C.humanToMove);
+    C.Play().CreateGame();
+    S.Play().ConnectGame();
+    ASSERT_TRUE(Until([&] { return S.NetGame() && C.NetGame(); }));
+    EXPECT_TRUE(C.HumanToMove());
 }
 
 INSTANTIATE_TEST_SUITE_P(ServerOrClient, Ending, ::testing::Bool());
 
 TEST_F(Loopback, EndingWhileOnlyListeningLeavesTheLocalGameGoing) {
     S.port = FreePort();
-    NetOnCreateGame(S.Net());
+    S.Play().CreateGame();
     ASSERT_TRUE(S.Net().isListening());
-    EXPECT_TRUE(NetCommandEnabled(S.Net(), ID_END_NETWORKING));
-    EXPECT_FALSE(NetCommandEnabled(S.Net(), ID_OFFER_TIE));
+    EXPECT_TRUE(S.Play().CanEndNetworking());
+    EXPECT_FALSE(S.Play().CanOfferTie());
     // The computer is thinking in the local game.
-    S.awaitingReply = true;
-    S.humanToMove = false;
     S.board[20] = Empty;
+    S.game.NewGame(false, Mover::Opponent);
+    ASSERT_EQ(S.computer.starts, 1);
     const Board local = S.board;
-    NetOnEndNetworking(S.Net());
+    S.Play().EndNetworking();
     QCoreApplication::processEvents();  // the posted WM_NET_ENDED as well
     EXPECT_FALSE(S.Net().isListening());
-    EXPECT_FALSE(S.netConnected);
-    EXPECT_TRUE(S.awaitingReply) << "the computer's reply is still wanted";
+    EXPECT_FALSE(S.NetConnected());
+    EXPECT_TRUE(S.AwaitingReply()) << "the computer's reply is still wanted";
+    EXPECT_EQ(S.computer.cancels, 0);
     EXPECT_EQ(S.board, local);
     EXPECT_TRUE(S.sounds.empty());
     EXPECT_TRUE(S.boxes.empty());
     C.port = S.port;
-    NetOnConnectGame(C.Net());
+    C.Play().ConnectGame();
     ASSERT_TRUE(Until([&] { return C.HasBox(NetText::CouldNotConnect); }));
-    EXPECT_FALSE(C.netConnected);
+    EXPECT_FALSE(C.NetConnected());
 }
 
 TEST_F(Loopback, MoveOfTheNextGameWaitsWhileTheResultBoxIsOpen) {
@@ -254,7 +252,7 @@ TEST_F(Loopback, MoveOfTheNextGameWaitsWhileTheResultBoxIsOpen) {
     bool held = false;
     C.whileBoxOpen = [&](const QString& text) {
         if (text != "You Won!") return;
-        ASSERT_TRUE(Until([&] { return S.gamesStarted == 2 && S.humanToMove; }));
+        ASSERT_TRUE(Until([&] { return S.gamesStarted == 2 && S.HumanToMove(); }));
         S.UserMove(Path({21, 17}));
         held = Until([&] { return C.Net().WaitingRecords() == 1; });
     };
@@ -263,16 +261,16 @@ TEST_F(Loopback, MoveOfTheNextGameWaitsWhileTheResultBoxIsOpen) {
     EXPECT_TRUE(held);
     EXPECT_EQ(C.movesReceived[1], Path({10, 14}));
     EXPECT_EQ(C.board[14], OpponentMan);
-    EXPECT_TRUE(C.humanToMove);
-    EXPECT_EQ(C.title, NetText::TitleYourTurn);
+    EXPECT_TRUE(C.HumanToMove());
+    EXPECT_EQ(C.title, "Korvex:    your turn");
 }
 
 TEST_F(Loopback, ConnectFailsWhenNobodyListens) {
     C.port = FreePort();
-    NetOnConnectGame(C.Net());
+    C.Play().ConnectGame();
     ASSERT_TRUE(Until([&] { return C.HasBox(NetText::CouldNotConnect); }));
     EXPECT_EQ(C.boxes.back().kind, Box::Error);
-    EXPECT_FALSE(C.netConnected);
+    EXPECT_FALSE(C.NetConnected());
     EXPECT_FALSE(C.Net().IsConnecting());
 }
 
@@ -280,16 +278,16 @@ TEST_F(Loopback, CreateOnAPortInUseFails) {
     QTcpServer other;
     ASSERT_TRUE(other.listen(QHostAddress::Any, 0));
     S.port = other.serverPort();
-    NetOnCreateGame(S.Net());
+    S.Play().CreateGame();
     EXPECT_TRUE(S.HasBox(NetText::SocketCreationError));
-    EXPECT_FALSE(S.netConnected);
+    EXPECT_FALSE(S.NetConnected());
 }
 
 TEST_F(Loopback, CancelledDialogsChangeNothing) {
     S.dialogOk = C.dialogOk = false;
-    NetOnCreateGame(S.Net());
-    NetOnConnectGame(C.Net());
-    EXPECT_FALSE(S.netConnected || C.netConnected);
+    S.Play().CreateGame();
+    C.Play().ConnectGame();
+    EXPECT_FALSE(S.NetConnected() || C.NetConnected());
     EXPECT_FALSE(S.Net().isListening());
     EXPECT_FALSE(C.Net().IsConnecting());
     EXPECT_TRUE(S.boxes.empty() && C.boxes.empty());

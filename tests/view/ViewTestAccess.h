@@ -6,5 +6,5 @@
 
 struct KorvexViewTestAccess {
     // The remote player takes the computer's place, without a connection.
-    static void SetNetGame(CKorvexView& view, bool on) { view.m_netWiring->SetNetGame(on); }
+    static void SetNetGame(CKorvexView& view, bool on) { view.m_netWiring->Play().SetNetGame(on); }
 };

@@ -1,0 +1,66 @@
+// Network play over the game model: the Network commands, the start and end of network games
+// and the turn of each game's first move. The connection (CNetGameSocket) carries the records;
+// the remote player stands in the model for the other program.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/Game.h"
+#include "net/NetGameHost.h"
+#include "net/NetGameSocket.h"
+#include "net/RemotePlayer.h"
+
+class CNetPlay {
+  public:
+    CNetPlay(CGame& game, INetGameHost& host);
+    CNetPlay(const CNetPlay&) = delete;
+    CNetPlay& operator=(const CNetPlay&) = delete;
+
+    CNetGameSocket& Socket() { return m_net; }
+    const CNetGameSocket& Socket() const { return m_net; }
+
+    // Network > Create Game: asks for the port and listens; the local game goes on meanwhile.
+    void CreateGame();
+    // Network > Connect to a Game. The game itself starts with GameStart.
+    void ConnectGame();
+    // Network > End Networking.
+    void EndNetworking();
+    // Network > Offer a Tie.
+    void OfferTie();
+    // Enabled state of the Network commands.
+    bool CanCreateOrConnect() const;
+    bool CanEndNetworking() const;
+    bool CanOfferTie() const;
+
+    // WM_NET_GAME_START, on both sides: the first network game, first move by the server's bit.
+    void GameStart(int gameTypeByte);
+    // WM_NET_ENDED: back to a local game against the computer.
+    void NetEnded();
+    // WM_NET_NEXT_GAME, and after a result in a network game: the next game, the first move
+    // passing to the player who did not have it.
+    void NextGame();
+
+    // The remote player takes the computer's place in the model, or gives it back.
+    void SetNetGame(bool on);
+    bool NetGame() const { return m_game.RemoteOpponent(); }
+    // A connection is set up or being offered.
+    bool NetConnected() const { return m_netConnected; }
+    // Counts the games put on the board; a move posted in one game is not played in the next.
+    std::uint64_t GameSerial() const { return m_gameSerial; }
+    // The model's turn a move posted in game serial answers; 0 when that game is gone.
+    std::uint64_t TurnForMove(std::uint64_t serial) const;
+
+  private:
+    void Begin(bool userBegins);
+
+    CGame& m_game;
+    CNetGameSocket m_net;
+    CRemotePlayer m_remote{m_net, m_game};
+    // The opponent of the local game, back in place when networking ends.
+    IPlayer* m_localOpponent = nullptr;
+    bool m_netConnected = false;
+    // The remote player had the first move of the current network game.
+    bool m_opponentStarted = false;
+    std::uint64_t m_gameSerial = 1;
+};

@@ -1,0 +1,14 @@
+#include "net/RemotePlayer.h"
+
+#include "game/Game.h"
+#include "net/NetGameSocket.h"
+
+void CRemotePlayer::OtherSideMoved(const std::string& path) {
+    m_net.SendMove(path);
+}
+
+// The other program learns that this side has no move before the result is shown here.
+void CRemotePlayer::GameEnded(const GameResult& result) {
+    if (result.reason == EndReason::NoMoveLeft && m_game.ToMove() == Mover::User)
+        m_net.SendNoMove();
+}
