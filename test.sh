@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/deps.sh
-cmake --preset release >/dev/null
+cmake --preset release -DKORVEX_BUILD_TESTS=ON -DKORVEX_BUILD_BENCH=ON >/dev/null
 cmake --build --preset release
 export QT_QPA_PLATFORM=offscreen
 ctest --preset release -j "$(nproc)"

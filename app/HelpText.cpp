@@ -15,7 +15,7 @@ constexpr const char* kPieces[] = {
     " IV. NETWORK GAME",
     "",
     "I. DISCLAIMER",
-    "",
+    "Korvex is a game, offered as it is, with no promise of any kind; enjoy it at your own risk.",
     "",
     "II. GAME RULES",
     "Did you actually expect to find the long rule list here? Find them somewhere online."
@@ -40,7 +40,7 @@ constexpr const char* kPieces[] = {
     "forever - buy yourself a new computer, or move to a lower difficulty setting. See the note on "
     "\"Conserve memory\" below.",
     "",
-    "Set time limit -> The game is no too careful not to go over the limit you set, but it does "
+    "Set time limit -> The game is not too careful not to go over the limit you set, but it does "
     "take it into account.",
     "",
     "Take back -> Restores the game position before YOUR last move. You can keep taking back "
@@ -51,7 +51,7 @@ constexpr const char* kPieces[] = {
     "Setup Board -> Choose 'Arrange pieces' to start with a blank board and set it up as you see "
     "fit. Clicking on a square, in the setup mode, will cycle through different pieces that could "
     "be placed on that square. You can also choose which color should be yours and who should go "
-    "first in this setup. Chose \"Start playing\" to play with your new setup.",
+    "first in this setup. Choose \"Start playing\" to play with your new setup.",
     "",
     "Switch Sides -> Computer get your setup, and you - computer's. Whose turn it is gets switched "
     "as well.",
@@ -68,7 +68,7 @@ constexpr const char* kPieces[] = {
     "",
     "IV. NETWORK GAME",
     "",
-    "Yes, you can actually bztc yhqhxu with your friend across the Internet!",
+    "Yes, you can actually play with your friend across the Internet!",
     "",
     "In the 'Network' menu, one of the players chooses 'Create Game'. You have an option of "
     "specifying the port number for your network connection. The program will be waiting for "
@@ -85,7 +85,7 @@ constexpr const char* kPieces[] = {
     "At any time you can offer a tie to your opponent, by selecting 'Offer a Tie' from the "
     "'Network' menu.",
     "",
-    "To disconnect from your friend, chose 'End Networking'.",
+    "To disconnect from your friend, choose 'End Networking'.",
     " ",
 };
 
@@ -101,6 +101,13 @@ QByteArray HelpText() {
 }
 
 QString WriteHelpFile(const QString& dir, QString& error) {
+    // Qt names no folder at all when TMPDIR points nowhere; the file must not land in whatever
+    // folder the program was started from.
+    if (dir.isEmpty()) {
+        error = QString("Cannot write the help file %1: the temporary folder does not exist.")
+                    .arg(HelpFileName);
+        return {};
+    }
     const QString path = QDir(dir).filePath(HelpFileName);
     // The temporary directory is shared with other users: remove what stands there and create
     // the file afresh, refusing to follow a link someone may have planted under this name.

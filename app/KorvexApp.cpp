@@ -6,9 +6,9 @@
 #include <QSettings>
 
 #include "app/AboutDlg.h"
-#include "app/DesktopOpener.h"
 #include "app/FileDialogs.h"
 #include "app/HelpText.h"
+#include "app/HelpWindow.h"
 #include "app/KorvexDoc.h"
 #include "app/MainFrame.h"
 #include "platform/MessageBox.h"
@@ -155,13 +155,13 @@ bool CKorvexApp::SaveTo(const QString& path) {
 }
 
 void CKorvexApp::OnGetHelp() {
+    // The file is written for those who keep it or read it elsewhere; the window shows the text
+    // whether or not the file could be written, as the text needs no file.
     QString error;
     const QString path = WriteHelpFile(QDir::tempPath(), error);
-    if (path.isEmpty()) {
-        ShowErrorBox(error);
-        return;
-    }
-    OpenWithDesktop(path);  // the viewer's fate is not watched
+    if (path.isEmpty()) ShowErrorBox(error);
+    if (!m_helpWindow) m_helpWindow = new CHelpWindow(m_frame.get());
+    m_helpWindow->ShowHelp(path);
 }
 
 void CKorvexApp::OnAppAbout() {

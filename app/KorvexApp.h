@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <memory>
 
+class CHelpWindow;
 class CKorvexDoc;
 class CKorvexView;
 class CMainFrame;
@@ -25,6 +26,8 @@ class CKorvexApp : public QObject {
     CKorvexDoc* GetDocument() const { return m_doc.get(); }
     CMainFrame* GetMainFrame() const { return m_frame.get(); }
     CKorvexView* GetView() const;
+    // The help window once Get Help has opened it, else null.
+    CHelpWindow* GetHelpWindow() const { return m_helpWindow; }
 
     // The commands the application owns; false for any other command.
     bool OnCommand(int id);
@@ -52,4 +55,5 @@ class CKorvexApp : public QObject {
     std::unique_ptr<CKorvexDoc> m_doc;
     // Declared after the document: the frame and its game window go first, as they use its board.
     std::unique_ptr<CMainFrame> m_frame;
+    CHelpWindow* m_helpWindow = nullptr;  // owned by the frame
 };

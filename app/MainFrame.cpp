@@ -20,7 +20,7 @@ CMainFrame::CMainFrame(CKorvexView* view, CommandHandler appCommands)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle("Korvex:   your turn");
+    setWindowTitle("Korvex:    your turn");
     setCentralWidget(m_view);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -4,7 +4,7 @@
 namespace NetText {
 inline constexpr const char* SocketInitFailed = "Socket initialization failed!";
 inline constexpr const char* SocketCreationError = "Socket creation error";
-inline constexpr const char* CouldNotAccept = "Could not accept client conncection";
+inline constexpr const char* CouldNotAccept = "Could not accept client connection";
 inline constexpr const char* CouldNotConnect = "Could not connect to the game server";
 inline constexpr const char* CouldNotAuthenticate = "Could not authenticate the other party";
 inline constexpr const char* ServerRefused = "The server refused your connection";

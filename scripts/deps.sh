@@ -1,16 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Korvex needs to build, test and run; does nothing when all are present.
+# Installs the Debian packages Korvex needs; does nothing when all are present.
+#   scripts/deps.sh        building, the test suite, the sanitizer and fuzz runs, the Debian
+#                          package and the format check (what CI runs)
+#   scripts/deps.sh run    building and running the game only (./run.sh)
 set -euo pipefail
-packages=(
+run=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev
+)
+tests=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev
-  xvfb xauth xdotool imagemagick
+  # scripts/sanitize.sh and the fuzz presets; python3 writes the fuzz scripts' seed corpora
+  clang-14 libclang-rt-14-dev python3
   # checks of the desktop files and manual pages, and the Debian package (scripts/package.sh)
   desktop-file-utils appstream shared-mime-info groff-base dpkg-dev file
+  # bench/engine_memory.sh measures peak memory with /usr/bin/time
   time
+  # scripts/check-format.sh
+  clang-format
 )
+case "${1:-all}" in
+  run) packages=("${run[@]}") ;;
+  all) packages=("${run[@]}" "${tests[@]}") ;;
+  *)
+    echo "usage: scripts/deps.sh [run]" >&2
+    exit 2
+    ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,9 +3,10 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "platform/MessageBox.h"
@@ -25,19 +26,25 @@ void SetTimeLimitDlgDriver(TimeLimitDlgDriver driver) {
 CTimeLimitDlg::CTimeLimitDlg(QWidget* parent)
     : QDialog(parent),
       m_enableBox(new QCheckBox(tr("Enable time limit"), this)),
-      m_secondsEdit(new QLineEdit(this)),
+      m_secondsBox(new QSpinBox(this)),
       m_okButton(new QPushButton(tr("OK"), this)),
       m_cancelButton(new QPushButton(tr("Cancel"), this)) {
     setWindowTitle(tr("Time Limit"));
-    // Room for four digits; longer text scrolls.
-    m_secondsEdit->setFixedWidth(m_secondsEdit->fontMetrics().horizontalAdvance(QString(6, '0')));
+    m_secondsBox->setRange(MinSeconds, MaxSeconds);
+    m_secondsBox->installEventFilter(this);
+    // The seconds mean something only while the limit is on.
+    connect(m_enableBox, &QCheckBox::toggled, m_secondsBox, &QWidget::setEnabled);
     m_okButton->setDefault(true);
+    // Clicking a button leaves the focus in the field, so a half-typed number reaches OK and is
+    // refused there instead of being quietly put back by the spin box.
+    m_okButton->setFocusPolicy(Qt::TabFocus);
+    m_cancelButton->setFocusPolicy(Qt::TabFocus);
     connect(m_okButton, &QPushButton::clicked, this, &CTimeLimitDlg::accept);
     connect(m_cancelButton, &QPushButton::clicked, this, &CTimeLimitDlg::reject);
 
     auto* limitRow = new QHBoxLayout;
     limitRow->addWidget(new QLabel(tr("Computer max thinking time is "), this));
-    limitRow->addWidget(m_secondsEdit);
+    limitRow->addWidget(m_secondsBox);
     limitRow->addWidget(new QLabel(tr("seconds"), this));
     limitRow->addStretch();
     auto* buttonRow = new QHBoxLayout;
@@ -53,12 +60,13 @@ CTimeLimitDlg::CTimeLimitDlg(QWidget* parent)
 
     setTabOrder(m_okButton, m_cancelButton);
     setTabOrder(m_cancelButton, m_enableBox);
-    setTabOrder(m_enableBox, m_secondsEdit);
+    setTabOrder(m_enableBox, m_secondsBox);
 }
 
 int CTimeLimitDlg::DoModal() {
     m_enableBox->setChecked(m_enabled);
-    m_secondsEdit->setText(QString::number(m_seconds));
+    m_secondsBox->setEnabled(m_enabled);
+    m_secondsBox->setValue(m_seconds);
     m_okButton->setFocus();
     if (!Driver()) return exec();
     setResult(Rejected);
@@ -68,18 +76,31 @@ int CTimeLimitDlg::DoModal() {
     return result();
 }
 
+bool CTimeLimitDlg::eventFilter(QObject* watched, QEvent* event) {
+    // The spin box would put the last good number back on Enter before OK saw the field; a
+    // half-typed number goes to OK as it stands, to be refused there.
+    if (watched == m_secondsBox && event->type() == QEvent::KeyPress &&
+        !m_secondsBox->hasAcceptableInput()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void CTimeLimitDlg::accept() {
-    bool isNumber = false;
-    const int seconds = m_secondsEdit->text().trimmed().toInt(&isNumber);
-    if (!isNumber || seconds < MinSeconds || seconds > MaxSeconds) {
+    // The spin box refuses keys that go above the range; empty or zero is what can be left.
+    if (m_enableBox->isChecked() && !m_secondsBox->hasAcceptableInput()) {
         ShowMessageBox(
             this, tr("Please enter an integer between %1 and %2.").arg(MinSeconds).arg(MaxSeconds),
             QStringLiteral("Korvex"), MessageButtons::Ok, MessageIcon::Warning);
-        m_secondsEdit->setFocus();
-        m_secondsEdit->selectAll();
+        m_secondsBox->setFocus();
+        m_secondsBox->selectAll();
         return;
     }
-    m_seconds = seconds;
+    m_seconds = m_secondsBox->value();
     m_enabled = m_enableBox->isChecked();
     QDialog::accept();
 }

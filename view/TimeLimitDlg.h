@@ -5,7 +5,7 @@
 #include <functional>
 
 class QCheckBox;
-class QLineEdit;
+class QSpinBox;
 class QPushButton;
 
 class CTimeLimitDlg : public QDialog {
@@ -22,20 +22,24 @@ class CTimeLimitDlg : public QDialog {
     int DoModal();
 
     // OK: takes the controls' values only when the seconds lie in range; otherwise says so and
-    // stays open.
+    // stays open. Seconds left half-typed while the limit is off are not asked about: the
+    // last number the field held stands.
     void accept() override;
 
     QCheckBox* EnableBox() const { return m_enableBox; }
-    QLineEdit* SecondsEdit() const { return m_secondsEdit; }
+    QSpinBox* SecondsBox() const { return m_secondsBox; }
     QPushButton* OkButton() const { return m_okButton; }
     QPushButton* CancelButton() const { return m_cancelButton; }
 
     int m_seconds = 0;
     bool m_enabled = false;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     QCheckBox* m_enableBox;
-    QLineEdit* m_secondsEdit;
+    QSpinBox* m_secondsBox;
     QPushButton* m_okButton;
     QPushButton* m_cancelButton;
 };

@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QRandomGenerator>
 #include <QString>
 #include <cstdio>
 
@@ -26,8 +25,6 @@ const PieceColours kRed{QColor(255, 140, 120), QColor(214, 38, 30), QColor(110, 
                         QColor(255, 170, 150), QColor(70, 6, 4)};
 const PieceColours kGreen{QColor(150, 235, 140), QColor(40, 160, 50), QColor(10, 70, 18),
                           QColor(185, 245, 175), QColor(6, 45, 10)};
-const PieceColours kDarkGreen{QColor(105, 190, 100), QColor(26, 118, 36), QColor(6, 48, 12),
-                              QColor(150, 215, 140), QColor(4, 32, 8)};
 
 // All drawing is done in a 50 x 50 space and scaled, so both sizes share one design.
 void DrawDisc(QPainter& p, const PieceColours& c) {
@@ -85,8 +82,23 @@ void DrawDisc(QPainter& p, const PieceColours& c) {
     p.drawEllipse(QPointF(16, 14), 7, 7);
 }
 
-// The red king's mark: a dark crown whose band curves across the disc.
-void DrawCrown(QPainter& p) {
+// The colours of a king's crown: a dark body with a light outline, the tints of its own side,
+// so the crown reads at a glance at 50 px and both kings look alike but for their colour.
+struct CrownColours {
+    QColor top;
+    QColor bottom;
+    QColor outline;
+    QColor band;
+    QColor tip;  // the balls on the three points
+};
+
+const CrownColours kRedCrown{QColor(80, 8, 6), QColor(40, 2, 2), QColor(255, 150, 130, 140),
+                             QColor(255, 150, 130, 170), QColor(255, 180, 160, 200)};
+const CrownColours kGreenCrown{QColor(6, 62, 14), QColor(2, 30, 6), QColor(175, 245, 165, 160),
+                               QColor(175, 245, 165, 190), QColor(195, 250, 185, 220)};
+
+// A king's mark: a crown whose band curves across the disc.
+void DrawCrown(QPainter& p, const CrownColours& c) {
     QPainterPath crown;
     crown.moveTo(12.5, 30.5);
     crown.lineTo(11.0, 18.0);
@@ -98,43 +110,22 @@ void DrawCrown(QPainter& p) {
     crown.quadTo(25.0, 36.5, 12.5, 30.5);
     crown.closeSubpath();
     QLinearGradient fill(QPointF(12, 15), QPointF(38, 36));
-    fill.setColorAt(0.0, QColor(80, 8, 6));
-    fill.setColorAt(1.0, QColor(40, 2, 2));
-    p.setPen(QPen(QColor(255, 150, 130, 140), 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    fill.setColorAt(0.0, c.top);
+    fill.setColorAt(1.0, c.bottom);
+    p.setPen(QPen(c.outline, 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(fill);
     p.drawPath(crown);
     // The curved band under the points.
     QPainterPath band;
     band.moveTo(13.2, 27.0);
     band.quadTo(25.0, 32.5, 36.8, 27.0);
-    p.setPen(QPen(QColor(255, 150, 130, 170), 1.0, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(c.band, 1.0, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(band);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 180, 160, 200));
+    p.setBrush(c.tip);
     for (const QPointF tip : {QPointF(11.0, 18.0), QPointF(25.0, 14.5), QPointF(39.0, 18.0)})
         p.drawEllipse(tip, 1.4, 1.4);
-}
-
-// The green king's mark: its lower half mottled with darker and lighter flecks.
-void DrawMottle(QPainter& p) {
-    QPainterPath lowerHalf;
-    lowerHalf.addEllipse(QPointF(25, 25), 22.0, 22.0);
-    QPainterPath below;
-    below.addRect(0, 25, 50, 25);
-    p.save();
-    p.setClipPath(lowerHalf.intersected(below));
-    QRandomGenerator rng(1405);  // fixed seed: the picture is the same every time it is made
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 48; ++i) {
-        const double x = 3 + rng.bounded(44.0);
-        const double y = 24 + rng.bounded(24.0);
-        const double r = 0.9 + rng.bounded(2.1);
-        const bool darkFleck = rng.bounded(3) != 0;
-        p.setBrush(darkFleck ? QColor(2, 30, 6, 115) : QColor(170, 230, 150, 85));
-        p.drawEllipse(QPointF(x, y), r, r * (0.7 + rng.bounded(0.5)));
-    }
-    p.restore();
 }
 
 QImage NewImage(int size) {
@@ -157,11 +148,11 @@ QImage DrawPiece(int picture, int size) {
             break;
         case 2:
             DrawDisc(p, kRed);
-            DrawCrown(p);
+            DrawCrown(p, kRedCrown);
             break;
         default:
-            DrawDisc(p, kDarkGreen);
-            DrawMottle(p);
+            DrawDisc(p, kGreen);
+            DrawCrown(p, kGreenCrown);
             break;
     }
     return img;
@@ -214,7 +205,7 @@ void DrawAppIcon(QPainter& p) {
     p.translate(44, 54);
     p.scale(1.5, 1.5);
     DrawDisc(p, kRed);
-    DrawCrown(p);
+    DrawCrown(p, kRedCrown);
     p.restore();
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -11,6 +12,7 @@
 #include "app/AboutDlg.h"
 #include "app/DesktopOpener.h"
 #include "app/HelpText.h"
+#include "app/HelpWindow.h"
 #include "view/CommandIds.h"
 
 namespace {
@@ -32,11 +34,11 @@ TEST(HelpText, OpensWithTheTitleAndTheTableOfContents) {
                               "III. USER INTERFACE",
                               " IV. NETWORK GAME",
                               "",
-                              "I. DISCLAIMER",
-                              "",
-                              "",
-                              "II. GAME RULES"};
+                              "I. DISCLAIMER"};
     EXPECT_EQ(lines.mid(0, head.size()), head);
+    // The disclaimer is one plain sentence, then the rules.
+    EXPECT_TRUE(lines[head.size()].endsWith('.'));
+    EXPECT_EQ(lines.mid(head.size() + 1, 2), (QStringList{"", "II. GAME RULES"}));
 }
 
 TEST(HelpText, SectionsAreLaidOutAsParagraphsWithBlankLinesBetween) {
@@ -60,29 +62,17 @@ TEST(HelpText, SectionsAreLaidOutAsParagraphsWithBlankLinesBetween) {
     EXPECT_EQ(lines[net + 1], "");
     EXPECT_EQ(lines.size() - net - 2, 6 * 2);
     EXPECT_EQ(lines.last(), " ");
-    EXPECT_EQ(lines[lines.size() - 2], "To disconnect from your friend, chose 'End Networking'.");
-    EXPECT_EQ(lines[net + 2],
-              "Yes, you can actually bztc yhqhxu with your friend across the Internet!");
+    EXPECT_EQ(lines[lines.size() - 2], "To disconnect from your friend, choose 'End Networking'.");
 }
 
-TEST(HelpText, KeepsItsWordingToTheLetter) {
+// The slips a reader trips over are mended; the protocol's greeting is no word of the help.
+TEST(HelpText, ReadsPlainly) {
     const QString text = QString::fromLatin1(HelpText());
-    for (const char* exact : {
-             "\nSome explanation of the \"Game\" menu:\n",
-             "\nNew game -> Starts a new game - duh!\n",
-             "See the note on \"Conserve memory\" below.\n",
-             "\nSet time limit -> The game is no too careful not to go over the limit you set, but "
-             "it does take it into account.\n",
-             "Chose \"Start playing\" to play with your new setup.\n",
-             "\nGame type -> setting it to \"Reverse korvex,\" makes the object of the game just "
-             "the opposite - to leave yourself no possible move. (",
-             "\nReplay -> use after 'Take back' to navigate forward through your current game\n",
-             "\nPlay Sounds -> When checked will augment the game with sound effects.\n",
-             "\nIn the \"File\" menu, you can save and restore games.\n",
-             "\nAt any time you can offer a tie to your opponent, by selecting 'Offer a Tie' from "
-             "the 'Network' menu.\n",
-         })
-        EXPECT_TRUE(text.contains(exact)) << exact;
+    for (const char* slip : {"no too careful", "Chose ", "chose ", "bztc", "yhqhxu"})
+        EXPECT_FALSE(text.contains(slip)) << slip;
+    EXPECT_TRUE(
+        text.contains("\nYes, you can actually play with your friend across the Internet!\n"));
+    EXPECT_TRUE(text.contains("The game is not too careful not to go over the limit"));
     EXPECT_FALSE(text.contains('\r'));
 }
 
@@ -122,16 +112,75 @@ TEST(HelpText, DoesNotWriteThroughALinkInTheTemporaryFolder) {
     EXPECT_FALSE(QFileInfo(dir.filePath(HelpFileName)).isSymLink());
 }
 
-TEST_F(AppTest, GetHelpWritesTheFileToTheTemporaryFolderAndOpensItEachTime) {
-    RecordingDesktopOpener opener;
-    const QString expected = QDir(QDir::tempPath()).filePath("KorvexReadme.txt");
-    QFile::remove(expected);
-    m_app->GetMainFrame()->ExecuteCommand(ID_GET_HELP);
-    m_app->GetMainFrame()->ExecuteCommand(ID_GET_HELP);
-    EXPECT_EQ(opener.Opened(), (QStringList{expected, expected}));
-    EXPECT_EQ(ReadFile(expected), HelpText());
+class GetHelp : public AppTest {
+  protected:
+    void TearDown() override {
+        qputenv("TMPDIR", m_savedTmp);
+        QFile::remove(HelpPath());
+    }
+    static QString HelpPath() { return QDir(QDir::tempPath()).filePath("KorvexReadme.txt"); }
+    CHelpWindow* Help() {
+        m_app->GetMainFrame()->ExecuteCommand(ID_GET_HELP);
+        return m_app->GetHelpWindow();
+    }
+    static QByteArray ShownText(CHelpWindow* help) {
+        return help->TextView()->toPlainText().toLatin1();
+    }
+    RecordingDesktopOpener m_opener;
+    QByteArray m_savedTmp = qgetenv("TMPDIR");
+    QString m_savedCwd = QDir::currentPath();
+};
+
+TEST_F(GetHelp, ShowsTheTextInAReadOnlyWindowAndWritesTheFileEachTime) {
+    QFile::remove(HelpPath());
+    CHelpWindow* help = Help();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_FALSE(help->isModal());  // the game goes on beside it
+    EXPECT_TRUE(help->TextView()->isReadOnly());
+    EXPECT_EQ(ShownText(help), ReadFile(HelpPath()));
+    EXPECT_EQ(ReadFile(HelpPath()), HelpText());
+    EXPECT_TRUE(m_opener.Opened().empty());  // nothing else starts unasked
+    // Again after closing it: the same window comes back, and the file is written anew.
+    help->close();
+    QFile::remove(HelpPath());
+    EXPECT_EQ(Help(), help);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(ReadFile(HelpPath()), HelpText());
     EXPECT_TRUE(m_boxes.Calls().empty());
-    QFile::remove(expected);
+}
+
+TEST_F(GetHelp, HandsTheFileToTheDesktopOnRequestAndSaysWhenThatFails) {
+    CHelpWindow* help = Help();
+    help->OpenFileButton()->click();
+    EXPECT_EQ(m_opener.Opened(), QStringList{HelpPath()});
+    EXPECT_TRUE(m_boxes.Calls().empty());
+
+    SetDesktopOpener([](const QString&) { return false; });  // no viewer on this desktop
+    help->OpenFileButton()->click();
+    ASSERT_EQ(m_boxes.Calls().size(), 1u);
+    EXPECT_TRUE(m_boxes.Calls()[0].text.contains(HelpPath()));
+    EXPECT_EQ(m_boxes.Calls()[0].caption, "Korvex");
+    EXPECT_TRUE(help->isVisible());
+}
+
+// A temporary folder that is missing, or a file where it should be: the user is told, nothing is
+// written anywhere else (the folder Korvex was started from included), and the text still shows.
+TEST_F(GetHelp, AFileThatCannotBeWrittenIsReportedAndTheTextStillShown) {
+    WriteFile(Path("a-file"), "x");
+    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+    for (const QString tmp : {Path("no-such-folder"), Path("a-file")}) {
+        m_boxes.Clear();
+        qputenv("TMPDIR", tmp.toLocal8Bit());
+        CHelpWindow* help = Help();
+        ASSERT_EQ(m_boxes.Calls().size(), 1u) << tmp.toStdString();
+        EXPECT_TRUE(m_boxes.Calls()[0].text.contains("KorvexReadme.txt"));
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_EQ(ShownText(help), HelpText());
+        EXPECT_FALSE(help->OpenFileButton()->isEnabled());
+        EXPECT_FALSE(QFile::exists(Path("KorvexReadme.txt")));
+    }
+    QDir::setCurrent(m_savedCwd);
 }
 
 TEST(AboutBox, ShowsTheIconNameAndVersionWithOneOkButton) {

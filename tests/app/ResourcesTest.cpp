@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QString>
+#include <utility>
 
 TEST(Resources, PiecePicturesAreFiftyPixelsWithSharpDoubles) {
     for (int picture = 0; picture < 4; ++picture) {
@@ -22,6 +23,31 @@ TEST(Resources, PiecePicturesAreFiftyPixelsWithSharpDoubles) {
     EXPECT_GT(qGreen(green.pixel(25, 25)), qRed(green.pixel(25, 25)));
     EXPECT_NE(QImage(":/pieces/0.png"), QImage(":/pieces/2.png"));
     EXPECT_NE(QImage(":/pieces/1.png"), QImage(":/pieces/3.png"));
+}
+
+// Each king is its man with a dark crown across the middle of the disc, and nothing else: no
+// blotches elsewhere that could hide which side it belongs to.
+TEST(Resources, BothKingsCarryACrownAtBothSizes) {
+    const auto brightness = [](QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); };
+    for (const auto& [man, king] : {std::pair{0, 2}, std::pair{1, 3}}) {
+        for (const auto& [suffix, scale] : {std::pair{"", 1}, std::pair{"@2x", 2}}) {
+            const QImage manImage(QString(":/pieces/%1%2.png").arg(man).arg(suffix));
+            const QImage kingImage(QString(":/pieces/%1%2.png").arg(king).arg(suffix));
+            const auto at = [scale](const QImage& img, int x, int y) {
+                return img.pixel(x * scale, y * scale);
+            };
+            for (const QPoint crown : {QPoint(25, 24), QPoint(15, 25), QPoint(35, 25)}) {
+                EXPECT_LT(3 * brightness(at(kingImage, crown.x(), crown.y())),
+                          brightness(at(manImage, crown.x(), crown.y())))
+                    << king << suffix << " at " << crown.x() << "," << crown.y();
+            }
+            for (const QPoint plain : {QPoint(25, 40), QPoint(25, 8), QPoint(8, 25)}) {
+                EXPECT_NEAR(brightness(at(kingImage, plain.x(), plain.y())),
+                            brightness(at(manImage, plain.x(), plain.y())), 30)
+                    << king << suffix << " at " << plain.x() << "," << plain.y();
+            }
+        }
+    }
 }
 
 TEST(Resources, CursorAndIconsLoad) {

@@ -105,13 +105,13 @@ TEST_F(ThinkingThreadTest, CancelIsAcknowledgedAndNothingDelivered) {
     AwaitStarted();
     thread->StopComputerMove();  // returns only once the thread has given the think up
     EXPECT_FALSE(thread->IsThinking());
-    std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(DeliveryCount(), 0u);
-    // The thread takes the next think as usual.
+    // The thread takes the next think as usual. It delivers in order, so a late answer to the
+    // cancelled think would have come before this one.
     options.searchDepth = 2;
     hold = false;
     const std::uint64_t next = thread->StartComputerMove();
     EXPECT_TRUE(AwaitDelivery(next));
+    EXPECT_EQ(DeliveryCount(), 1u);
 }
 
 TEST_F(ThinkingThreadTest, CancelRacingDeliveryNeverHangsNorDeliversTwice) {
@@ -132,7 +132,8 @@ TEST_F(ThinkingThreadTest, CancelRacingDeliveryNeverHangsNorDeliversTwice) {
         stopReturnedFor = id;
         EXPECT_FALSE(thread->IsThinking());
     }
-    std::this_thread::sleep_for(20ms);
+    // One more think, answered: anything late from the stopped ones would have come before it.
+    ASSERT_TRUE(AwaitDelivery(thread->StartComputerMove()));
     std::lock_guard<std::mutex> lock(mutex);
     EXPECT_EQ(lateDeliveries, 0);
     for (const auto& [id, moves] : delivered) EXPECT_EQ(moves.size(), 1u) << "think " << id;

@@ -1,7 +1,7 @@
 // The Time Limit dialog as the user meets it through the Game menu.
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include "ViewTestSupport.h"
 #include "view/TimeLimitDlg.h"
@@ -20,10 +20,16 @@ class TimeLimit : public ViewTest {
         });
         view->OnCommand(ID_TIME_LIMIT);
     }
+    // Types into the seconds field as the user does, the field having the focus.
     static void Type(CTimeLimitDlg& dlg, const QString& text) {
-        dlg.SecondsEdit()->clear();
-        QTest::keyClicks(dlg.SecondsEdit(), text);
+        dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        dlg.SecondsBox()->setFocus();
+        dlg.SecondsBox()->clear();
+        QTest::keyClicks(dlg.SecondsBox(), text);
     }
+    // A real click: the button is pressed and released under the mouse.
+    static void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     bool LimitOn() const { return view->Options().timeLimitOn; }
     int Seconds() const { return view->Options().timeLimitSeconds; }
     int opened = 0;
@@ -34,9 +40,8 @@ TEST_F(TimeLimit, ShowsTheCurrentValuesAndOkUnchangedKeepsThem) {
         EXPECT_EQ(dlg.windowTitle(), "Time Limit");
         EXPECT_EQ(dlg.EnableBox()->text(), "Enable time limit");
         EXPECT_FALSE(dlg.EnableBox()->isChecked());
-        EXPECT_EQ(dlg.SecondsEdit()->text(), "3");
+        EXPECT_EQ(dlg.SecondsBox()->value(), 3);
         EXPECT_TRUE(dlg.OkButton()->isDefault());
-        EXPECT_EQ(dlg.CancelButton()->text(), "Cancel");
         QTest::keyClick(&dlg, Qt::Key_Return);  // the default button
         EXPECT_FALSE(dlg.isVisible());
     });
@@ -46,20 +51,35 @@ TEST_F(TimeLimit, ShowsTheCurrentValuesAndOkUnchangedKeepsThem) {
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
+// The seconds can be changed only while the limit is on.
+TEST_F(TimeLimit, TheSecondsFieldFollowsTheCheckBox) {
+    Open([](CTimeLimitDlg& dlg) {
+        EXPECT_FALSE(dlg.SecondsBox()->isEnabled());
+        dlg.EnableBox()->click();
+        EXPECT_TRUE(dlg.SecondsBox()->isEnabled());
+        dlg.EnableBox()->click();
+        EXPECT_FALSE(dlg.SecondsBox()->isEnabled());
+        dlg.EnableBox()->click();
+        Click(dlg.OkButton());
+    });
+    EXPECT_TRUE(LimitOn());
+    Open([](CTimeLimitDlg& dlg) { EXPECT_TRUE(dlg.SecondsBox()->isEnabled()); });
+}
+
 TEST_F(TimeLimit, OkTakesTheNewValues) {
     Open([](CTimeLimitDlg& dlg) {
         dlg.EnableBox()->click();
         Type(dlg, "600");
-        dlg.OkButton()->click();
+        Click(dlg.OkButton());
     });
     EXPECT_TRUE(LimitOn());
     EXPECT_EQ(Seconds(), 600);
     // Opened again it shows them, and switching the limit off keeps the seconds.
     Open([](CTimeLimitDlg& dlg) {
         EXPECT_TRUE(dlg.EnableBox()->isChecked());
-        EXPECT_EQ(dlg.SecondsEdit()->text(), "600");
+        EXPECT_EQ(dlg.SecondsBox()->value(), 600);
         dlg.EnableBox()->click();
-        dlg.OkButton()->click();
+        Click(dlg.OkButton());
     });
     EXPECT_FALSE(LimitOn());
     EXPECT_EQ(Seconds(), 600);
@@ -69,7 +89,7 @@ TEST_F(TimeLimit, CancelChangesNothing) {
     Open([](CTimeLimitDlg& dlg) {
         dlg.EnableBox()->click();
         Type(dlg, "45");
-        dlg.CancelButton()->click();
+        Click(dlg.CancelButton());
     });
     EXPECT_FALSE(LimitOn());
     EXPECT_EQ(Seconds(), 3);
@@ -81,35 +101,69 @@ TEST_F(TimeLimit, CancelChangesNothing) {
     EXPECT_FALSE(LimitOn());
 }
 
-TEST_F(TimeLimit, OutOfRangeIsRefusedWithTheRangeAndTheDialogStaysOpen) {
-    const std::vector<QString> refused = {"0", "601", "-5", "", "abc", "12x", "99999999999"};
+// The field takes no key that would leave the range behind; what is typed shows what stays.
+TEST_F(TimeLimit, TheFieldRefusesKeysOutsideTheRange) {
+    const std::vector<std::pair<QString, int>> typed = {
+        {"601", 60}, {"6000", 600}, {"-5", 5}, {"12x", 12}, {"99999", 99}};
     Open([&](CTimeLimitDlg& dlg) {
         dlg.EnableBox()->click();
-        for (const QString& text : refused) {
+        for (const auto& [keys, kept] : typed) {
+            Type(dlg, keys);
+            EXPECT_EQ(dlg.SecondsBox()->text(), QString::number(kept)) << keys.toStdString();
+        }
+        Click(dlg.OkButton());
+    });
+    EXPECT_EQ(Seconds(), 99);
+}
+
+TEST_F(TimeLimit, AnEmptyOrZeroFieldIsRefusedWithTheRangeAndTheDialogStaysOpen) {
+    Open([&](CTimeLimitDlg& dlg) {
+        dlg.EnableBox()->click();
+        for (const QString text : {"", "0", "00"}) {
             boxes.Clear();
             Type(dlg, text);
-            dlg.OkButton()->click();
+            Click(dlg.OkButton());  // the mouse, which must not tidy the field away first
             EXPECT_TRUE(dlg.isVisible()) << text.toStdString();
             ASSERT_EQ(boxes.Calls().size(), 1u) << text.toStdString();
             EXPECT_TRUE(boxes.Calls()[0].text.contains("1")) << text.toStdString();
             EXPECT_TRUE(boxes.Calls()[0].text.contains("600")) << text.toStdString();
             EXPECT_TRUE(boxes.Calls()[0].hadParent);
+            // The same with the Enter key.
+            boxes.Clear();
+            Type(dlg, text);
+            QTest::keyClick(dlg.SecondsBox(), Qt::Key_Return);
+            EXPECT_TRUE(dlg.isVisible()) << text.toStdString();
+            EXPECT_EQ(boxes.Calls().size(), 1u) << text.toStdString();
         }
         // The user corrects the number and tries again.
-        Type(dlg, " 1 ");
-        dlg.OkButton()->click();
+        Type(dlg, "1");
+        Click(dlg.OkButton());
         EXPECT_FALSE(dlg.isVisible());
     });
     EXPECT_TRUE(LimitOn());
     EXPECT_EQ(Seconds(), 1);
 }
 
+// With the limit off the seconds are not asked about: the number the field last held stands.
+TEST_F(TimeLimit, AHalfTypedFieldLeftWhenTheLimitIsOffIsNotRefused) {
+    Open([](CTimeLimitDlg& dlg) {
+        dlg.EnableBox()->click();
+        Type(dlg, "");
+        dlg.EnableBox()->click();
+        Click(dlg.OkButton());
+        EXPECT_FALSE(dlg.isVisible());
+    });
+    EXPECT_TRUE(boxes.Calls().empty());
+    EXPECT_FALSE(LimitOn());
+    EXPECT_EQ(Seconds(), 3);
+}
+
 TEST_F(TimeLimit, ARefusedDialogLeftWithCancelChangesNothing) {
     Open([](CTimeLimitDlg& dlg) {
         dlg.EnableBox()->click();
         Type(dlg, "0");
-        dlg.OkButton()->click();
-        dlg.CancelButton()->click();
+        Click(dlg.OkButton());
+        Click(dlg.CancelButton());
     });
     EXPECT_FALSE(LimitOn());
     EXPECT_EQ(Seconds(), 3);

@@ -1,0 +1,50 @@
+#include "app/HelpWindow.h"
+
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/DesktopOpener.h"
+#include "app/HelpText.h"
+#include "platform/MessageBox.h"
+
+CHelpWindow::CHelpWindow(QWidget* parent)
+    : QDialog(parent),
+      m_text(new QPlainTextEdit(this)),
+      m_openFile(new QPushButton("&Open as Text File", this)) {
+    setObjectName("helpWindow");
+    setWindowTitle("Korvex Help");
+    // Kept open beside the game: the player reads while playing.
+    setModal(false);
+    m_text->setReadOnly(true);
+    m_text->setPlainText(QString::fromLatin1(HelpText()));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->addButton(m_openFile, QDialogButtonBox::ActionRole);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    connect(m_openFile, &QPushButton::clicked, this, &CHelpWindow::OpenFile);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_text);
+    layout->addWidget(buttons);
+    resize(640, 520);
+}
+
+void CHelpWindow::ShowHelp(const QString& filePath) {
+    m_filePath = filePath;
+    m_openFile->setEnabled(!filePath.isEmpty());
+    m_text->moveCursor(QTextCursor::Start);
+    show();
+    raise();
+    activateWindow();
+}
+
+void CHelpWindow::OpenFile() {
+    if (OpenWithDesktop(m_filePath)) return;
+    ShowMessageBox(this,
+                   QString("No program could be started to show %1.\nThe help text is in this "
+                           "window.")
+                       .arg(m_filePath),
+                   "Korvex", MessageButtons::Ok, MessageIcon::Warning);
+}

@@ -1,0 +1,30 @@
+// The help window: the help text in a read-only view, with a way to open the written file in
+// the desktop's own text viewer.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QPlainTextEdit;
+class QPushButton;
+
+class CHelpWindow : public QDialog {
+    Q_OBJECT
+  public:
+    explicit CHelpWindow(QWidget* parent = nullptr);
+
+    // Shows the text and brings the window to the front. filePath is the help file just written,
+    // or empty when it could not be written (then there is nothing to hand to a text viewer).
+    void ShowHelp(const QString& filePath);
+
+    QPlainTextEdit* TextView() const { return m_text; }
+    QPushButton* OpenFileButton() const { return m_openFile; }
+    const QString& FilePath() const { return m_filePath; }
+
+  private:
+    void OpenFile();
+
+    QPlainTextEdit* m_text;
+    QPushButton* m_openFile;
+    QString m_filePath;
+};
