@@ -169,7 +169,7 @@ TEST_F(GetHelp, HandsTheFileToTheDesktopOnRequestAndSaysWhenThatFails) {
 TEST_F(GetHelp, AFileThatCannotBeWrittenIsReportedAndTheTextStillShown) {
     WriteFile(Path("a-file"), "x");
     ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
-    for (const QString tmp : {Path("no-such-folder"), Path("a-file")}) {
+    for (const QString& tmp : {Path("no-such-folder"), Path("a-file")}) {
         m_boxes.Clear();
         qputenv("TMPDIR", tmp.toLocal8Bit());
         CHelpWindow* help = Help();
