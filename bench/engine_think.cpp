@@ -37,7 +37,6 @@ std::uint64_t Think(SearchState& st, const Board& board, int level, bool conserv
     options.searchDepth = static_cast<std::uint8_t>(2 * level);
     options.conserveMemory = conserve;
     ThinkContext context;
-    context.stillWanted = [] { return true; };
     context.clockSeconds = [] { return std::int64_t{0}; };
     context.seed = 1u;
     benchmark::DoNotOptimize(ThinkMove(st, board, options, context));

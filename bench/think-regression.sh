@@ -92,11 +92,12 @@ run_case() {
     [[ ${args[0]} == - ]] && args=("${args[@]:1}")
     {
         printf '## %s\n' "${line//$'\t'/ }"
-        "$cli" think "${args[@]}" $memory_flag | sed -E 's/ ms [0-9]+$//'
+        "$cli" think "${args[@]}" $memory_option | sed -E 's/ ms [0-9]+$//'
     } >"$work/$n.out" 2>&1
 }
 export -f run_case
-export cli work memory_flag="${memory_flag[*]:-}"
+memory_option="${memory_flag[*]:-}"
+export cli work memory_option
 seq "$count" | xargs -P "$jobs" -I{} bash -c 'run_case {}'
 for ((i = 1; i <= count; ++i)); do cat "$work/$i.out"; done >"$work/all"
 

@@ -31,6 +31,7 @@ struct PositionEntry {
 
 constexpr std::size_t PositionTableBuckets = 199991;
 constexpr std::size_t PositionEntryBlock = 10000;
+constexpr std::size_t PositionEntryBlockBytes = PositionEntryBlock * sizeof(PositionEntry);
 // A bit filter in front of the chains: deep searches put millions of entries on the 199,991
 // chains, and most lookups (every horizon position) find nothing, so a key whose two bits are
 // not both set is answered without walking a long chain. The filter starts at one MiB, which
@@ -86,6 +87,14 @@ class PositionTable {
     }
 
     std::size_t EntryCount() const { return m_entries; }
+    // The bytes the table holds: entry blocks, buckets and filter.
+    std::size_t MemoryBytes() const {
+        return m_blocks.size() * PositionEntryBlockBytes +
+               (m_buckets ? PositionTableBuckets * sizeof(PositionEntry*) : 0) + FilterBytes();
+    }
+    std::size_t FilterBytes() const {
+        return m_filter ? sizeof(std::uint64_t) << (64 - m_filterShift) : 0;
+    }
     std::size_t BlockCount() const { return m_blocks.size(); }
     bool HasBuckets() const { return m_buckets != nullptr; }
     static std::size_t Bucket(const PositionKey& key) {

@@ -145,8 +145,13 @@ int SearchChildren(SearchState& st, const Board& board, const Masks& masks, Boar
     const bool horizon = Leaves || ply + 1 == st.IterationDepth;
     constexpr bool write = !Leaves;
     auto child = [&]() {
-        const int score = horizon ? HorizonScore<Other>(st, node, next, alpha, beta)
-                                  : Search<Other>(st, node, next, alpha, beta, ply + 1);
+        int score;
+        if (horizon) {
+            score = HorizonScore<Other>(st, node, next, alpha, beta);
+        } else {
+            score = Search<Other>(st, node, next, alpha, beta, ply + 1);
+            if (st.stopped) return true;  // unwinding: what is left does not count
+        }
         if (maximising ? score > best : score < best) {
             best = score;
             return maximising ? best >= beta : best <= alpha;
@@ -209,9 +214,17 @@ int SearchChildren(SearchState& st, const Board& board, const Masks& masks, Boar
     return best;
 }
 
+// Looks at the stop; every few thousand nodes, so it stays out of the hot path.
+[[gnu::noinline, gnu::cold]] bool PollStop(SearchState& st) {
+    st.nextPoll = st.nodes + SearchStop::PollIntervalNodes;
+    st.stopped = st.stop && st.stop->Poll();
+    return st.stopped;
+}
+
 template <Side S>
 int Search(SearchState& st, const Board& board, const Masks& masks, int alpha, int beta, int ply) {
     ++st.nodes;
+    if (st.nodes >= st.nextPoll && PollStop(st)) return 0;
     const PositionKey key{masks.occupied, masks.user,
                           S == Side::User ? masks.kings | ~masks.occupied : masks.kings};
     PositionEntry* entry = st.table.Lookup(key);
@@ -241,9 +254,15 @@ int Search(SearchState& st, const Board& board, const Masks& masks, int alpha, i
         S == Side::User ? GenerateUserMoves(st.list, node) : GenerateOpponentMoves(st.list, node);
         ++st.generated;
         if (st.list.Overflow) ++st.overflows;
-        moves = StorePoolList(st.list);
-        entry = st.table.Insert(key);
-        entry->moves = moves;
+        if (!st.tableFull) [[likely]] {
+            moves = StorePoolList(st.list);
+            entry = st.table.Insert(key);
+            entry->moves = moves;
+            st.NoteMemory();
+        } else {
+            // Nothing more is stored: the list lives in this ply's spare room for this visit.
+            moves = CopyPoolList(st.list, st.spareLists[ply].data());
+        }
     }
     if (!moves) return TerminalScore(S, st.SearchNormalGame);
 
@@ -251,6 +270,9 @@ int Search(SearchState& st, const Board& board, const Masks& masks, int alpha, i
         S == Side::User && rem == 1
             ? SearchChildren<S, S == Side::User>(st, board, masks, node, moves, alpha, beta, ply)
             : SearchChildren<S, false>(st, board, masks, node, moves, alpha, beta, ply);
+    // A stopped search leaves its half-done scores out of the table; an unstored node has no
+    // entry to write.
+    if (st.stopped || !entry) return best;
 
     // MtdfSearch only ever opens a null window, so best fails low or high. A caller with a wider
     // window can get a score strictly inside it: that score is exact and is stored as both
@@ -285,6 +307,32 @@ int Search(SearchState& st, const Board& board, const Masks& masks, int alpha, i
 
 }  // namespace
 
+void SearchState::BeginThink(SearchStop* searchStop, std::size_t cap) {
+    stop = searchStop;
+    nextPoll = 0;
+    stopped = false;
+    memoryCap = cap;
+    tableFull = false;
+    capReached = false;
+    peakMemory = 0;
+    NoteMemory();
+}
+
+std::size_t SearchState::MemoryInUse() const {
+    return table.MemoryBytes() + ThePool().blocks * sizeof(MovePool::Block);
+}
+
+void SearchState::NoteMemory() {
+    const std::size_t used = MemoryInUse();
+    if (used > peakMemory) peakMemory = used;
+    // Before the next insertion: it may take a new entry block, a new pool block and a filter
+    // twice the size, and none of them may pass the cap.
+    const std::size_t next =
+        PositionEntryBlockBytes + sizeof(MovePool::Block) + table.FilterBytes();
+    tableFull = used + next > memoryCap;
+    capReached = capReached || tableFull;
+}
+
 Score AlphaBetaWithMemory(SearchState& state, const Board& board, Score alpha, Score beta,
                           std::uint8_t ply) {
     EnsureMovePool();
@@ -302,6 +350,7 @@ Score MtdfSearch(SearchState& state, const Board& board, Score firstGuess) {
         const int beta = g == lower ? g + 1 : g;
         ++state.passes;
         g = Search<Side::User>(state, board, masks, beta - 1, beta, 1);
+        if (state.stopped) break;
         if (g < beta)
             upper = g;
         else

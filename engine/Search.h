@@ -2,11 +2,18 @@
 // in the position table. Scores are from the computer's point of view.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "Evaluation.h"
 #include "PositionTable.h"
+#include "SearchStop.h"
 #include "rules/MovePath.h"
+#include "rules/MovePool.h"
+
+// The deepest iteration of the highest level.
+constexpr int MaxSearchDepth = 14;
 
 // Everything the search keeps during a think. It belongs to one thread, and the move lists it
 // stores go to that thread's move pool.
@@ -22,7 +29,28 @@ struct SearchState {
     std::uint64_t passes = 0;     // calls made by MtdfSearch itself
     std::uint64_t overflows = 0;  // generator lists that ran out of room
 
+    // Stopping early: polled every few thousand nodes; none: the search always runs to its end.
+    // Once stopped, the search unwinds at once, stores nothing more and its scores mean nothing.
+    SearchStop* stop = nullptr;
+    std::uint64_t nextPoll = 0;  // the node count at which stop is looked at next
+    bool stopped = false;
+
+    // Memory: the bytes the table and the pool may hold together. Once a new block could pass
+    // the cap the table is full: positions not yet in it are searched without being stored (their
+    // lists are kept per ply in spareLists), so results stay sound and only speed suffers.
+    std::size_t memoryCap = static_cast<std::size_t>(-1);
+    bool tableFull = false;
+    bool capReached = false;     // the table was full at some time during this think
+    std::size_t peakMemory = 0;  // the most the table and the pool held at once
+    std::array<std::array<std::uint8_t, MaxPoolListBytes>, MaxSearchDepth> spareLists{};
+
     MoveList list;  // carries a generator's output until it is stored in the pool
+
+    // Starts the stop and memory bookkeeping of a think afresh (the counters are the caller's).
+    void BeginThink(SearchStop* searchStop, std::size_t cap);
+    // What the table and this thread's pool hold now, and the table's full flag updated for it.
+    std::size_t MemoryInUse() const;
+    void NoteMemory();
 };
 
 // board: the position after one of the computer's moves, the user to move.

@@ -1,11 +1,13 @@
 // What a think can tell an observer, and the seams it uses for the clock.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "Evaluation.h"
+#include "SearchStop.h"
 #include "rules/MovePath.h"
 
 // Sent after every finished iteration of a search, on the thinking thread.
@@ -18,9 +20,23 @@ struct IterationReport {
     std::int64_t milliseconds = 0;                     // since the think began
 };
 
+// Sent when a think has ended, delivered or not, on the thinking thread.
+struct ThinkSummary {
+    std::uint64_t thinkId = 0;
+    int depth = 0;                                        // plies of the last finished iteration
+    SearchStop::Reason ended = SearchStop::Reason::None;  // what cut it short, if anything
+    std::size_t peakMemory = 0;  // bytes the table and the pool held at most
+    std::size_t memoryCap = 0;   // their cap at the end of the think
+    bool capReached = false;     // the table was full at some time and stored no more
+    std::int64_t milliseconds = 0;
+};
+
 struct ThinkHooks {
     // Called after each finished iteration; must not call back into the thread.
     std::function<void(const IterationReport&)> onIteration;
-    // The clock in whole seconds for the time limit and the draw; time() when empty.
+    // Called when a think ends, before it is delivered; must not call back into the thread.
+    std::function<void(const ThinkSummary&)> onEnd;
+    // The clock in whole seconds for the draw; time() when empty. (The time limit runs on the
+    // steady clock of the think's SearchStop.)
     std::function<std::int64_t()> clockSeconds;
 };

@@ -4,6 +4,10 @@
 #include <mutex>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "ManualResetEvent.h"
 #include "Think.h"
 #include "rules/MovePool.h"
@@ -21,6 +25,9 @@ struct ThinkingThread::Impl {
     ManualResetEvent stoppedEvent;      // the thread has given up a cancelled think
     ManualResetEvent quitEvent;         // the thread is to end
     ManualResetEvent threadEndedEvent;  // the thread has ended
+    // Reaches into the running search: a cancel or a move-now request is seen within a
+    // millisecond, so the window never waits long for the thread.
+    SearchStop stop;
 
     // Makes the test-and-reset of the think signal at delivery and in StopComputerMove one
     // step each, so that a think is delivered or acknowledged as stopped, never both.
@@ -58,16 +65,29 @@ void ThinkingThread::Impl::Finish(std::uint64_t id, const std::optional<std::str
     }
 }
 
+namespace {
+
+// The C library keeps what a think freed for later use, hundreds of megabytes after a deep one;
+// it goes back to the system so that a finished, stopped or abandoned think leaves none behind.
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
+
 void ThinkingThread::Impl::Run() {
     auto state = std::make_unique<SearchState>();
     state->table.CreateBuckets();
     ThinkContext context;
-    context.stillWanted = [this] { return thinkEvent.IsSet(); };
+    context.stop = &stop;
     context.clockSeconds = hooks.clockSeconds;
     if (!context.clockSeconds)
         context.clockSeconds = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
     context.seed = seed;
     context.onIteration = hooks.onIteration;
+    context.onEnd = hooks.onEnd;
     for (;;) {
         thinkEvent.Wait();
         if (quitEvent.IsSet()) break;
@@ -76,7 +96,10 @@ void ThinkingThread::Impl::Run() {
         Board position;
         if (!TakeThink(position, context.thinkId)) continue;
         Finish(context.thinkId, ThinkMove(*state, position, *options, context));
+        // After the answer, so that neither the window nor the user waits for it.
         state->table.ClearPositionTable();
+        ResetMovePool();
+        GiveBackFreedMemory();
     }
     state.reset();
     FreeMovePool();
@@ -109,6 +132,7 @@ ThinkingThread::~ThinkingThread() {
 std::uint64_t ThinkingThread::StartComputerMove() {
     std::lock_guard<std::mutex> lock(m_impl->signalLock);
     const std::uint64_t id = ++m_impl->lastId;
+    m_impl->stop.ClearRequests();
     m_impl->stoppedEvent.Reset();
     m_impl->thinkEvent.Set();
     return id;
@@ -119,10 +143,16 @@ void ThinkingThread::StopComputerMove() {
         std::lock_guard<std::mutex> lock(m_impl->signalLock);
         if (!m_impl->thinkEvent.IsSet()) return;  // delivered already, or nothing asked
         m_impl->thinkEvent.Reset();
+        m_impl->stop.RequestCancel();
         if (!m_impl->taken) return;  // the thread never started on it and will not
     }
     m_impl->stoppedEvent.Wait();
     m_impl->stoppedEvent.Reset();
+}
+
+void ThinkingThread::MoveNow() {
+    std::lock_guard<std::mutex> lock(m_impl->signalLock);
+    if (m_impl->thinkEvent.IsSet()) m_impl->stop.RequestMoveNow();
 }
 
 bool ThinkingThread::IsThinking() const {

@@ -48,6 +48,9 @@ class ThinkingThread {
     // If a think is wanted and not yet delivered: cancels it and waits until the thread has
     // stopped. Excluded against delivery, so a think is either delivered or stopped, never both.
     void StopComputerMove();
+    // Ends a think early: it answers at once with the move chosen from its finished iterations
+    // (after the first, which takes microseconds). Nothing happens when no think is wanted.
+    void MoveNow();
     // A think is wanted and neither delivered nor cancelled.
     bool IsThinking() const;
 

@@ -100,6 +100,29 @@ const std::uint8_t* StorePoolList(const MoveList& list) {
     return start;
 }
 
+const std::uint8_t* CopyPoolList(const MoveList& list, std::uint8_t* out) {
+    static_assert(MaxPoolListBytes == MaxListRecords * (MaxPathSquares + 1) + 1);
+    MovePool& pool = ThePool();
+    if (list.QuietFlag) {
+        const auto bytes = static_cast<std::size_t>(pool.cursor - list.quietStart);
+        pool.cursor = list.quietStart;
+        if (bytes == 0) return nullptr;
+        std::memcpy(out, list.quietStart, bytes);
+        out[bytes] = 0;
+        return out;
+    }
+    if (list.count == 0) return nullptr;
+    std::uint8_t* p = out;
+    for (int i = 0; i < list.count; ++i) {
+        const MovePath& path = list.records[i];
+        *p++ = path.count;
+        std::memcpy(p, path.squares, path.count);
+        p += path.count;
+    }
+    *p = 0;
+    return out;
+}
+
 std::uint8_t* MovePoolMark() {
     EnsureMovePool();
     return ThePool().cursor;

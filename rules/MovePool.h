@@ -41,6 +41,11 @@ void EnsureMovePool();
 
 // Stores a generator's output as a PoolList; null when the side has no move.
 const std::uint8_t* StorePoolList(const MoveList& list);
+// The same list written to out and not kept in the pool (a search that may store no more holds
+// it for one node): quiet moves the generator wrote at the cursor are given back. out needs room
+// for MaxPoolListBytes. Null when the side has no move.
+constexpr std::size_t MaxPoolListBytes = 512 * 15 + 1;  // MaxListRecords paths of 14 squares
+const std::uint8_t* CopyPoolList(const MoveList& list, std::uint8_t* out);
 
 // Perft and the window list moves without keeping them: they take the cursor back afterwards.
 // The mark must lie in the newest block.

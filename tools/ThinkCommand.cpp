@@ -1,4 +1,6 @@
 // korvex-cli think: the computer's move in a position, through the same thread the game uses.
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <future>
 #include <optional>
@@ -18,6 +20,7 @@ struct ThinkArguments {
     bool reverse = false;
     std::optional<bool> conserveMemory;  // otherwise as the level has it
     std::optional<unsigned> seed;
+    bool memory = false;  // report the peak memory
 };
 
 std::optional<long long> Number(const std::string& text) {
@@ -57,6 +60,8 @@ std::optional<int> ParseThinkArguments(const std::vector<std::string>& args, Thi
             out.conserveMemory = true;
         } else if (a == "--no-conserve-memory") {
             out.conserveMemory = false;
+        } else if (a == "--memory") {
+            out.memory = true;
         } else if (a.starts_with("--")) {
             return CliError("unknown option '" + a + "'");
         } else if (havePosition) {
@@ -93,6 +98,21 @@ void PrintIteration(const IterationReport& report, const Board& shown, bool turn
     std::fflush(stdout);
 }
 
+// Before the move: a think the time limit cut short says where.
+void PrintEnd(const ThinkSummary& summary) {
+    if (summary.ended == SearchStop::Reason::TimeUp)
+        std::printf("time limit reached in depth %d\n", summary.depth + 2);
+}
+
+// After the move: what the table and the pool held at most, and the whole process.
+void PrintMemory(const ThinkSummary& summary) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("memory peak %zu KiB of table and pool (cap %zu KiB%s), process peak %ld KiB\n",
+                summary.peakMemory / 1024, summary.memoryCap / 1024,
+                summary.capReached ? ", cap reached" : "", usage.ru_maxrss);
+}
+
 }  // namespace
 
 int RunThink(const std::vector<std::string>& args) {
@@ -113,6 +133,11 @@ int RunThink(const std::vector<std::string>& args) {
     std::promise<std::string> answer;
     ThinkHooks hooks;
     hooks.onIteration = [&](const IterationReport& r) { PrintIteration(r, shown, turned); };
+    ThinkSummary summary;
+    hooks.onEnd = [&](const ThinkSummary& s) {
+        summary = s;
+        PrintEnd(s);
+    };
     ThinkingThread thread(
         &board, &options, [&](std::uint64_t, const std::string& move) { answer.set_value(move); },
         a.seed, std::move(hooks));
@@ -120,10 +145,10 @@ int RunThink(const std::vector<std::string>& args) {
     const std::string move = answer.get_future().get();
 
     MovePath path;
-    if (move.empty() || !PathFromString(move, path)) {
+    if (move.empty() || !PathFromString(move, path))
         std::printf("none\n");
-        return 0;
-    }
-    std::printf("%s\n", MoveText(Unturned(path, turned), shown).c_str());
+    else
+        std::printf("%s\n", MoveText(Unturned(path, turned), shown).c_str());
+    if (a.memory) PrintMemory(summary);
     return 0;
 }

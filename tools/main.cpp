@@ -16,6 +16,7 @@ constexpr const char* kUsage =
     "       korvex-cli moves [POSITION]\n"
     "       korvex-cli think [POSITION] [--level 1..7] [--time SECONDS] [--reverse]\n"
     "                        [--conserve-memory | --no-conserve-memory] [--seed N]\n"
+    "                        [--memory]\n"
     "       korvex-cli pdn FILE.pdn\n"
     "       korvex-cli --help | --version\n"
     "POSITION is a saved game (.kvx), the final position of a game in a PDN file\n"

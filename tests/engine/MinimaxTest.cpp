@@ -60,7 +60,9 @@ Board RandomBoard(std::mt19937& rng, bool withKings) {
     return b;
 }
 
-void CompareWithMinimax(bool withKings, int maxDepth, int positions) {
+// tableFull: the table is at its memory cap from the start, so the search stores nothing; it is
+// then a plain alpha-beta and must agree with minimax even where positions repeat.
+void CompareWithMinimax(bool withKings, int maxDepth, int positions, bool tableFull = false) {
     std::mt19937 rng(withKings ? 7u : 3u);
     auto st = std::make_unique<SearchState>();
     int compared = 0;
@@ -71,13 +73,22 @@ void CompareWithMinimax(bool withKings, int maxDepth, int positions) {
         ResetMovePool();
         st->table.ClearPositionTable();
         st->SearchNormalGame = normal;
+        if (tableFull) {
+            st->memoryCap = 0;
+            st->NoteMemory();
+        }
+        const std::uint8_t* cursor = ThePool().cursor;
         Score guess = 0;
         for (int depth = 2; depth <= maxDepth; depth += 2) {
             Minimax reference{depth, normal, {}, false, 0};
             const int want = reference.Score(b, 1);
             st->IterationDepth = static_cast<std::uint8_t>(depth);
             guess = MtdfSearch(*st, b, guess);
-            if (reference.repeats) continue;
+            if (tableFull) {
+                EXPECT_EQ(st->table.EntryCount(), 0u);
+                EXPECT_EQ(ThePool().cursor, cursor);
+            }
+            if (reference.repeats && !tableFull) continue;
             ++compared;
             EXPECT_EQ(guess, want) << PositionText({b, Side::User}) << " depth " << depth;
         }
@@ -91,6 +102,11 @@ TEST(MtdfAgainstMinimax, MenOnlyDepthsTwoToSix) {
 
 TEST(MtdfAgainstMinimax, WithKingsWhereNothingRepeats) {
     CompareWithMinimax(true, 4, 40);
+}
+
+TEST(MtdfAgainstMinimax, ATableAtItsCapStoresNothingAndStaysSound) {
+    CompareWithMinimax(false, 6, 20, true);
+    CompareWithMinimax(true, 4, 20, true);
 }
 
 }  // namespace

@@ -146,7 +146,6 @@ TEST(SearchAgainstReference, EveryIterationScoresAndCountsTheSame) {
         options.conserveMemory = n % 4 == 1;
         std::vector<std::pair<std::vector<Score>, std::uint64_t>> got;
         ThinkContext context;
-        context.stillWanted = [] { return true; };
         context.clockSeconds = [] { return std::int64_t{0}; };
         context.seed = 1u;
         context.onIteration = [&](const IterationReport& r) {

@@ -3,21 +3,27 @@
 #include <set>
 
 #include "EngineTestSupport.h"
+#include "engine/MoveChoice.h"
 #include "engine/Think.h"
 #include "rules/MoveListing.h"
 
 namespace {
 
+using namespace std::chrono_literals;
+
 class ThinkTest : public ::testing::Test {
   protected:
     ThinkTest() {
-        context.stillWanted = [] { return true; };
+        context.stop = &stop;
+        stop.SetClock([this] { return clock ? clock() : now; });
         context.clockSeconds = [this] { return seconds; };
         context.seed = 1u;
         context.onIteration = [this](const IterationReport& r) {
             depths.push_back(r.depth);
+            scores.push_back(r.scores);
             if (afterIteration) afterIteration(r);
         };
+        context.onEnd = [this](const ThinkSummary& s) { summary = s; };
     }
     std::optional<std::string> Think(const Board& b) { return ThinkMove(*st, b, options, context); }
 
@@ -25,7 +31,12 @@ class ThinkTest : public ::testing::Test {
     ThinkOptions options;
     ThinkContext context;
     std::int64_t seconds = 1000;
+    SearchStop stop;
+    SearchStop::Clock::time_point now{};
+    std::function<SearchStop::Clock::time_point()> clock;  // instead of now when set
     std::vector<int> depths;
+    IterationScoreTable scores;
+    ThinkSummary summary;
     std::function<void(const IterationReport&)> afterIteration;
 };
 
@@ -63,9 +74,10 @@ TEST_F(ThinkTest, TimeLimitIsReadBetweenIterations) {
     options.timeLimitOn = true;
     options.timeLimitSeconds = 1;
     // The clock moves on one second during every iteration.
-    afterIteration = [this](const IterationReport&) { ++seconds; };
+    afterIteration = [this](const IterationReport&) { now += 1s; };
     ASSERT_TRUE(Think(Small));
     EXPECT_EQ(depths, std::vector<int>{2});
+    EXPECT_EQ(summary.ended, SearchStop::Reason::TimeUp);
     depths.clear();
     options.timeLimitSeconds = 3;
     ASSERT_TRUE(Think(Small));
@@ -73,12 +85,46 @@ TEST_F(ThinkTest, TimeLimitIsReadBetweenIterations) {
     depths.clear();
     // Switched off during the think: takes effect at once.
     afterIteration = [this](const IterationReport&) {
-        ++seconds;
+        now += 1s;
         options.timeLimitOn = false;
     };
     options.searchDepth = 8;
     ASSERT_TRUE(Think(Small));
     EXPECT_EQ(depths, (std::vector<int>{2, 4, 6, 8}));
+    EXPECT_EQ(summary.ended, SearchStop::Reason::None);
+}
+
+// Kings on both sides: the deeper iterations take millions of nodes.
+const Board Kings = BoardOf("B:WKa1,Kc1,Ke1,Kg1,c3:BKb8,Kd8,Kf8,Kh8,f6");
+
+TEST_F(ThinkTest, TimeRunningOutInsideAnIterationChoosesFromTheFinishedOnes) {
+    options.searchDepth = 14;
+    options.timeLimitOn = true;
+    options.timeLimitSeconds = 5;
+    int looks = 0;
+    afterIteration = [&](const IterationReport& r) {
+        if (r.depth == 4) clock = [&] { return now + (++looks > 2 ? 5s : 0s); };
+    };
+    const auto move = Think(Kings);
+    ASSERT_TRUE(move);
+    EXPECT_EQ(depths, (std::vector<int>{2, 4}));
+    EXPECT_EQ(summary.ended, SearchStop::Reason::TimeUp);
+    EXPECT_EQ(summary.depth, 4);
+    // The choice the rules make from the two finished iterations (level 7, same seed).
+    std::vector<MovePath> candidates;
+    const auto root = LegalMoves(Kings, Side::Opponent);
+    for (std::size_t j : ChooseCandidates(scores, 1, 14, MaterialBalance(Kings)))
+        candidates.push_back(root[j]);
+    ScreenCandidates(candidates, Kings);
+    EXPECT_EQ(*move, PathToString(candidates[DrawPlace(1u, candidates.size())]));
+}
+
+TEST_F(ThinkTest, MoveNowWaitsForTheFirstIterationOnly) {
+    options.searchDepth = 14;
+    stop.RequestMoveNow();  // before the think has begun
+    ASSERT_TRUE(Think(Kings));
+    EXPECT_EQ(depths, std::vector<int>{2});
+    EXPECT_EQ(summary.ended, SearchStop::Reason::MoveNow);
 }
 
 TEST_F(ThinkTest, ConserveMemoryEmptiesTheTableAfterEachRootMoveOfTheLastIteration) {
@@ -93,12 +139,28 @@ TEST_F(ThinkTest, ConserveMemoryEmptiesTheTableAfterEachRootMoveOfTheLastIterati
     ASSERT_TRUE(kept && conserved);
 }
 
-TEST_F(ThinkTest, CancelAfterARootMoveGivesNothing) {
-    int asked = 0;
-    context.stillWanted = [&] { return ++asked < 2; };
+TEST_F(ThinkTest, CancelGivesNothingWhereverItComes) {
+    options.searchDepth = 14;
+    afterIteration = [this](const IterationReport&) { stop.RequestCancel(); };
     EXPECT_EQ(Think(Small), std::nullopt);
-    EXPECT_EQ(asked, 2);  // looked at after each root move
-    EXPECT_TRUE(depths.empty());
+    EXPECT_EQ(depths, std::vector<int>{2});
+    EXPECT_EQ(summary.ended, SearchStop::Reason::Cancelled);
+    // Inside an iteration: the clock (looked at with a limit set) raises it at its third look.
+    stop.ClearRequests();
+    depths.clear();
+    options.timeLimitOn = true;
+    options.timeLimitSeconds = 600;
+    int looks = 0;
+    afterIteration = [&](const IterationReport& r) {
+        if (r.depth == 4)
+            clock = [&] {
+                if (++looks == 3) stop.RequestCancel();
+                return now;
+            };
+    };
+    EXPECT_EQ(Think(Kings), std::nullopt);
+    EXPECT_EQ(depths, (std::vector<int>{2, 4}));
+    EXPECT_EQ(summary.ended, SearchStop::Reason::Cancelled);
 }
 
 TEST_F(ThinkTest, TheDrawFollowsTheSeed) {

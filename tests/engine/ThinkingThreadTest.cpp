@@ -10,6 +10,7 @@
 
 #include "EngineTestSupport.h"
 #include "engine/ThinkingThread.h"
+#include "rules/MoveListing.h"
 
 namespace {
 
@@ -148,6 +149,76 @@ TEST_F(ThinkingThreadTest, QuitEndsTheThreadIdleOrThinking) {
     AwaitStarted();
     thread.reset();  // cancels the think, then ends the thread
     EXPECT_EQ(DeliveryCount(), 0u);
+}
+
+// Kings on both sides: a think at the top level runs for minutes unless something ends it.
+const Board Kings = BoardOf("B:WKa1,Kc1,Ke1,Kg1,c3:BKb8,Kd8,Kf8,Kh8,f6");
+
+// Hooks that note the finished iterations and the summary, and say when depth has finished.
+ThinkHooks Observe(std::atomic<int>& lastDepth, ThinkSummary& summary, std::mutex& mutex) {
+    ThinkHooks hooks;
+    hooks.onIteration = [&](const IterationReport& r) { lastDepth = r.depth; };
+    hooks.onEnd = [&](const ThinkSummary& s) {
+        std::lock_guard<std::mutex> lock(mutex);
+        summary = s;
+    };
+    return hooks;
+}
+
+void AwaitDepth(const std::atomic<int>& lastDepth, int depth) {
+    while (lastDepth < depth) std::this_thread::sleep_for(1ms);
+}
+
+TEST_F(ThinkingThreadTest, StopReachesIntoTheSearch) {
+    std::atomic<int> lastDepth{0};
+    ThinkSummary summary;
+    std::mutex summaryMutex;
+    Make(Kings, 14, Observe(lastDepth, summary, summaryMutex));
+    thread->StartComputerMove();
+    AwaitDepth(lastDepth, 6);  // the next iteration takes seconds
+    thread->StopComputerMove();
+    EXPECT_FALSE(thread->IsThinking());
+    EXPECT_EQ(DeliveryCount(), 0u);
+    {
+        std::lock_guard<std::mutex> lock(summaryMutex);
+        EXPECT_EQ(summary.ended, SearchStop::Reason::Cancelled);
+    }
+    options.searchDepth = 4;
+    EXPECT_TRUE(AwaitDelivery(thread->StartComputerMove()));
+}
+
+TEST_F(ThinkingThreadTest, MoveNowAndTheTimeLimitAnswerFromFinishedIterations) {
+    std::atomic<int> lastDepth{0};
+    ThinkSummary summary;
+    std::mutex summaryMutex;
+    Make(Kings, 14, Observe(lastDepth, summary, summaryMutex));
+    const auto legal = LegalMoves(Kings, Side::Opponent);
+    auto isLegal = [&](const std::string& move) {
+        for (const MovePath& m : legal)
+            if (PathToString(m) == move) return true;
+        return false;
+    };
+    const std::uint64_t first = thread->StartComputerMove();
+    AwaitDepth(lastDepth, 6);
+    thread->MoveNow();
+    const auto move = AwaitDelivery(first);
+    ASSERT_TRUE(move);
+    EXPECT_TRUE(isLegal(*move));
+    {
+        std::lock_guard<std::mutex> lock(summaryMutex);
+        EXPECT_EQ(summary.ended, SearchStop::Reason::MoveNow);
+        EXPECT_GE(summary.depth, 6);
+    }
+    thread->MoveNow();  // no think: nothing happens, and the next think is not cut short by it
+    options.timeLimitOn = true;
+    options.timeLimitSeconds = 1;
+    const std::uint64_t second = thread->StartComputerMove();
+    const auto limited = AwaitDelivery(second);
+    ASSERT_TRUE(limited);
+    EXPECT_TRUE(isLegal(*limited));
+    std::lock_guard<std::mutex> lock(summaryMutex);
+    EXPECT_EQ(summary.ended, SearchStop::Reason::TimeUp);
+    EXPECT_GE(summary.depth, 2);
 }
 
 }  // namespace
