@@ -5,3 +5,10 @@ add_executable(korvex_engine_bench engine_think.cpp)
 target_link_libraries(korvex_engine_bench PRIVATE korvex_engine korvex_warnings benchmark::benchmark)
 target_compile_definitions(korvex_engine_bench
     PRIVATE KORVEX_ENGINE_POSITIONS="${CMAKE_CURRENT_SOURCE_DIR}/engine_positions.txt")
+
+# How quickly the thinking thread lets go (stop, Move Now, time limit, closing) and the memory it
+# leaves behind: a plain program printing a table and the median and maximum of each.
+add_executable(korvex_engine_stop_bench engine_stop.cpp)
+target_link_libraries(korvex_engine_stop_bench PRIVATE korvex_engine korvex_warnings)
+target_compile_definitions(korvex_engine_stop_bench
+    PRIVATE KORVEX_ENGINE_POSITIONS="${CMAKE_CURRENT_SOURCE_DIR}/engine_positions.txt")
