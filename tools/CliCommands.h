@@ -18,3 +18,5 @@ int RunPerft(const std::vector<std::string>& args);
 int RunMoves(const std::vector<std::string>& args);
 int RunThink(const std::vector<std::string>& args);
 int RunPdn(const std::vector<std::string>& args);
+int RunMatch(const std::vector<std::string>& args);
+int RunOpenings(const std::vector<std::string>& args);

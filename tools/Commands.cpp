@@ -6,6 +6,8 @@ const std::vector<CliCommand>& CliCommands() {
         {"moves", RunMoves},
         {"think", RunThink},
         {"pdn", RunPdn},
+        {"match", RunMatch},
+        {"openings", RunOpenings},
     };
     return commands;
 }

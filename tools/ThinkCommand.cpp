@@ -8,6 +8,7 @@
 
 #include "CliCommands.h"
 #include "CliPosition.h"
+#include "engine/MasterSearch.h"
 #include "engine/ThinkingThread.h"
 #include "rules/MovePath.h"
 
@@ -16,7 +17,7 @@ namespace {
 struct ThinkArguments {
     Position position{InitialBoard(), Side::User};
     int level = 5;
-    std::optional<int> seconds;
+    std::optional<double> seconds;
     bool reverse = false;
     std::optional<bool> conserveMemory;  // otherwise as the level has it
     std::optional<unsigned> seed;
@@ -34,6 +35,17 @@ std::optional<long long> Number(const std::string& text) {
     }
 }
 
+std::optional<double> Seconds(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const double t = std::stod(text, &used);
+        if (used != text.size()) return std::nullopt;
+        return t;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 // Returns an exit status when the arguments are refused.
 std::optional<int> ParseThinkArguments(const std::vector<std::string>& args, ThinkArguments& out) {
     bool havePosition = false;
@@ -43,12 +55,12 @@ std::optional<int> ParseThinkArguments(const std::vector<std::string>& args, Thi
         if (takesValue && i + 1 >= args.size()) return CliError(a + " needs a value");
         if (a == "--level") {
             const auto n = Number(args[++i]);
-            if (!n || *n < 1 || *n > 7) return CliError("--level must be 1 to 7");
+            if (!n || *n < 1 || *n > 8) return CliError("--level must be 1 to 8");
             out.level = static_cast<int>(*n);
         } else if (a == "--time") {
-            const auto n = Number(args[++i]);
-            if (!n || *n < 1 || *n > 600) return CliError("--time must be 1 to 600 seconds");
-            out.seconds = static_cast<int>(*n);
+            const auto t = Seconds(args[++i]);
+            if (!t || *t <= 0 || *t > 600) return CliError("--time must be 1 to 600 seconds");
+            out.seconds = *t;
         } else if (a == "--seed") {
             const auto n = Number(args[++i]);
             if (!n || *n < 0 || *n > 0xffffffffLL)
@@ -74,6 +86,9 @@ std::optional<int> ParseThinkArguments(const std::vector<std::string>& args, Thi
             havePosition = true;
         }
     }
+    // The seven levels count time in whole seconds; the Master takes fractions.
+    if (out.level < 8 && out.seconds && (*out.seconds < 1 || *out.seconds != static_cast<int>(*out.seconds)))
+        return CliError("--time must be 1 to 600 seconds");
     return std::nullopt;
 }
 
@@ -113,11 +128,37 @@ void PrintMemory(const ThinkSummary& summary) {
                 summary.capReached ? ", cap reached" : "", usage.ru_maxrss);
 }
 
+// The Master plays either side as it stands; it prints its iterations and the move.
+int ThinkMaster(const ThinkArguments& a) {
+    const Board& board = a.position.board;
+    MasterSearch master;
+    MasterRequest request;
+    request.board = board;
+    request.toMove = a.position.toMove;
+    request.normalGame = !a.reverse;
+    request.limits.seconds = a.seconds.value_or(MasterDefaultSeconds);
+    request.onIteration = [&](const MasterIteration& it) {
+        std::printf("depth %d: %s %d nodes %llu ms %lld\n", it.depth,
+                    MoveText(it.best, board).c_str(), it.score,
+                    static_cast<unsigned long long>(it.nodes),
+                    static_cast<long long>(it.milliseconds));
+        std::fflush(stdout);
+    };
+    const MasterResult result = master.Think(request);
+    if (!result.move) {
+        std::printf("none\n");
+        return 0;
+    }
+    std::printf("%s\n", MoveText(*result.move, board).c_str());
+    return 0;
+}
+
 }  // namespace
 
 int RunThink(const std::vector<std::string>& args) {
     ThinkArguments a;
     if (auto status = ParseThinkArguments(args, a)) return *status;
+    if (a.level == 8) return ThinkMaster(a);
 
     const bool turned = a.position.toMove == Side::User;
     const Board shown = a.position.board;
@@ -127,7 +168,7 @@ int RunThink(const std::vector<std::string>& args) {
     options.searchDepth = static_cast<std::uint8_t>(2 * a.level);
     options.conserveMemory = a.conserveMemory.value_or(a.level >= 6);
     options.timeLimitOn = a.seconds.has_value();
-    options.timeLimitSeconds = a.seconds.value_or(3);
+    options.timeLimitSeconds = static_cast<int>(a.seconds.value_or(3));
     options.normalGame = !a.reverse;
 
     std::promise<std::string> answer;

@@ -1,0 +1,44 @@
+#include "DrawTracker.h"
+
+#include <algorithm>
+
+#include "MasterTable.h"
+
+namespace {
+
+int PieceCount(const Board& board) {
+    int n = 0;
+    for (int s = 0; s < NumSquares; ++s) n += (board[s] & (UserBit | OpponentBit)) ? 1 : 0;
+    return n;
+}
+
+Side Other(Side s) {
+    return s == Side::User ? Side::Opponent : Side::User;
+}
+
+}  // namespace
+
+void DrawTracker::Reset(const Board& board, Side toMove) {
+    m_keys.assign(1, ZobristKey(PieceSetsOf(board), toMove));
+    m_kingPlies = 0;
+}
+
+void DrawTracker::Played(const Board& before, const MovePath& move, const Board& after,
+                         Side mover) {
+    const bool kingMove = (before[move.first()] & KingBit) != 0;
+    const bool capture = PieceCount(after) != PieceCount(before);
+    const std::uint64_t key = ZobristKey(PieceSetsOf(after), Other(mover));
+    if (kingMove && !capture) {
+        ++m_kingPlies;
+        m_keys.push_back(key);
+    } else {
+        // A man's move or a capture can never be undone: no earlier position comes back.
+        m_kingPlies = 0;
+        m_keys.assign(1, key);
+    }
+}
+
+bool DrawTracker::Threefold() const {
+    if (m_keys.empty()) return false;
+    return std::count(m_keys.begin(), m_keys.end(), m_keys.back()) >= 3;
+}

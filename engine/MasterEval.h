@@ -1,0 +1,74 @@
+// The Master level's judgement of a position: positional terms as well as material, a separate
+// set of weights for the reverse game, and what it knows of endings with kings only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "rules/Board.h"
+#include "rules/Generate.h"
+
+// Scores of the Master search are in hundredths of a man, from the side to move's view.
+constexpr int MasterWin = 30000;
+constexpr int MasterWinBound = MasterWin - 1000;  // scores beyond it are won or lost by force
+
+// The board as square sets, one per piece code.
+struct PieceSets {
+    std::uint32_t userMen = 0, userKings = 0, oppMen = 0, oppKings = 0, empty = 0;
+};
+PieceSets PieceSetsOf(const Board& board);
+
+// Every term the evaluation weighs, each the side's value less the other side's. Terms that
+// change with the stage of the game come in a pair: one weighted by the pieces on the board,
+// one by the pieces gone, so a king is worth more the emptier the board.
+enum MasterFeature : int {
+    FeatMan,
+    FeatKingMid,
+    FeatKingEnd,
+    FeatAdvanceMid,     // rows the men have advanced
+    FeatAdvanceEnd,
+    FeatCentreMen,      // men on the four centre squares
+    FeatInnerMen,       // men on the twelve squares around them
+    FeatGoldenGuard,    // men on the two back squares that guard promotion best (c1, e1)
+    FeatCornerGuard,    // men on the other two back squares
+    FeatKingMainRoad,   // kings on the long diagonal a1-h8
+    FeatKingDoubles,    // kings on the two diagonals beside it (g1-a7, h2-b8)
+    FeatMobility,       // men's steps and kings' free neighbours
+    FeatRunaway,        // a man one step from promotion with its way open
+    FeatNearRunaway,    // a man two steps away with a free path
+    FeatBlockedMen,     // men that cannot step forward
+    FeatTrappedKings,   // kings without a free neighbour
+    FeatFlankImbalance, // how lopsided the men stand between the two halves of the board
+    FeatTradeDown,      // ahead in material, the fewer pieces the better
+    FeatTempo,          // to move: a constant for the side to move
+    MasterFeatureCount
+};
+
+using MasterWeights = std::array<int, MasterFeatureCount>;
+using MasterFeatures = std::array<int, MasterFeatureCount>;
+
+// The weights of the ordinary and the reverse game (see MasterEval.cpp for where they come from).
+const MasterWeights& OrdinaryWeights();
+const MasterWeights& ReverseWeights();
+
+// The feature values of a position from the side to move's view. Features are in units such
+// that score = sum(weight * feature) / MasterFeatureScale.
+constexpr int MasterFeatureScale = 24;
+void MasterFeaturesOf(const PieceSets& sets, Side toMove, MasterFeatures& out);
+
+// The static score of a position for the side to move.
+int MasterEvaluate(const Board& board, Side toMove, bool normalGame);
+int MasterEvaluate(const PieceSets& sets, Side toMove, bool normalGame);
+
+// Endings with kings only, ordinary game: whether the material on the board can be won at all.
+enum class KingsOnlyVerdict { NotKingsOnly, Drawn, StrongWins, Unclear };
+KingsOnlyVerdict KingsOnlyOutlook(const PieceSets& sets, bool& userIsStrong);
+
+// A square set seen from the other side of the board (square s becomes 31 - s).
+constexpr std::uint32_t TurnedSet(std::uint32_t x) {
+    x = ((x >> 1) & 0x55555555u) | ((x & 0x55555555u) << 1);
+    x = ((x >> 2) & 0x33333333u) | ((x & 0x33333333u) << 2);
+    x = ((x >> 4) & 0x0F0F0F0Fu) | ((x & 0x0F0F0F0Fu) << 4);
+    x = ((x >> 8) & 0x00FF00FFu) | ((x & 0x00FF00FFu) << 8);
+    return (x >> 16) | (x << 16);
+}

@@ -1,0 +1,44 @@
+// A position as the Master search carries it, and its move list with the ordering scores.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "MasterEval.h"
+#include "rules/Board.h"
+#include "rules/Generate.h"
+#include "rules/MovePath.h"
+
+constexpr int MaxMasterPly = 120;
+
+struct MasterNode {
+    Board board{};
+    PieceSets sets;
+    std::uint64_t key = 0;
+    Side side = Side::Opponent;
+    int kingPlies = 0;  // king moves without a capture in a row up to here
+};
+
+// Quiet moves are decoded from the pool into the list's records, so every move of a node is a
+// MovePath, and its index in generator order names it in the table.
+struct MasterNodeLists {
+    MoveList list;
+    bool capture = false;
+    std::array<int, MaxListRecords> score;
+    std::array<std::uint16_t, MaxListRecords> order;
+};
+
+Side OtherSide(Side s);
+MasterNode RootNode(const Board& board, Side toMove, int kingPlies);
+void GenerateNodeMoves(const MasterNode& n, MasterNodeLists& lists);
+void MakeChild(const MasterNode& n, const MovePath& move, bool capture, MasterNode& child);
+// Whether the side could capture if it were its turn.
+bool CanCapture(const PieceSets& sets, Side side);
+
+inline std::uint16_t QuietCode(const MovePath& m) {
+    return static_cast<std::uint16_t>(m.first() | (m.last() << 8));
+}
+inline bool Promotes(const MasterNode& n, const MovePath& m) {
+    if (n.board[m.first()] & KingBit) return false;
+    return n.side == Side::User ? m.last() < 4 : m.last() >= 28;
+}

@@ -1,0 +1,172 @@
+#include "MasterSearch.h"
+
+#include <algorithm>
+
+#include "MasterSearchImpl.h"
+
+bool MasterSearch::Impl::Repeated(const MasterNode& n, int ply) const {
+    const std::size_t here = keyBase + static_cast<std::size_t>(ply);
+    for (std::size_t back = 2; back <= static_cast<std::size_t>(n.kingPlies) && back <= here;
+         back += 2)
+        if (keys[here - back] == n.key) return true;
+    return false;
+}
+
+void MasterSearch::Impl::OrderMoves(const MasterNode& n, MasterNodeLists& l, int ply,
+                                    int ttMove) {
+    const MoveList& list = l.list;
+    const int side = n.side == Side::User ? 0 : 1;
+    for (int i = 0; i < list.count; ++i) {
+        const MovePath& m = list.records[i];
+        int score;
+        if (i == ttMove) {
+            score = 1 << 30;
+        } else if (l.capture) {
+            score = (1 << 20) + m.count;
+        } else {
+            const std::uint16_t code = QuietCode(m);
+            if (code == killers[ply][0])
+                score = 1 << 19;
+            else if (code == killers[ply][1])
+                score = 1 << 18;
+            else if (Promotes(n, m))
+                score = 1 << 17;
+            else
+                score = history[side][m.first()][m.last()];
+        }
+        l.score[i] = score;
+        l.order[i] = static_cast<std::uint16_t>(i);
+    }
+}
+
+int MasterSearch::Impl::PickNext(MasterNodeLists& l, int i) const {
+    int best = i;
+    for (int k = i + 1; k < l.list.count; ++k)
+        if (l.score[l.order[k]] > l.score[l.order[best]]) best = k;
+    std::swap(l.order[i], l.order[best]);
+    return l.order[i];
+}
+
+void MasterSearch::Impl::RewardQuiet(const MasterNode& n, const MovePath& m, int ply, int depth) {
+    const std::uint16_t code = QuietCode(m);
+    if (killers[ply][0] != code) {
+        killers[ply][1] = killers[ply][0];
+        killers[ply][0] = code;
+    }
+    int& h = history[n.side == Side::User ? 0 : 1][m.first()][m.last()];
+    h = std::min(h + depth * depth, 1 << 16);
+}
+
+int MasterSearch::Impl::Child(const MasterNode& n, int ply, int index, int depth, int alpha,
+                              int beta, int reduce) {
+    MasterNodeLists& l = nodes[static_cast<std::size_t>(ply)];
+    MasterNode child;
+    MakeChild(n, l.list.records[index], l.capture, child);
+    keys[keyBase + static_cast<std::size_t>(ply) + 1] = child.key;
+    if (reduce < 0) return -Search(child, ply + 1, depth, -beta, -alpha);  // the first move
+    if (reduce > 0) {
+        const int s = -Search(child, ply + 1, depth - reduce, -alpha - 1, -alpha);
+        if (s <= alpha) return s;
+    }
+    if (beta - alpha > 1) {
+        // A later move of a principal node is first tried with a null window.
+        const int s = -Search(child, ply + 1, depth, -alpha - 1, -alpha);
+        if (s <= alpha || s >= beta) return s;
+    }
+    return -Search(child, ply + 1, depth, -beta, -alpha);
+}
+
+int MasterSearch::Impl::Search(const MasterNode& n, int ply, int depth, int alpha, int beta) {
+    const bool pvNode = beta - alpha > 1;
+    if (ply > 0) {
+        if (n.kingPlies >= KingMoveDrawPlies || Repeated(n, ply)) return 0;
+        alpha = std::max(alpha, -MasterWin + ply);
+        beta = std::min(beta, MasterWin - ply - 1);
+        if (alpha >= beta) return alpha;
+    }
+    if (depth <= 0) return Quiesce(n, ply, alpha, beta, true);
+    ++count;
+    CheckLimits();
+    if (aborted) return 0;
+    if (ply >= MaxMasterPly - 1) return Evaluate(n);
+
+    int ttMove = -1;
+    if (const TableEntry* e = table.Probe(n.key)) {
+        ttMove = e->move - 1;
+        const int s = ScoreFromTable(e->score, ply);
+        if (!pvNode && e->depth >= depth &&
+            (e->bound() == Bound::Exact || (e->bound() == Bound::Lower && s >= beta) ||
+             (e->bound() == Bound::Upper && s <= alpha)))
+            return s;
+    }
+    MasterNodeLists& l = nodes[static_cast<std::size_t>(ply)];
+    GenerateNodeMoves(n, l);
+    const int moves = l.list.count;
+    if (moves == 0) return Terminal(ply);
+    if (ttMove >= moves) ttMove = -1;
+    OrderMoves(n, l, ply, ttMove);
+    // A forced move costs the opponent nothing to answer: look one ply further.
+    const int next = depth - 1 + (moves == 1 ? 1 : 0);
+
+    const int startAlpha = alpha;
+    int best = -MasterInfinite, bestIndex = -1;
+    for (int i = 0; i < moves; ++i) {
+        const int idx = PickNext(l, i);
+        const MovePath& m = l.list.records[idx];
+        int reduce = 0;
+        if (!l.capture && depth >= 3 && i >= 3 && l.score[idx] < (1 << 17)) {
+            reduce = (i >= 6 && depth >= 5) ? 2 : 1;
+            if (pvNode) --reduce;
+        }
+        const int s = Child(n, ply, idx, next, alpha, beta, i == 0 ? -1 : reduce);
+        if (aborted) return 0;
+        if (s > best) {
+            best = s;
+            bestIndex = idx;
+            if (s > alpha) {
+                alpha = s;
+                if (alpha >= beta) {
+                    if (!l.capture) RewardQuiet(n, m, ply, depth);
+                    break;
+                }
+            }
+        }
+    }
+    const Bound bound = best >= beta ? Bound::Lower : best > startAlpha ? Bound::Exact : Bound::Upper;
+    table.Store(n.key, ScoreToTable(best, ply), depth, bound, bound == Bound::Upper ? -1 : bestIndex);
+    return best;
+}
+
+// Captures are compulsory, so a side that can capture has no quiet choice to stand on: its
+// captures are all followed. A quiet position is scored as it stands, unless the other side
+// threatens a capture; then each move is tried once, to see whether the threat can be met.
+int MasterSearch::Impl::Quiesce(const MasterNode& n, int ply, int alpha, int beta, bool threats) {
+    ++count;
+    CheckLimits();
+    if (aborted) return 0;
+    if (ply >= MaxMasterPly - 1) return Evaluate(n);
+    MasterNodeLists& l = nodes[static_cast<std::size_t>(ply)];
+    GenerateNodeMoves(n, l);
+    const int moves = l.list.count;
+    if (moves == 0) return Terminal(ply);
+    if (!l.capture) {
+        const int standing = Evaluate(n);
+        if (!threats || standing <= alpha || !CanCapture(n.sets, OtherSide(n.side)))
+            return standing;
+    }
+    int best = -MasterInfinite;
+    for (int i = 0; i < moves; ++i) {
+        MasterNode child;
+        MakeChild(n, l.list.records[i], l.capture, child);
+        const int s = -Quiesce(child, ply + 1, -beta, -alpha, threats && l.capture);
+        if (aborted) return 0;
+        if (s > best) {
+            best = s;
+            if (s > alpha) {
+                alpha = s;
+                if (alpha >= beta) break;
+            }
+        }
+    }
+    return best;
+}

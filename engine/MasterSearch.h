@@ -1,0 +1,69 @@
+// The Master level: iterative deepening with principal-variation search over a fixed-size
+// transposition table, captures followed to quiet positions, killer and history move ordering,
+// late-move reductions, and the draw rules. Independent of the specified search: it shares only
+// the rules layer, so the seven levels play exactly as before.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "DrawTracker.h"
+#include "MasterTable.h"
+#include "rules/Board.h"
+#include "rules/Generate.h"
+#include "rules/MovePath.h"
+
+constexpr double MasterDefaultSeconds = 2.0;
+
+struct MasterLimits {
+    double seconds = MasterDefaultSeconds;  // 0 or less: no clock
+    std::uint64_t maxNodes = 0;             // 0: no node budget
+    int maxDepth = 60;
+};
+
+struct MasterIteration {
+    int depth = 0;
+    int score = 0;  // hundredths of a man, for the side to move
+    MovePath best;
+    std::uint64_t nodes = 0;
+    std::int64_t milliseconds = 0;
+};
+
+struct MasterResult {
+    std::optional<MovePath> move;  // none: the side to move has no move
+    int score = 0;
+    int depth = 0;  // of the last iteration finished
+    std::uint64_t nodes = 0;
+};
+
+struct MasterRequest {
+    Board board{};
+    Side toMove = Side::Opponent;
+    bool normalGame = true;
+    MasterLimits limits;
+    const DrawTracker* history = nullptr;  // the game so far, for repetitions; may be null
+    const std::atomic<bool>* stop = nullptr;  // set by another thread to end the think early
+    std::function<void(const MasterIteration&)> onIteration;
+};
+
+class MasterSearch {
+  public:
+    explicit MasterSearch(std::size_t tableBytes = MasterTableDefaultBytes);
+    ~MasterSearch();
+    MasterSearch(const MasterSearch&) = delete;
+    MasterSearch& operator=(const MasterSearch&) = delete;
+
+    MasterResult Think(const MasterRequest& request);
+    // Forgets what earlier thinks stored (a new game, or a test that wants a fresh start).
+    void Clear();
+    std::size_t TableBytes() const;
+
+    struct Impl;  // defined in MasterSearchImpl.h, for the search's own files
+
+  private:
+    std::unique_ptr<Impl> m_impl;
+};

@@ -1,0 +1,48 @@
+// The Master search's state, shared by the tree search and the root's iterative deepening.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "MasterNode.h"
+#include "MasterSearch.h"
+
+using MasterClock = std::chrono::steady_clock;
+constexpr int MasterInfinite = MasterWin + 1;
+
+struct MasterSearch::Impl {
+    explicit Impl(std::size_t bytes) : table(bytes), nodes(MaxMasterPly + 1) {}
+
+    MasterTable table;
+    std::vector<MasterNodeLists> nodes;  // one move list per ply
+    std::vector<std::uint64_t> keys;     // the game's reversible positions, then the path
+    std::size_t keyBase = 0;             // index of the root's key
+    std::array<std::array<std::uint16_t, 2>, MaxMasterPly + 1> killers{};
+    std::array<std::array<std::array<int, 32>, 32>, 2> history{};
+
+    bool normal = true;
+    std::uint64_t count = 0;
+    std::uint64_t maxNodes = 0;
+    bool useClock = false;
+    MasterClock::time_point deadline;
+    const std::atomic<bool>* stop = nullptr;
+    bool aborted = false;
+
+    void CheckLimits() {
+        if (maxNodes && count >= maxNodes) aborted = true;
+        if ((count & 1023) != 0) return;
+        if (stop && stop->load(std::memory_order_relaxed)) aborted = true;
+        if (useClock && MasterClock::now() >= deadline) aborted = true;
+    }
+    int Terminal(int ply) const { return normal ? -MasterWin + ply : MasterWin - ply; }
+    int Evaluate(const MasterNode& n) const { return MasterEvaluate(n.sets, n.side, normal); }
+    bool Repeated(const MasterNode& n, int ply) const;
+
+    void OrderMoves(const MasterNode& n, MasterNodeLists& l, int ply, int ttMove);
+    int PickNext(MasterNodeLists& l, int i) const;
+    void RewardQuiet(const MasterNode& n, const MovePath& m, int ply, int depth);
+    int Search(const MasterNode& n, int ply, int depth, int alpha, int beta);
+    int Quiesce(const MasterNode& n, int ply, int alpha, int beta, bool threats);
+    int Child(const MasterNode& n, int ply, int index, int depth, int alpha, int beta, int reduce);
+};
+

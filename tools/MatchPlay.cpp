@@ -1,0 +1,185 @@
+#include "MatchPlay.h"
+
+#include <cmath>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include "engine/MasterSearch.h"
+#include "engine/Think.h"
+#include "rules/MakeMove.h"
+#include "rules/MoveListing.h"
+
+namespace {
+
+// The seven levels, searched as the game's thread searches (always for the side at the top, so
+// a position with the bottom side to move is turned round and the move turned back).
+class LevelPlayer : public MatchPlayer {
+  public:
+    explicit LevelPlayer(const PlayerSpec& spec) : m_state(std::make_unique<SearchState>()) {
+        m_options.searchDepth = static_cast<std::uint8_t>(2 * spec.level);
+        m_options.conserveMemory = spec.level >= 6;
+        m_options.timeLimitOn = spec.seconds.has_value();
+        m_options.timeLimitSeconds = static_cast<int>(spec.seconds.value_or(3));
+    }
+    MovePath Choose(const Position& pos, const DrawTracker&, bool normalGame,
+                    unsigned seed) override {
+        const bool turned = pos.toMove == Side::User;
+        const Board board = turned ? TurnedBoard(pos.board) : pos.board;
+        m_options.normalGame = normalGame;
+        ThinkContext context;
+        context.stillWanted = [] { return true; };
+        context.clockSeconds = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
+        context.seed = seed;
+        const auto move = ThinkMove(*m_state, board, m_options, context);
+        m_state->table.ClearPositionTable();
+        MovePath path;
+        PathFromString(move.value_or(std::string()), path);
+        if (turned)
+            for (int k = 0; k < path.count; ++k)
+                path.squares[k] = static_cast<std::uint8_t>(TurnedSquare(path.squares[k]));
+        return path;
+    }
+
+  private:
+    std::unique_ptr<SearchState> m_state;
+    ThinkOptions m_options;
+};
+
+class MasterPlayer : public MatchPlayer {
+  public:
+    explicit MasterPlayer(const PlayerSpec& spec) : m_seconds(spec.seconds.value_or(MasterDefaultSeconds)) {}
+    MovePath Choose(const Position& pos, const DrawTracker& game, bool normalGame,
+                    unsigned) override {
+        MasterRequest request;
+        request.board = pos.board;
+        request.toMove = pos.toMove;
+        request.normalGame = normalGame;
+        request.limits.seconds = m_seconds;
+        request.history = &game;
+        return *m_master.Think(request).move;
+    }
+
+  private:
+    double m_seconds;
+    MasterSearch m_master;
+};
+
+Side Other(Side s) {
+    return s == Side::User ? Side::Opponent : Side::User;
+}
+
+bool IsLegal(const Position& pos, const MovePath& move) {
+    for (const MovePath& m : LegalMoves(pos.board, pos.toMove))
+        if (m == move) return true;
+    return false;
+}
+
+}  // namespace
+
+std::optional<PlayerSpec> ParsePlayerSpec(const std::string& text, std::string& error) {
+    PlayerSpec spec;
+    spec.text = text;
+    std::istringstream in(text);
+    std::string item;
+    while (in >> item) {
+        const auto eq = item.find('=');
+        const std::string key = item.substr(0, eq), value = eq == std::string::npos ? "" : item.substr(eq + 1);
+        char* end = nullptr;
+        const double n = std::strtod(value.c_str(), &end);
+        if (value.empty() || *end != '\0' || !std::isfinite(n)) {
+            error = "'" + item + "' is not KEY=NUMBER";
+            return std::nullopt;
+        }
+        if (key == "level" && n >= 1 && n <= 8 && n == std::floor(n)) {
+            spec.level = static_cast<int>(n);
+        } else if (key == "time" && n > 0 && n <= 600) {
+            spec.seconds = n;
+        } else {
+            error = "'" + item + "': expected level=1..8 or time=SECONDS";
+            return std::nullopt;
+        }
+    }
+    if (spec.level < 8 && spec.seconds && *spec.seconds != std::floor(*spec.seconds)) {
+        error = "levels 1 to 7 take whole seconds";
+        return std::nullopt;
+    }
+    return spec;
+}
+
+std::unique_ptr<MatchPlayer> MakePlayer(const PlayerSpec& spec) {
+    if (spec.level == 8) return std::make_unique<MasterPlayer>(spec);
+    return std::make_unique<LevelPlayer>(spec);
+}
+
+GameRecord PlayGame(const std::vector<MovePath>& opening, MatchPlayer& white, MatchPlayer& black,
+                    bool normalGame, unsigned seed) {
+    GameRecord g;
+    Position pos{InitialBoard(), Side::User};
+    DrawTracker draws;
+    draws.Reset(pos.board, pos.toMove);
+    for (int ply = 0; ply < MatchPlyCap; ++ply) {
+        const std::vector<MovePath> legal = LegalMoves(pos.board, pos.toMove);
+        if (legal.empty()) {
+            // Without a move the side loses the ordinary game and wins the reverse one.
+            const bool whiteStuck = pos.toMove == Side::User;
+            g.end = whiteStuck == normalGame ? GameEnd::BlackWins : GameEnd::WhiteWins;
+            g.reason = "no move";
+            return g;
+        }
+        MatchPlayer& player = pos.toMove == Side::User ? white : black;
+        const std::size_t k = static_cast<std::size_t>(ply);
+        const MovePath move = k < opening.size() ? opening[k]
+                                                 : player.Choose(pos, draws, normalGame, seed + static_cast<unsigned>(ply));
+        g.before.push_back(pos.board);
+        g.moves.push_back(move);
+        Board after = pos.board;
+        ApplyMove(after, move, pos.toMove == Side::User ? 0 : 1);
+        draws.Played(pos.board, move, after, pos.toMove);
+        pos = Position{after, Other(pos.toMove)};
+        if (draws.Threefold()) {
+            g.reason = "threefold repetition";
+            return g;
+        }
+        if (draws.KingMoveLimit()) {
+            g.reason = "15 moves of kings";
+            return g;
+        }
+    }
+    g.reason = "move cap";
+    return g;
+}
+
+std::optional<std::vector<std::vector<MovePath>>> ReadOpenings(const std::string& file,
+                                                               std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = "cannot read " + file;
+        return std::nullopt;
+    }
+    std::vector<std::vector<MovePath>> openings;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        std::vector<MovePath> moves;
+        Position pos{InitialBoard(), Side::User};
+        std::string word;
+        while (words >> word) {
+            const auto move = ParseMoveText(word);
+            if (!move || !IsLegal(pos, *move)) {
+                error = file + ":" + std::to_string(number) + ": '" + word + "' is not a legal move";
+                return std::nullopt;
+            }
+            ApplyMove(pos.board, *move, pos.toMove == Side::User ? 0 : 1);
+            pos.toMove = Other(pos.toMove);
+            moves.push_back(*move);
+        }
+        if (!moves.empty()) openings.push_back(std::move(moves));
+    }
+    if (openings.empty()) {
+        error = file + " holds no opening";
+        return std::nullopt;
+    }
+    return openings;
+}

@@ -1,0 +1,48 @@
+// Engine against engine: the players a match names, and one game between two of them.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/DrawTracker.h"
+#include "rules/Notation.h"
+
+// "level=8 time=0.1": a level (1..8) and, optionally, seconds a move (whole seconds for the seven
+// levels, which look at the clock only between iterations; any fraction for the Master).
+struct PlayerSpec {
+    int level = 8;
+    std::optional<double> seconds;
+    std::string text;  // as given, for the report
+};
+std::optional<PlayerSpec> ParsePlayerSpec(const std::string& text, std::string& error);
+
+class MatchPlayer {
+  public:
+    virtual ~MatchPlayer() = default;
+    // The move for the side to move (there is at least one legal move).
+    virtual MovePath Choose(const Position& position, const DrawTracker& game, bool normalGame,
+                            unsigned seed) = 0;
+};
+std::unique_ptr<MatchPlayer> MakePlayer(const PlayerSpec& spec);
+
+enum class GameEnd { WhiteWins, BlackWins, Draw };
+
+struct GameRecord {
+    std::vector<MovePath> moves;  // the opening's moves first
+    std::vector<Board> before;    // the board before each move
+    GameEnd end = GameEnd::Draw;
+    std::string reason;  // why it ended
+};
+
+constexpr int MatchPlyCap = 300;
+
+// Plays from the start through the opening, then white (the side at the bottom, moving first)
+// and black in turn until one has no move, a draw rule applies or the ply cap is reached.
+GameRecord PlayGame(const std::vector<MovePath>& opening, MatchPlayer& white, MatchPlayer& black,
+                    bool normalGame, unsigned seed);
+
+// One opening per line, moves in the tool's notation separated by blanks; '#' starts a comment.
+std::optional<std::vector<std::vector<MovePath>>> ReadOpenings(const std::string& file,
+                                                               std::string& error);
