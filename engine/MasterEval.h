@@ -11,6 +11,7 @@
 // Scores of the Master search are in hundredths of a man, from the side to move's view.
 constexpr int MasterWin = 30000;
 constexpr int MasterWinBound = MasterWin - 1000;  // scores beyond it are won or lost by force
+constexpr int MasterKnownWin = 20000;  // a win the endgame table promises, less its plies
 
 // The board as square sets, one per piece code.
 struct PieceSets {

@@ -82,3 +82,15 @@ bool CanCapture(const PieceSets& p, Side side) {
     }
     return false;
 }
+
+bool HasQuietMove(const PieceSets& p, Side side) {
+    const bool user = side == Side::User;
+    const std::uint32_t men = user ? p.userMen : p.oppMen;
+    const std::uint32_t kings = user ? p.userKings : p.oppKings;
+    const std::uint32_t e = p.empty;
+    const std::uint32_t anyWay = NeighborSet<UpRight>(e) | NeighborSet<UpLeft>(e) |
+                                 NeighborSet<DownRight>(e) | NeighborSet<DownLeft>(e);
+    const std::uint32_t forward = user ? (NeighborSet<UpRight>(e) | NeighborSet<UpLeft>(e))
+                                       : (NeighborSet<DownRight>(e) | NeighborSet<DownLeft>(e));
+    return (men & forward) || (kings & anyWay);
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "KingsEndgame.h"
 #include "MasterSearchImpl.h"
 #include "rules/MovePool.h"
 
@@ -22,7 +23,9 @@ struct Root {
 
 }  // namespace
 
-MasterSearch::MasterSearch(std::size_t tableBytes) : m_impl(std::make_unique<Impl>(tableBytes)) {}
+MasterSearch::MasterSearch(std::size_t tableBytes) : m_impl(std::make_unique<Impl>(tableBytes)) {
+    PrepareKingsEndgame();
+}
 MasterSearch::~MasterSearch() = default;
 
 void MasterSearch::Clear() {

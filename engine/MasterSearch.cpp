@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "KingsEndgame.h"
 #include "MasterSearchImpl.h"
 
 bool MasterSearch::Impl::Repeated(const MasterNode& n, int ply) const {
@@ -10,6 +11,31 @@ bool MasterSearch::Impl::Repeated(const MasterNode& n, int ply) const {
          back += 2)
         if (keys[here - back] == n.key) return true;
     return false;
+}
+
+bool MasterSearch::Impl::KnownEnding(const MasterNode& n, int& score) const {
+    const PieceSets& p = n.sets;
+    if (!normal || (p.userMen | p.oppMen)) return false;
+    const int user = __builtin_popcount(p.userKings), opp = __builtin_popcount(p.oppKings);
+    if (user + opp > 4 || user + opp < 2 || (user > 1 && opp > 1)) return false;
+    const bool userStrong = opp == 1;
+    const bool strongToMove = (n.side == Side::User) == userStrong;
+    const std::uint32_t strong = userStrong ? p.userKings : p.oppKings;
+    const int weak = __builtin_ctz(userStrong ? p.oppKings : p.userKings);
+    // The table does not say what the lone king wins by its own captures: the search does.
+    if (!strongToMove && CanCapture(p, n.side)) return false;
+    const int plies = KingsPliesToWin(strong, weak, strongToMove);
+    // The win counts only if it comes before the rule on kings' moves draws the game; the last
+    // ply is the capture, which the rule does not count.
+    if (plies < 0 || n.kingPlies + plies - 1 >= KingMoveDrawPlies) {
+        // Drawn, but a king kept is still worth keeping.
+        const int kings = (user - opp) * 4;
+        score = n.side == Side::User ? kings : -kings;
+        return true;
+    }
+    const int win = MasterKnownWin - plies;
+    score = strongToMove ? win : -win;
+    return true;
 }
 
 void MasterSearch::Impl::OrderMoves(const MasterNode& n, MasterNodeLists& l, int ply,
@@ -86,6 +112,7 @@ int MasterSearch::Impl::Search(const MasterNode& n, int ply, int depth, int alph
     }
     if (depth <= 0) return Quiesce(n, ply, alpha, beta, true);
     ++count;
+    if (int known; ply > 0 && KnownEnding(n, known)) return known;
     CheckLimits();
     if (aborted) return 0;
     if (ply >= MaxMasterPly - 1) return Evaluate(n);
@@ -145,15 +172,18 @@ int MasterSearch::Impl::Quiesce(const MasterNode& n, int ply, int alpha, int bet
     CheckLimits();
     if (aborted) return 0;
     if (ply >= MaxMasterPly - 1) return Evaluate(n);
-    MasterNodeLists& l = nodes[static_cast<std::size_t>(ply)];
-    GenerateNodeMoves(n, l);
-    const int moves = l.list.count;
-    if (moves == 0) return Terminal(ply);
-    if (!l.capture) {
+    if (int known; KnownEnding(n, known)) return known;
+    // Most positions here are quiet and not threatened: they are scored from the square sets
+    // alone, without listing their moves.
+    if (!CanCapture(n.sets, n.side)) {
+        if (!HasQuietMove(n.sets, n.side)) return Terminal(ply);
         const int standing = Evaluate(n);
         if (!threats || standing <= alpha || !CanCapture(n.sets, OtherSide(n.side)))
             return standing;
     }
+    MasterNodeLists& l = nodes[static_cast<std::size_t>(ply)];
+    GenerateNodeMoves(n, l);
+    const int moves = l.list.count;
     int best = -MasterInfinite;
     for (int i = 0; i < moves; ++i) {
         MasterNode child;

@@ -37,6 +37,8 @@ struct MasterSearch::Impl {
     int Terminal(int ply) const { return normal ? -MasterWin + ply : MasterWin - ply; }
     int Evaluate(const MasterNode& n) const { return MasterEvaluate(n.sets, n.side, normal); }
     bool Repeated(const MasterNode& n, int ply) const;
+    // Kings only, at most three against one: the solved score.
+    bool KnownEnding(const MasterNode& n, int& score) const;
 
     void OrderMoves(const MasterNode& n, MasterNodeLists& l, int ply, int ttMove);
     int PickNext(MasterNodeLists& l, int i) const;

@@ -22,6 +22,7 @@ struct ThinkArguments {
     std::optional<bool> conserveMemory;  // otherwise as the level has it
     std::optional<unsigned> seed;
     bool memory = false;  // report the peak memory
+    std::optional<int> depth;  // the Master's depth budget, in place of the clock
 };
 
 std::optional<long long> Number(const std::string& text) {
@@ -51,7 +52,8 @@ std::optional<int> ParseThinkArguments(const std::vector<std::string>& args, Thi
     bool havePosition = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const bool takesValue = a == "--level" || a == "--time" || a == "--seed";
+        const bool takesValue =
+            a == "--level" || a == "--time" || a == "--seed" || a == "--depth";
         if (takesValue && i + 1 >= args.size()) return CliError(a + " needs a value");
         if (a == "--level") {
             const auto n = Number(args[++i]);
@@ -66,6 +68,10 @@ std::optional<int> ParseThinkArguments(const std::vector<std::string>& args, Thi
             if (!n || *n < 0 || *n > 0xffffffffLL)
                 return CliError("--seed must be 0 to 4294967295");
             out.seed = static_cast<unsigned>(*n);
+        } else if (a == "--depth") {
+            const auto n = Number(args[++i]);
+            if (!n || *n < 1 || *n > 60) return CliError("--depth must be 1 to 60");
+            out.depth = static_cast<int>(*n);
         } else if (a == "--reverse") {
             out.reverse = true;
         } else if (a == "--conserve-memory") {
@@ -136,7 +142,8 @@ int ThinkMaster(const ThinkArguments& a) {
     request.board = board;
     request.toMove = a.position.toMove;
     request.normalGame = !a.reverse;
-    request.limits.seconds = a.seconds.value_or(MasterDefaultSeconds);
+    request.limits.seconds = a.seconds.value_or(a.depth ? 0 : MasterDefaultSeconds);
+    if (a.depth) request.limits.maxDepth = *a.depth;
     request.onIteration = [&](const MasterIteration& it) {
         std::printf("depth %d: %s %d nodes %llu ms %lld\n", it.depth,
                     MoveText(it.best, board).c_str(), it.score,

@@ -1,0 +1,13 @@
+// One, two or three kings against a lone king, solved: for every placement and side to move,
+// whether the kings win and in how many plies at best play. Built by retrograde analysis the
+// first time it is asked for (a fraction of a second, under half a MiB); the ordinary game only.
+#pragma once
+
+#include <cstdint>
+
+// Plies to the win of the kings (their capture of the lone king is the last ply), or -1 when
+// the lone king holds out. The draw rules are not applied here.
+int KingsPliesToWin(std::uint32_t strongKings, int loneSquare, bool strongToMove);
+
+// Builds the tables now, so that no think pays for them.
+void PrepareKingsEndgame();
