@@ -2,6 +2,7 @@
 // flag.
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 
 #include "KingsEndgame.h"
 #include "MasterSearchImpl.h"
@@ -22,6 +23,29 @@ struct Root {
 };
 
 }  // namespace
+
+namespace {
+
+double ProcessorSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+}  // namespace
+
+void ThinkClock::Start(bool processorTime) {
+    m_processor = processorTime;
+    if (m_processor)
+        m_processorStart = ProcessorSeconds();
+    else
+        m_wallStart = MasterClock::now();
+}
+
+double ThinkClock::Seconds() const {
+    if (m_processor) return ProcessorSeconds() - m_processorStart;
+    return std::chrono::duration<double>(MasterClock::now() - m_wallStart).count();
+}
 
 MasterSearch::MasterSearch(std::size_t tableBytes) : m_impl(std::make_unique<Impl>(tableBytes)) {
     PrepareKingsEndgame();
@@ -77,7 +101,7 @@ void PrepareKeys(MasterSearch::Impl& s, const MasterRequest& r, std::uint64_t ro
 
 MasterResult MasterSearch::Think(const MasterRequest& r) {
     Impl& s = *m_impl;
-    const auto start = MasterClock::now();
+    s.clock.Start(r.limits.processorTime);
     EnsureMovePool();
     if (ThePool().cursor > ThePool().limit) GrowMovePool();
     s.normal = r.normalGame;
@@ -86,8 +110,7 @@ MasterResult MasterSearch::Think(const MasterRequest& r) {
     s.stop = r.stop;
     s.maxNodes = r.limits.maxNodes;
     s.useClock = r.limits.seconds > 0;
-    s.deadline = start + std::chrono::duration_cast<MasterClock::duration>(
-                             std::chrono::duration<double>(r.limits.seconds * DeadlineShare));
+    s.deadline = r.limits.seconds * DeadlineShare;
     s.table.NextAge();
     s.killers = {};
     for (auto& side : s.history)
@@ -145,13 +168,10 @@ MasterResult MasterSearch::Think(const MasterRequest& r) {
             it.score = score;
             it.best = *result.move;
             it.nodes = s.count;
-            it.milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                  MasterClock::now() - start)
-                                  .count();
+            it.milliseconds = static_cast<std::int64_t>(s.clock.Seconds() * 1000);
             r.onIteration(it);
         }
-        const double used = std::chrono::duration<double>(MasterClock::now() - start).count();
-        if (s.useClock && used > r.limits.seconds * StartShare) break;
+        if (s.useClock && s.clock.Seconds() > r.limits.seconds * StartShare) break;
         if (s.maxNodes && s.count >= s.maxNodes) break;
         if (std::abs(score) > MasterWinBound && depth > MasterWin - std::abs(score)) break;
     }

@@ -23,6 +23,7 @@ struct MasterLimits {
     double seconds = MasterDefaultSeconds;  // 0 or less: no clock
     std::uint64_t maxNodes = 0;             // 0: no node budget
     int maxDepth = 60;
+    bool processorTime = false;  // count the thinking thread's processor time, not the wall's
 };
 
 struct MasterIteration {

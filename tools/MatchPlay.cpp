@@ -48,7 +48,8 @@ class LevelPlayer : public MatchPlayer {
 
 class MasterPlayer : public MatchPlayer {
   public:
-    explicit MasterPlayer(const PlayerSpec& spec) : m_seconds(spec.seconds.value_or(MasterDefaultSeconds)) {}
+    explicit MasterPlayer(const PlayerSpec& spec)
+        : m_seconds(spec.seconds.value_or(MasterDefaultSeconds)), m_processorTime(!spec.wallClock) {}
     MovePath Choose(const Position& pos, const DrawTracker& game, bool normalGame,
                     unsigned) override {
         MasterRequest request;
@@ -56,12 +57,14 @@ class MasterPlayer : public MatchPlayer {
         request.toMove = pos.toMove;
         request.normalGame = normalGame;
         request.limits.seconds = m_seconds;
+        request.limits.processorTime = m_processorTime;
         request.history = &game;
         return *m_master.Think(request).move;
     }
 
   private:
     double m_seconds;
+    bool m_processorTime;
     MasterSearch m_master;
 };
 
@@ -85,6 +88,10 @@ std::optional<PlayerSpec> ParsePlayerSpec(const std::string& text, std::string& 
     while (in >> item) {
         const auto eq = item.find('=');
         const std::string key = item.substr(0, eq), value = eq == std::string::npos ? "" : item.substr(eq + 1);
+        if (key == "clock" && (value == "wall" || value == "cpu")) {
+            spec.wallClock = value == "wall";
+            continue;
+        }
         char* end = nullptr;
         const double n = std::strtod(value.c_str(), &end);
         if (value.empty() || *end != '\0' || !std::isfinite(n)) {
@@ -96,7 +103,7 @@ std::optional<PlayerSpec> ParsePlayerSpec(const std::string& text, std::string& 
         } else if (key == "time" && n > 0 && n <= 600) {
             spec.seconds = n;
         } else {
-            error = "'" + item + "': expected level=1..8 or time=SECONDS";
+            error = "'" + item + "': expected level=1..8, time=SECONDS or clock=cpu|wall";
             return std::nullopt;
         }
     }

@@ -10,10 +10,13 @@
 #include "rules/Notation.h"
 
 // "level=8 time=0.1": a level (1..8) and, optionally, seconds a move (whole seconds for the seven
-// levels, which look at the clock only between iterations; any fraction for the Master).
+// levels, which look at the clock only between iterations; any fraction for the Master). The
+// Master's seconds are its thread's processor time unless "clock=wall" is given: matches run
+// side by side on shared machines, where the wall clock would hand it a share of a core.
 struct PlayerSpec {
     int level = 8;
     std::optional<double> seconds;
+    bool wallClock = false;
     std::string text;  // as given, for the report
 };
 std::optional<PlayerSpec> ParsePlayerSpec(const std::string& text, std::string& error);
