@@ -1,0 +1,260 @@
+// The Master level: tactics it must find within a depth budget, kings-only endings, the draw
+// rules, the stop flag, and the evaluation's fairness to both sides.
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "EngineTestSupport.h"
+#include "engine/KingsEndgame.h"
+#include "engine/MasterSearch.h"
+#include "rules/MakeMove.h"
+#include "rules/MoveListing.h"
+
+namespace {
+
+Position PositionOf(const std::string& text) {
+    std::string error;
+    auto pos = ParsePosition(text, error);
+    EXPECT_TRUE(pos) << text << ": " << error;
+    return pos.value_or(Position{EmptyBoard(), Side::User});
+}
+
+MasterRequest RequestFor(const Position& p, int depth, bool normalGame = true) {
+    MasterRequest r;
+    r.board = p.board;
+    r.toMove = p.toMove;
+    r.normalGame = normalGame;
+    r.limits.seconds = 0;
+    r.limits.maxDepth = depth;
+    return r;
+}
+
+std::string MoveOf(const MasterResult& r, const Position& p) {
+    return r.move ? MoveText(*r.move, p.board) : "none";
+}
+
+Side Other(Side s) {
+    return s == Side::User ? Side::Opponent : Side::User;
+}
+
+// Master against itself from a position, each move by a node budget, until a side has no move
+// or a draw rule ends the game. Returns the side left without a move, or nothing for a draw.
+std::optional<Side> PlayOut(MasterSearch& master, Position p, int maxPlies) {
+    DrawTracker draws;
+    draws.Reset(p.board, p.toMove);
+    for (int ply = 0; ply < maxPlies; ++ply) {
+        if (LegalMoves(p.board, p.toMove).empty()) return p.toMove;
+        MasterRequest r = RequestFor(p, 60);
+        r.limits.maxNodes = 20000;
+        r.history = &draws;
+        const MovePath move = *master.Think(r).move;
+        Board after = p.board;
+        ApplyMove(after, move, p.toMove == Side::User ? 0 : 1);
+        draws.Played(p.board, move, after, p.toMove);
+        p = Position{after, Other(p.toMove)};
+        if (draws.Drawn()) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+class Master : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { master = new MasterSearch(std::size_t{8} << 20); }
+    static void TearDownTestSuite() { delete master; }
+    void SetUp() override { master->Clear(); }
+    static MasterSearch* master;
+};
+MasterSearch* Master::master = nullptr;
+
+// Positions from the engine's own games in which one move stands out by a man or more at
+// depth 9 and a three-ply search plays something else.
+TEST_F(Master, FindsTheOnlyGoodMoveWithinADepthBudget) {
+    struct Case {
+        const char* position;
+        const char* move;
+    };
+    const Case cases[] = {
+        {"W:WKh6,g5,h4,e1:Bb8,c7,d6,a3,Ka1", "h6-g7"},
+        {"W:Wg5,h4,f2:Bb8,Kh8,c7,d6,b2", "g5-f6"},
+        {"W:Wd4,g3,e1,g1:Bf8,h8,a7,e7,a5,b4", "d4-c5"},
+        {"W:Wa5,d4,g3,h2:Bh8,a7,e7,g7,b2", "a5-b6"},
+        {"B:We5,d4,h4,e3,b2,h2,a1,c1:Bf8,a7,c7,b6,f6,h6,g5,b4,a3", "f8-g7"},
+        {"W:Wa3,c3,c1,e1,g1:Bb8,d8,f8,h8,a7,e5,g3,h2", "c3-d4"},
+        {"B:Wb6,c3,b2,g1:Bb8,d8,f8,h8,e5,g3,h2", "b8-a7"},
+        {"B:Wd6,f6,d4,f4,a1,e1,g1:Bb8,d8,h6", "b8-c7"},
+        {"W:Wa3,c3,a1,e1:Bd8,h8,a7,f6,Kc5,g3", "a3-b4"},
+    };
+    for (const Case& c : cases) {
+        const Position p = PositionOf(c.position);
+        master->Clear();
+        EXPECT_EQ(MoveOf(master->Think(RequestFor(p, 9)), p), c.move) << c.position;
+    }
+}
+
+TEST_F(Master, PlaysEitherSideTheSame) {
+    const char* positions[] = {
+        "B:Wb4,f4,h4,a3,c3,e3,g3,b2,f2,a1:Bb8,d8,e7,b6,d6,f6,h6,a5,c5,e5",
+        "W:WKb8,a3,g3,b2,d2,a1,c1:Bd8,f8,h8,a7,h6,a5,d4,Kg1",
+    };
+    for (const char* text : positions) {
+        const Position p = PositionOf(text);
+        const Position turned{TurnedBoard(p.board), Other(p.toMove)};
+        EXPECT_EQ(MasterEvaluate(p.board, p.toMove, true),
+                  MasterEvaluate(turned.board, turned.toMove, true))
+            << text;
+        const int score = master->Think(RequestFor(p, 8)).score;
+        master->Clear();
+        EXPECT_EQ(master->Think(RequestFor(turned, 8)).score, score) << text;
+    }
+}
+
+TEST_F(Master, ReverseGameGivesTheLastManAway) {
+    // White's c3-d4 makes black take the last white man: white is left without a move, which
+    // wins the reverse game and loses the ordinary one.
+    const Position p = PositionOf("W:Wc3:Be5,h8");
+    const MasterResult reverse = master->Think(RequestFor(p, 6, false));
+    EXPECT_EQ(MoveOf(reverse, p), "c3-d4");
+    EXPECT_GT(reverse.score, MasterWinBound);
+    master->Clear();
+    EXPECT_EQ(MoveOf(master->Think(RequestFor(p, 6, true)), p), "c3-b4");
+}
+
+TEST_F(Master, OneMoveIsPlayedAndNoMoveIsReported) {
+    const Position forced = PositionOf("W:We3:Bd4,b4");
+    EXPECT_EQ(MoveOf(master->Think(RequestFor(forced, 20)), forced), "e3:c5:a3");
+    const Position stuck = PositionOf("W:Wa1:Bb2,c3");
+    EXPECT_FALSE(master->Think(RequestFor(stuck, 20)).move);
+}
+
+TEST_F(Master, StopFlagEndsTheThinkWithALegalMove) {
+    const Position p{InitialBoard(), Side::User};
+    std::atomic<bool> stop{true};
+    MasterRequest r = RequestFor(p, 60);
+    r.stop = &stop;
+    const MasterResult result = master->Think(r);
+    ASSERT_TRUE(result.move);
+    const auto legal = LegalMoves(p.board, p.toMove);
+    EXPECT_NE(std::find(legal.begin(), legal.end(), *result.move), legal.end());
+    EXPECT_LT(result.depth, 20);
+}
+
+TEST_F(Master, NodeBudgetIsKept) {
+    MasterRequest r = RequestFor(Position{InitialBoard(), Side::User}, 60);
+    r.limits.maxNodes = 5000;
+    const MasterResult result = master->Think(r);
+    EXPECT_TRUE(result.move);
+    EXPECT_LE(result.nodes, 5001u);
+}
+
+TEST(KingsEndgame, KnowsWonAndDrawnMaterial) {
+    struct Case {
+        const char* position;
+        bool won;
+    };
+    const Case cases[] = {
+        // Three kings with the long diagonal taken win, whoever moves.
+        {"W:WKa1,Kc1,Ke1:BKh2", true},
+        {"B:WKa1,Kc1,Ke1:BKh2", true},
+        // A lone king on the long diagonal cannot be driven off it.
+        {"W:WKg1,Kc1,Ke1:BKa1", false},
+        {"W:WKc1,Ke1:BKh2", false},  // two kings do not win
+        {"W:WKc1:BKh2", false},
+        // A capture at once wins any of them.
+        {"W:WKa1:BKc3", true},
+    };
+    for (const Case& c : cases) {
+        const Position p = PositionOf(c.position);
+        std::uint32_t strong = 0;
+        int lone = -1;
+        for (int s = 0; s < NumSquares; ++s) {
+            if (p.board[s] == UserKing) strong |= 1u << s;
+            if (p.board[s] == OpponentKing) lone = s;
+        }
+        const int plies = KingsPliesToWin(strong, lone, p.toMove == Side::User);
+        EXPECT_EQ(plies >= 0, c.won) << c.position << " " << plies;
+        if (c.won) EXPECT_LE(plies, KingMoveDrawPlies) << c.position;
+    }
+}
+
+TEST_F(Master, ConvertsThreeKingsAgainstOneBeforeTheDrawRule) {
+    struct Case {
+        const char* position;
+        Side lone;
+    };
+    const Case cases[] = {
+        {"W:WKa1,Kc1,Ke1:BKh2", Side::Opponent},
+        {"B:WKa1,Kc1,Ke1:BKh2", Side::Opponent},
+        {"W:WKb8:BKa1,Kc1,Ke1", Side::User},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlayOut(*master, PositionOf(c.position), 2 * KingMoveDrawPlies), c.lone)
+            << c.position;
+}
+
+TEST_F(Master, HoldsTheDrawnEndings) {
+    for (const char* text : {"B:WKg1,Kc1,Ke1:BKa1", "W:WKc1,Ke1:BKh2", "B:WKc1,Ke1:BKh2"}) {
+        const Position p = PositionOf(text);
+        EXPECT_EQ(PlayOut(*master, p, 4 * KingMoveDrawPlies), std::nullopt) << text;
+        master->Clear();
+        EXPECT_LT(std::abs(master->Think(RequestFor(p, 12)).score), 50) << text;
+    }
+}
+
+TEST(DrawTracker, ThirdRepetitionAndFifteenKingMovesEach) {
+    const Position p = PositionOf("W:WKa1:BKh8");
+    DrawTracker d;
+    d.Reset(p.board, p.toMove);
+    Board b = p.board;
+    const auto play = [&](const char* text, Side side) {
+        const MovePath m = *ParseMoveText(text);
+        Board after = b;
+        ApplyMove(after, m, side == Side::User ? 0 : 1);
+        d.Played(b, m, after, side);
+        b = after;
+    };
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_FALSE(d.Threefold());
+        play("a1-b2", Side::User);
+        play("h8-g7", Side::Opponent);
+        play("b2-a1", Side::User);
+        play("g7-h8", Side::Opponent);
+    }
+    EXPECT_TRUE(d.Threefold());
+    EXPECT_EQ(d.KingPlies(), 8);
+    EXPECT_FALSE(d.KingMoveLimit());
+
+    // A man's move starts the count again.
+    const Position men = PositionOf("W:WKa1,h2:BKh8");
+    d.Reset(men.board, men.toMove);
+    b = men.board;
+    play("a1-b2", Side::User);
+    play("h8-g7", Side::Opponent);
+    play("h2-g3", Side::User);
+    EXPECT_EQ(d.KingPlies(), 0);
+    EXPECT_FALSE(d.Threefold());
+}
+
+TEST(MasterTable, KeepsWhatItStoresAndTellsKeysApart) {
+    MasterTable table(1 << 16);
+    const PieceSets sets = PieceSetsOf(InitialBoard());
+    const std::uint64_t user = ZobristKey(sets, Side::User);
+    const std::uint64_t opponent = ZobristKey(sets, Side::Opponent);
+    EXPECT_NE(user, opponent);
+    table.Store(user, 37, 5, Bound::Lower, 3);
+    const TableEntry* e = table.Probe(user);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->score, 37);
+    EXPECT_EQ(e->depth, 5);
+    EXPECT_EQ(e->bound(), Bound::Lower);
+    EXPECT_EQ(e->move, 4);
+    EXPECT_EQ(table.Probe(opponent), nullptr);
+    // A result without a best move keeps the one the entry knew.
+    table.Store(user, 12, 6, Bound::Upper, -1);
+    EXPECT_EQ(table.Probe(user)->move, 4);
+    // Win scores are kept relative to the node and read back relative to the root.
+    EXPECT_EQ(ScoreFromTable(ScoreToTable(MasterWin - 9, 4), 6), MasterWin - 11);
+    table.Clear();
+    EXPECT_EQ(table.Probe(user), nullptr);
+}
+
+}  // namespace
