@@ -22,30 +22,16 @@ struct Root {
     std::vector<int> order;  // indexes into moves, the best of the last iteration first
 };
 
-}  // namespace
-
-namespace {
-
-double ProcessorSeconds() {
+// The thread's processor time as a point on the steady clock's scale: matches run side by side
+// on shared machines, where the wall clock would hand each engine a share of a core.
+SearchStop::Clock::time_point ProcessorNow() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+    return SearchStop::Clock::time_point(std::chrono::duration_cast<SearchStop::Clock::duration>(
+        std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec)));
 }
 
 }  // namespace
-
-void ThinkClock::Start(bool processorTime) {
-    m_processor = processorTime;
-    if (m_processor)
-        m_processorStart = ProcessorSeconds();
-    else
-        m_wallStart = MasterClock::now();
-}
-
-double ThinkClock::Seconds() const {
-    if (m_processor) return ProcessorSeconds() - m_processorStart;
-    return std::chrono::duration<double>(MasterClock::now() - m_wallStart).count();
-}
 
 MasterSearch::MasterSearch(std::size_t tableBytes) : m_impl(std::make_unique<Impl>(tableBytes)) {
     PrepareKingsEndgame();
@@ -101,16 +87,24 @@ void PrepareKeys(MasterSearch::Impl& s, const MasterRequest& r, std::uint64_t ro
 
 MasterResult MasterSearch::Think(const MasterRequest& r) {
     Impl& s = *m_impl;
-    s.clock.Start(r.limits.processorTime);
+    s.stop = r.stop ? r.stop : &s.ownStop;
+    if (!r.stop) {
+        s.ownStop.ClearRequests();
+        s.ownStop.SetClock(r.limits.processorTime ? ProcessorNow
+                                                  : std::function<SearchStop::Clock::time_point()>());
+    }
+    s.stop->Begin();
+    s.started = s.stop->Now();
+    if (r.limits.seconds > 0)
+        s.stop->SetDeadline(s.started + std::chrono::duration_cast<SearchStop::Clock::duration>(
+                                            std::chrono::duration<double>(r.limits.seconds *
+                                                                          DeadlineShare)));
     EnsureMovePool();
     if (ThePool().cursor > ThePool().limit) GrowMovePool();
     s.normal = r.normalGame;
     s.count = 0;
     s.aborted = false;
-    s.stop = r.stop;
     s.maxNodes = r.limits.maxNodes;
-    s.useClock = r.limits.seconds > 0;
-    s.deadline = r.limits.seconds * DeadlineShare;
     s.table.NextAge();
     s.killers = {};
     for (auto& side : s.history)
@@ -162,16 +156,17 @@ MasterResult MasterSearch::Think(const MasterRequest& r) {
         result.score = score;
         if (s.aborted) break;
         result.depth = depth;
+        s.stop->AllowEarlyAnswer();
         if (r.onIteration) {
             MasterIteration it;
             it.depth = depth;
             it.score = score;
             it.best = *result.move;
             it.nodes = s.count;
-            it.milliseconds = static_cast<std::int64_t>(s.clock.Seconds() * 1000);
+            it.milliseconds = static_cast<std::int64_t>(s.Elapsed() * 1000);
             r.onIteration(it);
         }
-        if (s.useClock && s.clock.Seconds() > r.limits.seconds * StartShare) break;
+        if (r.limits.seconds > 0 && s.Elapsed() > r.limits.seconds * StartShare) break;
         if (s.maxNodes && s.count >= s.maxNodes) break;
         if (std::abs(score) > MasterWinBound && depth > MasterWin - std::abs(score)) break;
     }

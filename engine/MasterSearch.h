@@ -13,6 +13,7 @@
 
 #include "DrawTracker.h"
 #include "MasterTable.h"
+#include "SearchStop.h"
 #include "rules/Board.h"
 #include "rules/Generate.h"
 #include "rules/MovePath.h"
@@ -23,7 +24,8 @@ struct MasterLimits {
     double seconds = MasterDefaultSeconds;  // 0 or less: no clock
     std::uint64_t maxNodes = 0;             // 0: no node budget
     int maxDepth = 60;
-    bool processorTime = false;  // count the thinking thread's processor time, not the wall's
+    // Count the thread's processor time, not the wall's (with the search's own stop only).
+    bool processorTime = false;
 };
 
 struct MasterIteration {
@@ -47,7 +49,9 @@ struct MasterRequest {
     bool normalGame = true;
     MasterLimits limits;
     const DrawTracker* history = nullptr;  // the game so far, for repetitions; may be null
-    const std::atomic<bool>* stop = nullptr;  // set by another thread to end the think early
+    // The thinking thread's cancel, move-now and deadline; null: the search keeps its own. The
+    // search sets the deadline from limits.seconds and allows an early answer after depth 1.
+    SearchStop* stop = nullptr;
     std::function<void(const MasterIteration&)> onIteration;
 };
 

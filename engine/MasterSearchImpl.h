@@ -7,20 +7,6 @@
 #include "MasterNode.h"
 #include "MasterSearch.h"
 
-using MasterClock = std::chrono::steady_clock;
-
-// Seconds since a think began: by the steady clock, or by the thinking thread's processor time
-// (engine matches on a shared machine, where the wall clock measures the other programs too).
-class ThinkClock {
-  public:
-    void Start(bool processorTime);
-    double Seconds() const;
-
-  private:
-    bool m_processor = false;
-    MasterClock::time_point m_wallStart;
-    double m_processorStart = 0;
-};
 constexpr int MasterInfinite = MasterWin + 1;
 
 struct MasterSearch::Impl {
@@ -36,17 +22,17 @@ struct MasterSearch::Impl {
     bool normal = true;
     std::uint64_t count = 0;
     std::uint64_t maxNodes = 0;
-    bool useClock = false;
-    ThinkClock clock;
-    double deadline = 0;  // seconds on the clock
-    const std::atomic<bool>* stop = nullptr;
+    SearchStop ownStop;  // when the caller brings none
+    SearchStop* stop = &ownStop;
+    SearchStop::Clock::time_point started;
     bool aborted = false;
 
     void CheckLimits() {
         if (maxNodes && count >= maxNodes) aborted = true;
-        if ((count & 1023) != 0) return;
-        if (stop && stop->load(std::memory_order_relaxed)) aborted = true;
-        if (useClock && clock.Seconds() >= deadline) aborted = true;
+        if ((count & 1023) == 0 && stop->Poll()) aborted = true;
+    }
+    double Elapsed() const {
+        return std::chrono::duration<double>(stop->Now() - started).count();
     }
     int Terminal(int ply) const { return normal ? -MasterWin + ply : MasterWin - ply; }
     int Evaluate(const MasterNode& n) const { return MasterEvaluate(n.sets, n.side, normal); }

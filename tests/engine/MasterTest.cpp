@@ -2,8 +2,6 @@
 // rules, the stop flag, and the evaluation's fairness to both sides.
 #include <gtest/gtest.h>
 
-#include <atomic>
-
 #include "EngineTestSupport.h"
 #include "engine/KingsEndgame.h"
 #include "engine/MasterSearch.h"
@@ -128,7 +126,8 @@ TEST_F(Master, OneMoveIsPlayedAndNoMoveIsReported) {
 
 TEST_F(Master, StopFlagEndsTheThinkWithALegalMove) {
     const Position p{InitialBoard(), Side::User};
-    std::atomic<bool> stop{true};
+    SearchStop stop;
+    stop.RequestCancel();
     MasterRequest r = RequestFor(p, 60);
     r.stop = &stop;
     const MasterResult result = master->Think(r);
@@ -172,7 +171,9 @@ TEST(KingsEndgame, KnowsWonAndDrawnMaterial) {
         }
         const int plies = KingsPliesToWin(strong, lone, p.toMove == Side::User);
         EXPECT_EQ(plies >= 0, c.won) << c.position << " " << plies;
-        if (c.won) EXPECT_LE(plies, KingMoveDrawPlies) << c.position;
+        if (c.won) {
+            EXPECT_LE(plies, KingMoveDrawPlies) << c.position;
+        }
     }
 }
 
