@@ -18,9 +18,8 @@ constexpr std::uint32_t SquaresWhere(Pred pred) {
         if (pred(RowOf(s), ColumnOf(s))) m |= std::uint32_t{1} << s;
     return m;
 }
-constexpr std::uint32_t Centre = SquaresWhere([](int r, int c) {
-    return (r == 3 || r == 4) && (c >= 2 && c <= 5);
-});
+constexpr std::uint32_t Centre =
+    SquaresWhere([](int r, int c) { return (r == 3 || r == 4) && (c >= 2 && c <= 5); });
 constexpr std::uint32_t Inner =
     SquaresWhere([](int r, int c) { return r >= 2 && r <= 5 && c >= 1 && c <= 6; }) & ~Centre;
 constexpr std::uint32_t GoldenGuard = (1u << 29) | (1u << 30);  // c1, e1
@@ -31,8 +30,13 @@ constexpr std::uint32_t Doubles =
 constexpr std::uint32_t LeftHalf = SquaresWhere([](int, int c) { return c < 4; });
 constexpr std::uint32_t RightHalf = ~LeftHalf;
 
+// The release build targets plain x86-64, without the population-count instruction, where the
+// builtin becomes a library call; the evaluation counts a dozen sets per position.
 int Count(std::uint32_t x) {
-    return __builtin_popcount(x);
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((x * 0x01010101u) >> 24);
 }
 
 // Squares whose neighbour along D is in `set`.
@@ -74,7 +78,8 @@ SideTerms TermsOf(std::uint32_t men, std::uint32_t kings, std::uint32_t empty) {
     t.runaway = Count((stepRight | stepLeft) & RowMask(1));
     const std::uint32_t openRow1 =
         empty & RowMask(1) & (Toward<UpRight>(empty) | Toward<UpLeft>(empty));
-    t.nearRunaway = Count(men & RowMask(2) & (Toward<UpRight>(openRow1) | Toward<UpLeft>(openRow1)));
+    t.nearRunaway =
+        Count(men & RowMask(2) & (Toward<UpRight>(openRow1) | Toward<UpLeft>(openRow1)));
     t.blocked = Count(men & ~(stepRight | stepLeft));
     t.trapped = Count(kings & ~kingFree);
     t.flank = -std::abs(Count(men & LeftHalf) - Count(men & RightHalf));

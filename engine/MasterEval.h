@@ -26,22 +26,22 @@ enum MasterFeature : int {
     FeatMan,
     FeatKingMid,
     FeatKingEnd,
-    FeatAdvanceMid,     // rows the men have advanced
+    FeatAdvanceMid,  // rows the men have advanced
     FeatAdvanceEnd,
-    FeatCentreMen,      // men on the four centre squares
-    FeatInnerMen,       // men on the twelve squares around them
-    FeatGoldenGuard,    // men on the two back squares that guard promotion best (c1, e1)
-    FeatCornerGuard,    // men on the other two back squares
-    FeatKingMainRoad,   // kings on the long diagonal a1-h8
-    FeatKingDoubles,    // kings on the two diagonals beside it (g1-a7, h2-b8)
-    FeatMobility,       // men's steps and kings' free neighbours
-    FeatRunaway,        // a man one step from promotion with its way open
-    FeatNearRunaway,    // a man two steps away with a free path
-    FeatBlockedMen,     // men that cannot step forward
-    FeatTrappedKings,   // kings without a free neighbour
-    FeatFlankImbalance, // how lopsided the men stand between the two halves of the board
-    FeatTradeDown,      // ahead in material, the fewer pieces the better
-    FeatTempo,          // to move: a constant for the side to move
+    FeatCentreMen,       // men on the four centre squares
+    FeatInnerMen,        // men on the twelve squares around them
+    FeatGoldenGuard,     // men on the two back squares that guard promotion best (c1, e1)
+    FeatCornerGuard,     // men on the other two back squares
+    FeatKingMainRoad,    // kings on the long diagonal a1-h8
+    FeatKingDoubles,     // kings on the two diagonals beside it (g1-a7, h2-b8)
+    FeatMobility,        // men's steps and kings' free neighbours
+    FeatRunaway,         // a man one step from promotion with its way open
+    FeatNearRunaway,     // a man two steps away with a free path
+    FeatBlockedMen,      // men that cannot step forward
+    FeatTrappedKings,    // kings without a free neighbour
+    FeatFlankImbalance,  // how lopsided the men stand between the two halves of the board
+    FeatTradeDown,       // ahead in material, the fewer pieces the better
+    FeatTempo,           // to move: a constant for the side to move
     MasterFeatureCount
 };
 

@@ -67,8 +67,9 @@ int SearchRoot(MasterSearch::Impl& s, Root& root, int depth, int alpha, int beta
             if (alpha >= beta) break;
         }
     }
-    if (best > -MasterInfinite) std::rotate(root.order.begin(), root.order.begin() + bestAt,
-                                            root.order.begin() + bestAt + 1);
+    if (best > -MasterInfinite)
+        std::rotate(root.order.begin(), root.order.begin() + bestAt,
+                    root.order.begin() + bestAt + 1);
     return best;
 }
 
@@ -90,15 +91,16 @@ MasterResult MasterSearch::Think(const MasterRequest& r) {
     s.stop = r.stop ? r.stop : &s.ownStop;
     if (!r.stop) {
         s.ownStop.ClearRequests();
-        s.ownStop.SetClock(r.limits.processorTime ? ProcessorNow
-                                                  : std::function<SearchStop::Clock::time_point()>());
+        s.ownStop.SetClock(r.limits.processorTime
+                               ? ProcessorNow
+                               : std::function<SearchStop::Clock::time_point()>());
     }
     s.stop->Begin();
     s.started = s.stop->Now();
     if (r.limits.seconds > 0)
-        s.stop->SetDeadline(s.started + std::chrono::duration_cast<SearchStop::Clock::duration>(
-                                            std::chrono::duration<double>(r.limits.seconds *
-                                                                          DeadlineShare)));
+        s.stop->SetDeadline(s.started +
+                            std::chrono::duration_cast<SearchStop::Clock::duration>(
+                                std::chrono::duration<double>(r.limits.seconds * DeadlineShare)));
     EnsureMovePool();
     if (ThePool().cursor > ThePool().limit) GrowMovePool();
     s.normal = r.normalGame;

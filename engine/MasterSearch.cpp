@@ -38,8 +38,7 @@ bool MasterSearch::Impl::KnownEnding(const MasterNode& n, int& score) const {
     return true;
 }
 
-void MasterSearch::Impl::OrderMoves(const MasterNode& n, MasterNodeLists& l, int ply,
-                                    int ttMove) {
+void MasterSearch::Impl::OrderMoves(const MasterNode& n, MasterNodeLists& l, int ply, int ttMove) {
     const MoveList& list = l.list;
     const int side = n.side == Side::User ? 0 : 1;
     for (int i = 0; i < list.count; ++i) {
@@ -88,6 +87,7 @@ int MasterSearch::Impl::Child(const MasterNode& n, int ply, int index, int depth
     MasterNodeLists& l = nodes[static_cast<std::size_t>(ply)];
     MasterNode child;
     MakeChild(n, l.list.records[index], l.capture, child);
+    table.Prefetch(child.key);
     keys[keyBase + static_cast<std::size_t>(ply) + 1] = child.key;
     if (reduce < 0) return -Search(child, ply + 1, depth, -beta, -alpha);  // the first move
     if (reduce > 0) {
@@ -159,8 +159,11 @@ int MasterSearch::Impl::Search(const MasterNode& n, int ply, int depth, int alph
             }
         }
     }
-    const Bound bound = best >= beta ? Bound::Lower : best > startAlpha ? Bound::Exact : Bound::Upper;
-    table.Store(n.key, ScoreToTable(best, ply), depth, bound, bound == Bound::Upper ? -1 : bestIndex);
+    const Bound bound = best >= beta        ? Bound::Lower
+                        : best > startAlpha ? Bound::Exact
+                                            : Bound::Upper;
+    table.Store(n.key, ScoreToTable(best, ply), depth, bound,
+                bound == Bound::Upper ? -1 : bestIndex);
     return best;
 }
 

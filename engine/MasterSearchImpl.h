@@ -31,9 +31,7 @@ struct MasterSearch::Impl {
         if (maxNodes && count >= maxNodes) aborted = true;
         if ((count & 1023) == 0 && stop->Poll()) aborted = true;
     }
-    double Elapsed() const {
-        return std::chrono::duration<double>(stop->Now() - started).count();
-    }
+    double Elapsed() const { return std::chrono::duration<double>(stop->Now() - started).count(); }
     int Terminal(int ply) const { return normal ? -MasterWin + ply : MasterWin - ply; }
     int Evaluate(const MasterNode& n) const { return MasterEvaluate(n.sets, n.side, normal); }
     bool Repeated(const MasterNode& n, int ply) const;
@@ -47,4 +45,3 @@ struct MasterSearch::Impl {
     int Quiesce(const MasterNode& n, int ply, int alpha, int beta, bool threats);
     int Child(const MasterNode& n, int ply, int index, int depth, int alpha, int beta, int reduce);
 };
-

@@ -36,6 +36,8 @@ class MasterTable {
 
     // The entry stored for the key, or null.
     const TableEntry* Probe(std::uint64_t key) const;
+    // Starts fetching the key's bucket, so that it is at hand when the node is entered.
+    void Prefetch(std::uint64_t key) const { __builtin_prefetch(&BucketOf(key)); }
     // Keeps the deeper or the newer of what it would replace.
     void Store(std::uint64_t key, int score, int depth, Bound bound, int moveIndex);
     // A new search: older entries become the first to go.

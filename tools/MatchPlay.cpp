@@ -49,7 +49,8 @@ class LevelPlayer : public MatchPlayer {
 class MasterPlayer : public MatchPlayer {
   public:
     explicit MasterPlayer(const PlayerSpec& spec)
-        : m_seconds(spec.seconds.value_or(MasterDefaultSeconds)), m_processorTime(!spec.wallClock) {}
+        : m_seconds(spec.seconds.value_or(MasterDefaultSeconds)),
+          m_processorTime(!spec.wallClock) {}
     MovePath Choose(const Position& pos, const DrawTracker& game, bool normalGame,
                     unsigned) override {
         MasterRequest request;
@@ -87,7 +88,8 @@ std::optional<PlayerSpec> ParsePlayerSpec(const std::string& text, std::string& 
     std::string item;
     while (in >> item) {
         const auto eq = item.find('=');
-        const std::string key = item.substr(0, eq), value = eq == std::string::npos ? "" : item.substr(eq + 1);
+        const std::string key = item.substr(0, eq),
+                          value = eq == std::string::npos ? "" : item.substr(eq + 1);
         if (key == "clock" && (value == "wall" || value == "cpu")) {
             spec.wallClock = value == "wall";
             continue;
@@ -137,7 +139,8 @@ GameRecord PlayGame(const std::vector<MovePath>& opening, MatchPlayer& white, Ma
         MatchPlayer& player = pos.toMove == Side::User ? white : black;
         const std::size_t k = static_cast<std::size_t>(ply);
         const MovePath move = k < opening.size() ? opening[k]
-                                                 : player.Choose(pos, draws, normalGame, seed + static_cast<unsigned>(ply));
+                                                 : player.Choose(pos, draws, normalGame,
+                                                                 seed + static_cast<unsigned>(ply));
         g.before.push_back(pos.board);
         g.moves.push_back(move);
         Board after = pos.board;
@@ -175,7 +178,8 @@ std::optional<std::vector<std::vector<MovePath>>> ReadOpenings(const std::string
         while (words >> word) {
             const auto move = ParseMoveText(word);
             if (!move || !IsLegal(pos, *move)) {
-                error = file + ":" + std::to_string(number) + ": '" + word + "' is not a legal move";
+                error =
+                    file + ":" + std::to_string(number) + ": '" + word + "' is not a legal move";
                 return std::nullopt;
             }
             ApplyMove(pos.board, *move, pos.toMove == Side::User ? 0 : 1);

@@ -11,7 +11,7 @@ struct MatchTally {
     // code: W (white won), B (black won) or D. Returns "A wins", "B wins" or "draw".
     const char* Add(bool aWhite, char code);
     int Games() const { return wins + draws + losses; }
-    double Score() const;  // 0..1
+    double Score() const;         // 0..1
     std::string Summary() const;  // "W-D-L 12-3-1"
     // W-D-L, score, Elo difference and its 95 % interval.
     std::string Report() const;

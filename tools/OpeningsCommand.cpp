@@ -45,7 +45,8 @@ int RunOpenings(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         char* end = nullptr;
         const long n = std::strtol(args[i].c_str(), &end, 10);
-        if (args[i].empty() || *end || n < 0 || n > 100) return CliError("'" + args[i] + "' is no count");
+        if (args[i].empty() || *end || n < 0 || n > 100)
+            return CliError("'" + args[i] + "' is no count");
         numbers[i] = static_cast<int>(n);
     }
     std::vector<Line> lines;

@@ -52,8 +52,7 @@ std::optional<int> ParseThinkArguments(const std::vector<std::string>& args, Thi
     bool havePosition = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const bool takesValue =
-            a == "--level" || a == "--time" || a == "--seed" || a == "--depth";
+        const bool takesValue = a == "--level" || a == "--time" || a == "--seed" || a == "--depth";
         if (takesValue && i + 1 >= args.size()) return CliError(a + " needs a value");
         if (a == "--level") {
             const auto n = Number(args[++i]);
@@ -93,7 +92,8 @@ std::optional<int> ParseThinkArguments(const std::vector<std::string>& args, Thi
         }
     }
     // The seven levels count time in whole seconds; the Master takes fractions.
-    if (out.level < 8 && out.seconds && (*out.seconds < 1 || *out.seconds != static_cast<int>(*out.seconds)))
+    if (out.level < 8 && out.seconds &&
+        (*out.seconds < 1 || *out.seconds != static_cast<int>(*out.seconds)))
         return CliError("--time must be 1 to 600 seconds");
     return std::nullopt;
 }

@@ -174,6 +174,16 @@ TEST_F(Cli, BadInputIsOneLineAndStatusTwo) {
         {"moves", WriteFile("cut.pdn", "1. c3-d4 {").string()},
         {"pdn", (dir_ / "missing.pdn").string()},
         {"pdn"},
+        {"think", "--level", "9"},
+        {"think", "--level", "3", "--time", "0.5"},
+        {"think", "--level", "8", "--time", "0"},
+        {"match", "--a", "level=9", "--b", "level=1"},
+        {"match", "--a", "level=7 time=0.5", "--b", "level=1"},
+        {"match", "--a", "level=8"},
+        {"match", "--a", "level=1", "--b", "level=2", "--jobs", "0"},
+        {"match", "--a", "level=1", "--b", "level=2", "--openings", (dir_ / "none.txt").string()},
+        {"match", "--a", "level=1", "--b", "level=2", "--openings",
+         WriteFile("bad-opening.txt", "c3-d4 c3-d4\n").string()},
     };
     for (const auto& args : cases) {
         const CliRun r = Korvex(args);
@@ -183,6 +193,31 @@ TEST_F(Cli, BadInputIsOneLineAndStatusTwo) {
         ASSERT_FALSE(r.err.empty()) << what;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << what << ": " << r.err;
     }
+}
+
+TEST_F(Cli, MasterThinksToADepthAndAnswersWithALegalMove) {
+    const CliRun r = Korvex({"think", "--level", "8", "--depth", "6"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("depth 6: "), std::string::npos) << r.out;
+    const std::string last = r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1);
+    const std::string legal = "a3-b4\nc3-d4\nc3-b4\ne3-f4\ne3-d4\ng3-h4\ng3-f4\n";
+    EXPECT_NE(legal.find(last), std::string::npos) << last;
+}
+
+TEST_F(Cli, MatchPlaysEachOpeningWithBothColoursAndReports) {
+    const fs::path openings = WriteFile("openings.txt", "# one opening\nc3-d4 f6-g5  # comment\n");
+    const fs::path pdn = dir_ / "games.pdn";
+    const CliRun r = Korvex({"match", "--a", "level=2", "--b", "level=1", "--openings",
+                             openings.string(), "--jobs", "2", "--pdn", pdn.string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("game 1: "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("game 2: "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("score "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("95 % interval"), std::string::npos) << r.out;
+    const std::string games = ReadAll(pdn);
+    EXPECT_NE(games.find("[White \"level=2\"]\n[Black \"level=1\"]"), std::string::npos);
+    EXPECT_NE(games.find("[White \"level=1\"]\n[Black \"level=2\"]"), std::string::npos);
+    EXPECT_NE(games.find("1. c3-d4 f6-g5 2. "), std::string::npos) << games;
 }
 
 }  // namespace
