@@ -20,3 +20,4 @@ int RunThink(const std::vector<std::string>& args);
 int RunPdn(const std::vector<std::string>& args);
 int RunMatch(const std::vector<std::string>& args);
 int RunOpenings(const std::vector<std::string>& args);
+int RunTune(const std::vector<std::string>& args);

@@ -24,6 +24,7 @@ struct MatchArguments {
     std::string openings = KORVEX_OPENINGS;
     int games = 0;  // 0: each opening twice
     std::string pdn;
+    std::string positions;
 };
 
 std::optional<int> ParseMatchArguments(const std::vector<std::string>& args, MatchArguments& m) {
@@ -51,6 +52,8 @@ std::optional<int> ParseMatchArguments(const std::vector<std::string>& args, Mat
             m.openings = v;
         } else if (a == "--pdn") {
             m.pdn = v;
+        } else if (a == "--positions") {
+            m.positions = v;
         } else {
             return CliError("unknown option '" + a + "'");
         }
@@ -172,5 +175,7 @@ int RunMatch(const std::vector<std::string>& args) {
     std::printf("%s\n", tally.Report().c_str());
     if (!m.pdn.empty() && !WritePdn(m.pdn, lines, m.a.text, m.b.text, m.reverse))
         return CliError("cannot write " + m.pdn);
+    if (!m.positions.empty() && !WritePositions(m.positions, lines, 8))
+        return CliError("cannot write " + m.positions);
     return static_cast<int>(lines.size()) == total ? 0 : 1;
 }

@@ -5,6 +5,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/MasterNode.h"
+#include "rules/MakeMove.h"
+#include "rules/Notation.h"
+
 const char* MatchTally::Add(bool aWhite, char code) {
     if (code == 'D') {
         ++draws;
@@ -82,6 +86,28 @@ bool WritePdn(const std::string& file, const std::map<int, std::string>& lines,
             ++ply;
         }
         out << text << result << "\n\n";
+    }
+    return static_cast<bool>(out);
+}
+
+bool WritePositions(const std::string& file, const std::map<int, std::string>& lines,
+                    int skipPlies) {
+    std::ofstream out(file);
+    for (const auto& [index, line] : lines) {
+        std::istringstream in(line);
+        int number = 0;
+        std::string code, reason, move;
+        in >> number >> code >> reason;
+        const char* white = code == "W" ? "1" : code == "B" ? "0" : "0.5";
+        Position pos{InitialBoard(), Side::User};
+        for (int ply = 0; in >> move; ++ply) {
+            const auto path = ParseMoveText(move);
+            if (!path) break;
+            if (ply >= skipPlies && !CanCapture(PieceSetsOf(pos.board), pos.toMove))
+                out << PositionText(pos) << ' ' << white << '\n';
+            ApplyMove(pos.board, *path, pos.toMove == Side::User ? 0 : 1);
+            pos.toMove = OtherSide(pos.toMove);
+        }
     }
     return static_cast<bool>(out);
 }
