@@ -93,7 +93,6 @@ int RunTune(const std::vector<std::string>& args) {
         }
     }
     std::printf("loss %.6f after %d steps\n", Loss(samples, w, nullptr), iterations);
-    for (int i = 0; i < MasterFeatureCount; ++i)
-        std::printf("        %ld,\n", std::lround(w[i]));
+    for (int i = 0; i < MasterFeatureCount; ++i) std::printf("        %ld,\n", std::lround(w[i]));
     return 0;
 }

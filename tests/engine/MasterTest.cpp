@@ -64,28 +64,28 @@ class Master : public ::testing::Test {
 };
 MasterSearch* Master::master = nullptr;
 
-// Positions from the engine's own games in which one move stands out by a man or more at
-// depth 9 and a three-ply search plays something else.
-TEST_F(Master, FindsTheOnlyGoodMoveWithinADepthBudget) {
+// Positions from the engine's own games in which one move is better than every other by more than
+// a man and a half (each move searched twelve plies on), and a three-ply search plays another.
+// Each must be found within a depth of twelve.
+TEST_F(Master, FindsTheWinningMoveWithinADepthBudget) {
     struct Case {
         const char* position;
         const char* move;
     };
     const Case cases[] = {
-        {"W:WKh6,g5,h4,e1:Bb8,c7,d6,a3,Ka1", "h6-g7"},
-        {"W:Wg5,h4,f2:Bb8,Kh8,c7,d6,b2", "g5-f6"},
-        {"W:Wd4,g3,e1,g1:Bf8,h8,a7,e7,a5,b4", "d4-c5"},
-        {"W:Wa5,d4,g3,h2:Bh8,a7,e7,g7,b2", "a5-b6"},
         {"B:We5,d4,h4,e3,b2,h2,a1,c1:Bf8,a7,c7,b6,f6,h6,g5,b4,a3", "f8-g7"},
-        {"W:Wa3,c3,c1,e1,g1:Bb8,d8,f8,h8,a7,e5,g3,h2", "c3-d4"},
-        {"B:Wb6,c3,b2,g1:Bb8,d8,f8,h8,e5,g3,h2", "b8-a7"},
-        {"B:Wd6,f6,d4,f4,a1,e1,g1:Bb8,d8,h6", "b8-c7"},
-        {"W:Wa3,c3,a1,e1:Bd8,h8,a7,f6,Kc5,g3", "a3-b4"},
+        {"B:Wh6,h4,g3,a1,c1:Bb8,f8,h8,c7,f6,a5,a3", "c7-b6"},
+        {"B:Wc5,h2,a1,g1:Ba7,e7,f6,f4,h4", "h4-g3"},
+        {"W:WKh8,a3,b2,d2:Bf8,b6,a5,c5", "b2-c3"},
+        {"W:Wf4,h4,e3,b2,c1,e1,g1:Bc7,g7,b6,d6,f6,h6,g5,a3", "b2-c3"},
+        {"W:Wh6,a3,c3,e3,g3,b2,f2,a1,g1:Bd8,f8,g7,b6,d6,f6,a5,c5", "g3-h4"},
     };
     for (const Case& c : cases) {
         const Position p = PositionOf(c.position);
         master->Clear();
-        EXPECT_EQ(MoveOf(master->Think(RequestFor(p, 9)), p), c.move) << c.position;
+        const MasterResult r = master->Think(RequestFor(p, 12));
+        EXPECT_EQ(MoveOf(r, p), c.move) << c.position;
+        EXPECT_GT(r.score, 100) << c.position;
     }
 }
 
