@@ -27,7 +27,7 @@ bool MasterSearch::Impl::KnownEnding(const MasterNode& n, int& score) const {
     const int plies = KingsPliesToWin(strong, weak, strongToMove);
     // The win counts only if it comes before the rule on kings' moves draws the game; the last
     // ply is the capture, which the rule does not count.
-    if (plies < 0 || n.kingPlies + plies - 1 >= KingMoveDrawPlies) {
+    if (plies < 0 || n.kingPlies + plies - 1 >= KingMovesPlies) {
         // Drawn, but a king kept is still worth keeping.
         const int kings = (user - opp) * 4;
         score = n.side == Side::User ? kings : -kings;
@@ -105,7 +105,7 @@ int MasterSearch::Impl::Child(const MasterNode& n, int ply, int index, int depth
 int MasterSearch::Impl::Search(const MasterNode& n, int ply, int depth, int alpha, int beta) {
     const bool pvNode = beta - alpha > 1;
     if (ply > 0) {
-        if (n.kingPlies >= KingMoveDrawPlies || Repeated(n, ply)) return 0;
+        if (n.kingPlies >= KingMovesPlies || Repeated(n, ply)) return 0;
         alpha = std::max(alpha, -MasterWin + ply);
         beta = std::min(beta, MasterWin - ply - 1);
         if (alpha >= beta) return alpha;

@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "DrawTracker.h"
+#include "MasterHistory.h"
 #include "MasterTable.h"
 #include "SearchStop.h"
 #include "rules/Board.h"
@@ -48,7 +48,7 @@ struct MasterRequest {
     Side toMove = Side::Opponent;
     bool normalGame = true;
     MasterLimits limits;
-    const DrawTracker* history = nullptr;  // the game so far, for repetitions; may be null
+    const MasterHistory* history = nullptr;  // the game so far, for repetitions; may be null
     // The thinking thread's cancel, move-now and deadline; null: the search keeps its own. The
     // search sets the deadline from limits.seconds and allows an early answer after depth 1.
     SearchStop* stop = nullptr;

@@ -173,7 +173,7 @@ int RunMatch(const std::vector<std::string>& args) {
     const auto lines = Collect(fds, tally);
     for (pid_t pid : pids) ::waitpid(pid, nullptr, 0);
     std::printf("%s\n", tally.Report().c_str());
-    if (!m.pdn.empty() && !WritePdn(m.pdn, lines, m.a.text, m.b.text, m.reverse))
+    if (!m.pdn.empty() && !WriteMatchPdn(m.pdn, lines, m.a.text, m.b.text, m.reverse))
         return CliError("cannot write " + m.pdn);
     if (!m.positions.empty() && !WritePositions(m.positions, lines, 8))
         return CliError("cannot write " + m.positions);

@@ -22,7 +22,7 @@ class LevelPlayer : public MatchPlayer {
         m_options.timeLimitOn = spec.seconds.has_value();
         m_options.timeLimitSeconds = static_cast<int>(spec.seconds.value_or(3));
     }
-    MovePath Choose(const Position& pos, const DrawTracker&, bool normalGame,
+    MovePath Choose(const Position& pos, const MasterHistory&, bool normalGame,
                     unsigned seed) override {
         const bool turned = pos.toMove == Side::User;
         const Board board = turned ? TurnedBoard(pos.board) : pos.board;
@@ -51,7 +51,7 @@ class MasterPlayer : public MatchPlayer {
     explicit MasterPlayer(const PlayerSpec& spec)
         : m_seconds(spec.seconds.value_or(MasterDefaultSeconds)),
           m_processorTime(!spec.wallClock) {}
-    MovePath Choose(const Position& pos, const DrawTracker& game, bool normalGame,
+    MovePath Choose(const Position& pos, const MasterHistory& game, bool normalGame,
                     unsigned) override {
         MasterRequest request;
         request.board = pos.board;
@@ -125,11 +125,11 @@ GameRecord PlayGame(const std::vector<MovePath>& opening, MatchPlayer& white, Ma
                     bool normalGame, unsigned seed) {
     GameRecord g;
     Position pos{InitialBoard(), Side::User};
-    DrawTracker draws;
-    draws.Reset(pos.board, pos.toMove);
+    DrawTracker draws(pos.board, pos.toMove);
+    MasterHistory history;
+    history.Reset(pos.board, pos.toMove);
     for (int ply = 0; ply < MatchPlyCap; ++ply) {
-        const std::vector<MovePath> legal = LegalMoves(pos.board, pos.toMove);
-        if (legal.empty()) {
+        if (LegalMoves(pos.board, pos.toMove).empty()) {
             // Without a move the side loses the ordinary game and wins the reverse one.
             const bool whiteStuck = pos.toMove == Side::User;
             g.end = whiteStuck == normalGame ? GameEnd::BlackWins : GameEnd::WhiteWins;
@@ -139,20 +139,18 @@ GameRecord PlayGame(const std::vector<MovePath>& opening, MatchPlayer& white, Ma
         MatchPlayer& player = pos.toMove == Side::User ? white : black;
         const std::size_t k = static_cast<std::size_t>(ply);
         const MovePath move = k < opening.size() ? opening[k]
-                                                 : player.Choose(pos, draws, normalGame,
+                                                 : player.Choose(pos, history, normalGame,
                                                                  seed + static_cast<unsigned>(ply));
         g.before.push_back(pos.board);
         g.moves.push_back(move);
         Board after = pos.board;
         ApplyMove(after, move, pos.toMove == Side::User ? 0 : 1);
-        draws.Played(pos.board, move, after, pos.toMove);
+        history.Played(pos.board, move, after, pos.toMove);
+        const DrawRule rule = draws.Record(move);
         pos = Position{after, Other(pos.toMove)};
-        if (draws.Threefold()) {
-            g.reason = "threefold repetition";
-            return g;
-        }
-        if (draws.KingMoveLimit()) {
-            g.reason = "15 moves of kings";
+        // A side left without a move has lost (or won) before any draw rule is asked.
+        if (rule != DrawRule::None && !LegalMoves(pos.board, pos.toMove).empty()) {
+            g.reason = DrawRuleText(rule);
             return g;
         }
     }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/DrawTracker.h"
+#include "engine/MasterHistory.h"
 #include "rules/Notation.h"
 
 // "level=8 time=0.1": a level (1..8) and, optionally, seconds a move (whole seconds for the seven
@@ -25,7 +25,7 @@ class MatchPlayer {
   public:
     virtual ~MatchPlayer() = default;
     // The move for the side to move (there is at least one legal move).
-    virtual MovePath Choose(const Position& position, const DrawTracker& game, bool normalGame,
+    virtual MovePath Choose(const Position& position, const MasterHistory& game, bool normalGame,
                             unsigned seed) = 0;
 };
 std::unique_ptr<MatchPlayer> MakePlayer(const PlayerSpec& spec);

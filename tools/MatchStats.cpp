@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/MasterNode.h"
+#include "record/PdnWrite.h"
 #include "rules/MakeMove.h"
 #include "rules/Notation.h"
 
@@ -62,8 +63,8 @@ std::string MatchTally::Report() const {
     return buf;
 }
 
-bool WritePdn(const std::string& file, const std::map<int, std::string>& lines,
-              const std::string& a, const std::string& b, bool reverse) {
+bool WriteMatchPdn(const std::string& file, const std::map<int, std::string>& lines,
+                   const std::string& a, const std::string& b, bool reverse) {
     std::ofstream out(file);
     for (const auto& [index, line] : lines) {
         std::istringstream in(line);
@@ -71,21 +72,16 @@ bool WritePdn(const std::string& file, const std::map<int, std::string>& lines,
         std::string code, reason, move;
         in >> number >> code >> reason;
         const bool aWhite = index % 2 == 0;
-        const std::string result = code == "W" ? "2-0" : code == "B" ? "0-2" : "1-1";
-        out << "[Event \"korvex-cli match" << (reverse ? ", reverse game" : "") << "\"]\n"
-            << "[Round \"" << index + 1 << "\"]\n"
-            << "[White \"" << (aWhite ? a : b) << "\"]\n"
-            << "[Black \"" << (aWhite ? b : a) << "\"]\n"
-            << "[Result \"" << result << "\"]\n"
-            << "[GameType \"25\"]\n\n";
-        int ply = 0;
-        std::string text;
-        while (in >> move) {
-            if (ply % 2 == 0) text += std::to_string(ply / 2 + 1) + ". ";
-            text += move + " ";
-            ++ply;
-        }
-        out << text << result << "\n\n";
+        GameRecord game;
+        game.SetTag("Event", "korvex-cli match");
+        game.SetTag("Round", std::to_string(index + 1));
+        game.SetTag("White", aWhite ? a : b);
+        game.SetTag("Black", aWhite ? b : a);
+        game.reverseGame = reverse;
+        game.result = code == "W" ? "1-0" : code == "B" ? "0-1" : "1/2-1/2";
+        while (in >> move)
+            if (const auto path = ParseMoveText(move)) game.moves.push_back(*path);
+        out << WritePdn(game) << '\n';
     }
     return static_cast<bool>(out);
 }

@@ -20,9 +20,9 @@ struct MatchTally {
 // Elo difference for a score share p (0 < p < 1).
 double EloOf(double p);
 
-// Games by index as the workers wrote them (index, result code, reason, moves).
-bool WritePdn(const std::string& file, const std::map<int, std::string>& lines,
-              const std::string& a, const std::string& b, bool reverse);
+// Games by index as the workers wrote them (index, result code, reason, moves), as PDN.
+bool WriteMatchPdn(const std::string& file, const std::map<int, std::string>& lines,
+                   const std::string& a, const std::string& b, bool reverse);
 
 // The quiet positions of the games (no capture for the side to move), past the opening, each
 // with the game's result for white (1, 0.5, 0): the material `korvex-cli tune` fits to.

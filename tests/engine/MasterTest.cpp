@@ -5,6 +5,7 @@
 #include "EngineTestSupport.h"
 #include "engine/KingsEndgame.h"
 #include "engine/MasterSearch.h"
+#include "rules/DrawRules.h"
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
 
@@ -38,19 +39,20 @@ Side Other(Side s) {
 // Master against itself from a position, each move by a node budget, until a side has no move
 // or a draw rule ends the game. Returns the side left without a move, or nothing for a draw.
 std::optional<Side> PlayOut(MasterSearch& master, Position p, int maxPlies) {
-    DrawTracker draws;
-    draws.Reset(p.board, p.toMove);
+    DrawTracker draws(p.board, p.toMove);
+    MasterHistory history;
+    history.Reset(p.board, p.toMove);
     for (int ply = 0; ply < maxPlies; ++ply) {
         if (LegalMoves(p.board, p.toMove).empty()) return p.toMove;
         MasterRequest r = RequestFor(p, 60);
         r.limits.maxNodes = 20000;
-        r.history = &draws;
+        r.history = &history;
         const MovePath move = *master.Think(r).move;
         Board after = p.board;
         ApplyMove(after, move, p.toMove == Side::User ? 0 : 1);
-        draws.Played(p.board, move, after, p.toMove);
+        history.Played(p.board, move, after, p.toMove);
         p = Position{after, Other(p.toMove)};
-        if (draws.Drawn()) return std::nullopt;
+        if (draws.Record(move) != DrawRule::None) return std::nullopt;
     }
     return std::nullopt;
 }
@@ -172,7 +174,7 @@ TEST(KingsEndgame, KnowsWonAndDrawnMaterial) {
         const int plies = KingsPliesToWin(strong, lone, p.toMove == Side::User);
         EXPECT_EQ(plies >= 0, c.won) << c.position << " " << plies;
         if (c.won) {
-            EXPECT_LE(plies, KingMoveDrawPlies) << c.position;
+            EXPECT_LE(plies, KingMovesPlies) << c.position;
         }
     }
 }
@@ -188,51 +190,48 @@ TEST_F(Master, ConvertsThreeKingsAgainstOneBeforeTheDrawRule) {
         {"W:WKb8:BKa1,Kc1,Ke1", Side::User},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PlayOut(*master, PositionOf(c.position), 2 * KingMoveDrawPlies), c.lone)
+        EXPECT_EQ(PlayOut(*master, PositionOf(c.position), 2 * KingMovesPlies), c.lone)
             << c.position;
 }
 
 TEST_F(Master, HoldsTheDrawnEndings) {
     for (const char* text : {"B:WKg1,Kc1,Ke1:BKa1", "W:WKc1,Ke1:BKh2", "B:WKc1,Ke1:BKh2"}) {
         const Position p = PositionOf(text);
-        EXPECT_EQ(PlayOut(*master, p, 4 * KingMoveDrawPlies), std::nullopt) << text;
+        EXPECT_EQ(PlayOut(*master, p, 4 * KingMovesPlies), std::nullopt) << text;
         master->Clear();
         EXPECT_LT(std::abs(master->Think(RequestFor(p, 12)).score), 50) << text;
     }
 }
 
-TEST(DrawTracker, ThirdRepetitionAndFifteenKingMovesEach) {
-    const Position p = PositionOf("W:WKa1:BKh8");
-    DrawTracker d;
-    d.Reset(p.board, p.toMove);
-    Board b = p.board;
-    const auto play = [&](const char* text, Side side) {
+// The side a man down takes a draw by repetition when the game's own positions offer one.
+TEST_F(Master, RepetitionOfTheGamesPositionsIsADraw) {
+    const Position start = PositionOf("W:WKa1:BKh8,c7");
+    MasterHistory history;
+    history.Reset(start.board, start.toMove);
+    Position p = start;
+    for (const char* text : {"a1-b2", "h8-g7", "b2-a1", "g7-h8"}) {
         const MovePath m = *ParseMoveText(text);
-        Board after = b;
-        ApplyMove(after, m, side == Side::User ? 0 : 1);
-        d.Played(b, m, after, side);
-        b = after;
-    };
-    for (int round = 0; round < 2; ++round) {
-        EXPECT_FALSE(d.Threefold());
-        play("a1-b2", Side::User);
-        play("h8-g7", Side::Opponent);
-        play("b2-a1", Side::User);
-        play("g7-h8", Side::Opponent);
+        Board after = p.board;
+        ApplyMove(after, m, p.toMove == Side::User ? 0 : 1);
+        history.Played(p.board, m, after, p.toMove);
+        p = Position{after, Other(p.toMove)};
     }
-    EXPECT_TRUE(d.Threefold());
-    EXPECT_EQ(d.KingPlies(), 8);
-    EXPECT_FALSE(d.KingMoveLimit());
+    EXPECT_EQ(history.KingPlies(), 4);
+    ASSERT_EQ(history.ReversibleKeys().size(), 5u);
+    EXPECT_EQ(history.ReversibleKeys().front(), history.ReversibleKeys().back());
 
-    // A man's move starts the count again.
-    const Position men = PositionOf("W:WKa1,h2:BKh8");
-    d.Reset(men.board, men.toMove);
-    b = men.board;
-    play("a1-b2", Side::User);
-    play("h8-g7", Side::Opponent);
-    play("h2-g3", Side::User);
-    EXPECT_EQ(d.KingPlies(), 0);
-    EXPECT_FALSE(d.Threefold());
+    EXPECT_LT(master->Think(RequestFor(p, 10)).score, -50);
+    master->Clear();
+    MasterRequest r = RequestFor(p, 10);
+    r.history = &history;
+    EXPECT_EQ(master->Think(r).score, 0);
+
+    // A man's move ends the run of positions that can come back.
+    const MovePath man = *ParseMoveText("c7-d6");
+    Board after = p.board;
+    history.Played(p.board, man, after, Side::Opponent);
+    EXPECT_EQ(history.KingPlies(), 0);
+    EXPECT_EQ(history.ReversibleKeys().size(), 1u);
 }
 
 TEST(MasterTable, KeepsWhatItStoresAndTellsKeysApart) {

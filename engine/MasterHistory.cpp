@@ -1,6 +1,4 @@
-#include "DrawTracker.h"
-
-#include <algorithm>
+#include "MasterHistory.h"
 
 #include "MasterTable.h"
 
@@ -18,13 +16,13 @@ Side Other(Side s) {
 
 }  // namespace
 
-void DrawTracker::Reset(const Board& board, Side toMove) {
+void MasterHistory::Reset(const Board& board, Side toMove) {
     m_keys.assign(1, ZobristKey(PieceSetsOf(board), toMove));
     m_kingPlies = 0;
 }
 
-void DrawTracker::Played(const Board& before, const MovePath& move, const Board& after,
-                         Side mover) {
+void MasterHistory::Played(const Board& before, const MovePath& move, const Board& after,
+                           Side mover) {
     const bool kingMove = (before[move.first()] & KingBit) != 0;
     const bool capture = PieceCount(after) != PieceCount(before);
     const std::uint64_t key = ZobristKey(PieceSetsOf(after), Other(mover));
@@ -36,9 +34,4 @@ void DrawTracker::Played(const Board& before, const MovePath& move, const Board&
         m_kingPlies = 0;
         m_keys.assign(1, key);
     }
-}
-
-bool DrawTracker::Threefold() const {
-    if (m_keys.empty()) return false;
-    return std::count(m_keys.begin(), m_keys.end(), m_keys.back()) >= 3;
 }
