@@ -1,34 +1,34 @@
 // The Master evaluation's weights, in hundredths of a man per unit of each feature.
 //
-// Where they come from: scripts/tune-master.sh plays Master against itself at a small node
-// budget from the openings in bench/openings.txt, keeps the quiet positions of those games with
-// each game's result, and fits the weights by logistic regression of the result on the
-// evaluation (korvex-cli tune). Material was held at 100 for a man; the fit started from hand
-// values and its output is pasted below. The reverse game's weights are hand-set: its games are
-// too short and one-sided at small budgets for a fit to say much.
+// Where they come from: scripts/tune-master.sh plays the Master against itself at 0.02 s a move
+// from the 100 openings in bench/openings.txt (200 games), keeps the quiet positions of those
+// games after their eighth ply (12,443) with each game's result, and fits the weights by
+// logistic regression of the result on the evaluation (korvex-cli tune, 1,500 steps), each
+// weight held towards the hand-set value it started from. A man stays at 100. The reverse
+// game's weights are hand-set.
 #include "MasterEval.h"
 
 const MasterWeights& OrdinaryWeights() {
     static const MasterWeights w = {
-        100,  // FeatMan
-        250,  // FeatKingMid
-        330,  // FeatKingEnd
-        2,    // FeatAdvanceMid
-        6,    // FeatAdvanceEnd
-        8,    // FeatCentreMen
-        3,    // FeatInnerMen
-        10,   // FeatGoldenGuard
-        4,    // FeatCornerGuard
-        20,   // FeatKingMainRoad
-        8,    // FeatKingDoubles
-        3,    // FeatMobility
-        40,   // FeatRunaway
-        15,   // FeatNearRunaway
-        -6,   // FeatBlockedMen
-        -20,  // FeatTrappedKings
-        3,    // FeatFlankImbalance
-        4,    // FeatTradeDown
-        5,    // FeatTempo
+        100,   // FeatMan
+        249,   // FeatKingMid
+        318,   // FeatKingEnd
+        6,     // FeatAdvanceMid
+        10,    // FeatAdvanceEnd
+        4,     // FeatCentreMen
+        -2,    // FeatInnerMen
+        21,    // FeatGoldenGuard
+        9,     // FeatCornerGuard
+        19,    // FeatKingMainRoad
+        1,     // FeatKingDoubles
+        0,     // FeatMobility
+        42,    // FeatRunaway
+        17,    // FeatNearRunaway
+        -1,    // FeatBlockedMen
+        -20,   // FeatTrappedKings
+        15,    // FeatFlankImbalance
+        -2,    // FeatTradeDown
+        5,     // FeatTempo
     };
     return w;
 }

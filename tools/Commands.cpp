@@ -2,12 +2,8 @@
 
 const std::vector<CliCommand>& CliCommands() {
     static const std::vector<CliCommand> commands = {
-        {"perft", RunPerft},
-        {"moves", RunMoves},
-        {"think", RunThink},
-        {"pdn", RunPdn},
-        {"match", RunMatch},
-        {"openings", RunOpenings},
+        {"perft", RunPerft}, {"moves", RunMoves},       {"think", RunThink}, {"pdn", RunPdn},
+        {"match", RunMatch}, {"openings", RunOpenings}, {"tune", RunTune},
     };
     return commands;
 }

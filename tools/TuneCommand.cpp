@@ -43,11 +43,15 @@ bool ReadSamples(const std::string& file, std::vector<Sample>& out, std::string&
 
 // The score's scale for the logistic curve: a man ahead is worth this much of a win's odds.
 constexpr double Scale = 150.0;
+// Self-play positions are few and alike, and some terms rarely occur (kings early on): each
+// weight is held towards the source's value, so that only what the games show moves it.
+constexpr double Prior = 2e-6;
 
 double Loss(const std::vector<Sample>& samples, const std::array<double, MasterFeatureCount>& w,
             std::array<double, MasterFeatureCount>* gradient) {
     double loss = 0;
     if (gradient) gradient->fill(0);
+    const double n = static_cast<double>(samples.size());
     for (const Sample& s : samples) {
         double score = 0;
         for (int i = 0; i < MasterFeatureCount; ++i) score += w[i] * s.features[i];
@@ -58,7 +62,13 @@ double Loss(const std::vector<Sample>& samples, const std::array<double, MasterF
         const double d = 2 * (p - s.result) * p * (1 - p) / Scale / MasterFeatureScale;
         for (int i = 0; i < MasterFeatureCount; ++i) (*gradient)[i] += d * s.features[i];
     }
-    return loss / static_cast<double>(samples.size());
+    loss /= n;
+    for (int i = 0; i < MasterFeatureCount; ++i) {
+        const double away = w[i] - OrdinaryWeights()[i];
+        loss += Prior * away * away;
+        if (gradient) (*gradient)[i] = (*gradient)[i] / n + 2 * Prior * away;
+    }
+    return loss;
 }
 
 }  // namespace
