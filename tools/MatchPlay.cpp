@@ -28,7 +28,6 @@ class LevelPlayer : public MatchPlayer {
         const Board board = turned ? TurnedBoard(pos.board) : pos.board;
         m_options.normalGame = normalGame;
         ThinkContext context;
-        context.stillWanted = [] { return true; };
         context.clockSeconds = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
         context.seed = seed;
         const auto move = ThinkMove(*m_state, board, m_options, context);
