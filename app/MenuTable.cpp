@@ -30,6 +30,7 @@ std::vector<MenuNode> BuildLayout() {
         Sub("&Game",
             {
                 Item("&New Game", ID_NEW_GAME),
+                Item("Move &Now", ID_MOVE_NOW, "Space"),
                 Sub("&Difficulty Level",
                     {
                         Check("1 Novice", ID_LEVEL_1),

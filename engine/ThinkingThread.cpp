@@ -99,7 +99,9 @@ void ThinkingThread::Impl::Run() {
         // After the answer, so that neither the window nor the user waits for it.
         state->table.ClearPositionTable();
         ResetMovePool();
-        GiveBackFreedMemory();
+        // Giving memory back takes tens of milliseconds; a window that is closing waits for
+        // this thread, and the system takes it all back soon anyway.
+        if (!quitEvent.IsSet()) GiveBackFreedMemory();
     }
     state.reset();
     FreeMovePool();
@@ -122,8 +124,9 @@ ThinkingThread::ThinkingThread(const Board* board, const ThinkOptions* options, 
 }
 
 ThinkingThread::~ThinkingThread() {
-    StopComputerMove();
+    // Quit first, so that the thread, once it has let go of a cancelled think, ends at once.
     m_impl->quitEvent.Set();
+    StopComputerMove();
     m_impl->thinkEvent.Set();
     m_impl->threadEndedEvent.Wait();
     m_impl->thread.join();

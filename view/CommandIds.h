@@ -29,6 +29,7 @@ enum CommandId : int {
     ID_OFFER_TIE = 32805,
     ID_PLAY_SOUNDS = 32806,
     ID_GET_HELP = 32807,
+    ID_MOVE_NOW = 32808,
 };
 
 // What the menu shows for a command; text empty means "keep the menu's own text".

@@ -1,5 +1,6 @@
 // The menu commands the game window serves and the state each one shows.
 #include "platform/SoundPlayer.h"
+#include "view/ComputerOpponent.h"
 #include "view/KorvexView.h"
 #include "view/NetWiring.h"
 
@@ -33,6 +34,8 @@ CommandState CKorvexView::QueryCommand(int id) const {
             return Enabled(true);
         case ID_NEW_GAME:
             return Enabled(still && local);
+        case ID_MOVE_NOW:
+            return Enabled(local && m_computer->Thinking());
         case ID_TAKE_BACK:
             return Enabled(still && m_game.CanTakeBack());
         case ID_REPLAY:
@@ -83,6 +86,9 @@ void CKorvexView::OnCommand(int id) {
         case ID_NEW_GAME:
             PlayEffect(164);
             ResetGame(true);
+            break;
+        case ID_MOVE_NOW:
+            m_computer->MoveNow();
             break;
         case ID_TAKE_BACK:
             m_game.TakeBack();

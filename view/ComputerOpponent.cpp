@@ -13,6 +13,10 @@ void CComputerOpponent::CancelTurn() {
     m_awaitedThink = 0;
 }
 
+void CComputerOpponent::MoveNow() {
+    if (Thinking()) m_player.MoveNow();
+}
+
 std::uint64_t CComputerOpponent::TurnAnswered(std::uint64_t thinkId) {
     if (thinkId == 0 || thinkId != m_awaitedThink) return 0;
     m_awaitedThink = 0;

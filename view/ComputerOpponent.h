@@ -15,6 +15,8 @@ class CComputerOpponent : public IPlayer {
 
     void StartTurn(const CGame& game, std::uint64_t turn) override;
     void CancelTurn() override;
+    // The think under way answers at once (Move Now); nothing when there is none.
+    void MoveNow();
 
     // The model's turn that think thinkId answers, or 0 for a think given up or never asked.
     std::uint64_t TurnAnswered(std::uint64_t thinkId);

@@ -9,6 +9,7 @@ class ThinkingThreadPlayer : public ComputerPlayer {
         : m_thread(board, options, std::move(deliver), seed) {}
     std::uint64_t StartComputerMove() override { return m_thread.StartComputerMove(); }
     void StopComputerMove() override { m_thread.StopComputerMove(); }
+    void MoveNow() override { m_thread.MoveNow(); }
 
   private:
     ThinkingThread m_thread;

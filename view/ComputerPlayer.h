@@ -18,6 +18,8 @@ class ComputerPlayer {
     virtual std::uint64_t StartComputerMove() = 0;
     // Cancels a think that has not been delivered and waits until the player has let go.
     virtual void StopComputerMove() = 0;
+    // Asks a running think to answer at once with what it has found so far.
+    virtual void MoveNow() {}
 };
 
 // Makes the player; deliver is called on the player's own thread with the think id and the move.

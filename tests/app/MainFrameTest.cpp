@@ -22,6 +22,8 @@ class SilentPlayer : public ComputerPlayer {
   public:
     std::uint64_t StartComputerMove() override { return ++m_id; }
     void StopComputerMove() override {}
+    void MoveNow() override { ++moveNows; }
+    int moveNows = 0;
 
   private:
     std::uint64_t m_id = 0;
@@ -29,9 +31,11 @@ class SilentPlayer : public ComputerPlayer {
 
 struct FrameHarness {
     FrameHarness() : board(InitialBoard()) {
-        auto* view =
-            new CKorvexView(game, [](const Board*, const ThinkOptions*, ThinkingThread::Deliver) {
-                return std::make_unique<SilentPlayer>();
+        auto* view = new CKorvexView(
+            game, [this](const Board*, const ThinkOptions*, ThinkingThread::Deliver) {
+                auto silent = std::make_unique<SilentPlayer>();
+                player = silent.get();
+                return silent;
             });
         frame = std::make_unique<CMainFrame>(view, [this](int id) {
             if (id == ID_APP_EXIT || id < ID_FILE_NEW) return false;
@@ -57,6 +61,7 @@ struct FrameHarness {
 
     Board board;
     CGame game{board};
+    SilentPlayer* player = nullptr;
     std::unique_ptr<CMainFrame> frame;
     std::vector<int> shellCommands;
 };
@@ -93,6 +98,7 @@ TEST(MainFrame, MenuBarHoldsEveryItemWithItsCommandAndShortcut) {
         {"&File/-", 0, "", false},
         {"&File/E&xit", ID_APP_EXIT, "", false},
         {"&Game/&New Game", ID_NEW_GAME, "", false},
+        {"&Game/Move &Now", ID_MOVE_NOW, "Space", false},
         {"&Game/&Difficulty Level/1 Novice", 32779, "", true},
         {"&Game/&Difficulty Level/2 Beginner", 32780, "", true},
         {"&Game/&Difficulty Level/3 Easy", 32781, "", true},
@@ -167,6 +173,15 @@ TEST(MainFrame, DisabledCommandsIgnoreTheirShortcuts) {
     EXPECT_FALSE(h.frame->ActionFor(ID_FILE_OPEN)->isEnabled());
     h.frame->ExecuteCommand(ID_FILE_SAVE_AS);
     EXPECT_TRUE(h.shellCommands.empty());
+}
+
+TEST(MainFrame, SpaceMakesTheComputerMoveNowOnlyWhileItThinks) {
+    FrameHarness h;
+    h.Press("Space");
+    EXPECT_EQ(h.player->moveNows, 0);
+    h.UserMoves();
+    h.Press("Space");
+    EXPECT_EQ(h.player->moveNows, 1);
 }
 
 TEST(MainFrame, GameCommandsGoToTheGameWindow) {

@@ -46,6 +46,21 @@ TEST_F(ViewTest, WhileTheComputerSearchesFilesAreOffButTheGameCommandsStayOn) {
     EXPECT_EQ(board, InitialBoard());
 }
 
+TEST_F(ViewTest, MoveNowAsksTheThinkForItsAnswerAndIsOffOtherwise) {
+    view->OnCommand(ID_MOVE_NOW);  // the user's turn: nothing to hurry
+    EXPECT_EQ(player->moveNows, 0);
+    Enter(PathOf({21, 17}));
+    ASSERT_TRUE(view->QueryCommand(ID_MOVE_NOW).enabled);
+    view->OnCommand(ID_MOVE_NOW);
+    EXPECT_EQ(player->moveNows, 1);
+    EXPECT_TRUE(view->AwaitingReply());  // the answer comes as any other
+    Reply(PathOf({9, 13}));
+    EXPECT_TRUE(view->HumanToMove());
+    EXPECT_FALSE(view->QueryCommand(ID_MOVE_NOW).enabled);
+    view->OnCommand(ID_MOVE_NOW);
+    EXPECT_EQ(player->moveNows, 1);
+}
+
 TEST_F(ViewTest, SwitchSidesOnTheStartHandsTheRedPiecesToTheComputer) {
     view->OnCommand(ID_SWITCH_SIDES);
     EXPECT_EQ(board, InitialBoard());             // the same shape, the owners exchanged

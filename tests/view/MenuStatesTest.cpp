@@ -10,30 +10,31 @@ namespace {
 
 // The entries in menu order; each state below is one string per entry:
 // "e" enabled, "c" checked, "ec" both, "" neither.
-constexpr std::array<int, 24> Entries = {
-    ID_NEW_GAME,       ID_LEVEL_1,        ID_LEVEL_1 + 1, ID_LEVEL_1 + 2,  ID_LEVEL_1 + 3,
-    ID_LEVEL_1 + 4,    ID_LEVEL_1 + 5,    ID_LEVEL_7,     ID_TIME_LIMIT,   ID_TAKE_BACK,
-    ID_REPLAY,         ID_ARRANGE_PIECES, ID_HUMAN_RED,   ID_HUMAN_GREEN,  ID_HUMAN_FIRST,
-    ID_COMPUTER_FIRST, ID_SWITCH_SIDES,   ID_NORMAL_GAME, ID_REVERSE_GAME, ID_CONSERVE_MEMORY,
-    ID_PLAY_SOUNDS,    ID_FILE_OPEN,      ID_FILE_SAVE,   ID_FILE_SAVE_AS};
+constexpr std::array<int, 25> Entries = {
+    ID_NEW_GAME,        ID_MOVE_NOW,       ID_LEVEL_1,        ID_LEVEL_1 + 1, ID_LEVEL_1 + 2,
+    ID_LEVEL_1 + 3,     ID_LEVEL_1 + 4,    ID_LEVEL_1 + 5,    ID_LEVEL_7,     ID_TIME_LIMIT,
+    ID_TAKE_BACK,       ID_REPLAY,         ID_ARRANGE_PIECES, ID_HUMAN_RED,   ID_HUMAN_GREEN,
+    ID_HUMAN_FIRST,     ID_COMPUTER_FIRST, ID_SWITCH_SIDES,   ID_NORMAL_GAME, ID_REVERSE_GAME,
+    ID_CONSERVE_MEMORY, ID_PLAY_SOUNDS,    ID_FILE_OPEN,      ID_FILE_SAVE,   ID_FILE_SAVE_AS};
 using Menu = std::array<const char*, Entries.size()>;
 
 // clang-format off
-// Columns as in Entries: new game, levels 1 to 7, time limit, take back, replay, arrange;
-// red, green, human, computer, switch sides, korvex, reverse, conserve, sounds, open, save, save as.
-constexpr Menu AtStart   = {"e",  "e", "e", "e", "e", "ec","e", "e", "e",  "",   "",    "e",
+// Columns as in Entries: new game, move now, levels 1 to 7, time limit, take back, replay,
+// arrange; red, green, human, computer, switch sides, korvex, reverse, conserve, sounds, open,
+// save, save as.
+constexpr Menu AtStart   = {"e",  "", "e", "e", "e", "e", "ec","e", "e", "e",  "",   "",    "e",
                             "c",  "",  "c", "",  "e", "ec","e", "e", "ec", "e",  "e",   "e"};
 // Take Back returns to the position before the user's move.
-constexpr Menu Searching = {"e",  "e", "e", "e", "e", "ec","e", "e", "e",  "e",  "",    "e",
+constexpr Menu Searching = {"e",  "e","e", "e", "e", "e", "ec","e", "e", "e",  "e",  "",    "e",
                             "c",  "",  "c", "",  "e", "ec","e", "e", "ec", "",   "",    ""};
-constexpr Menu Arranging = {"e",  "e", "e", "e", "e", "ec","e", "e", "e",  "",   "",    "e",
+constexpr Menu Arranging = {"e",  "", "e", "e", "e", "e", "ec","e", "e", "e",  "",   "",    "e",
                             "ec", "e", "ec","e", "",  "ec","e", "e", "ec", "",   "e",   "e"};
 // Even with positions to take back and replay, a network game offers only Play Sounds.
-constexpr Menu NetGame   = {"",   "",  "",  "",  "",  "c", "",  "",  "",   "",   "",    "",
+constexpr Menu NetGame   = {"",   "", "",  "",  "",  "",  "c", "",  "",  "",   "",   "",    "",
                             "c",  "",  "c", "",  "",  "c", "",  "",  "ec", "",   "",    ""};
-constexpr Menu AtLevel7  = {"e",  "e", "e", "e", "e", "e", "e", "ec","e",  "",   "",    "e",
+constexpr Menu AtLevel7  = {"e",  "", "e", "e", "e", "e", "e", "e", "ec","e",  "",   "",    "e",
                             "c",  "",  "c", "",  "e", "ec","e", "ec","ec", "e",  "e",   "e"};
-constexpr Menu AtLevel3  = {"e",  "e", "e", "ec","e", "e", "e", "e", "e",  "",   "",    "e",
+constexpr Menu AtLevel3  = {"e",  "", "e", "e", "ec","e", "e", "e", "e", "e",  "",   "",    "e",
                             "c",  "",  "c", "",  "e", "ec","e", "e", "ec", "e",  "e",   "e"};
 // clang-format on
 

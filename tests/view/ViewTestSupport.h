@@ -28,6 +28,7 @@ class FakePlayer : public ComputerPlayer {
         ++stops;
         thinking = false;
     }
+    void MoveNow() override { ++moveNows; }
     // Posts a reply the way the thread does (from the thread, through the queue).
     void Deliver(const std::string& move, std::uint64_t id = 0) {
         thinking = false;
@@ -38,6 +39,7 @@ class FakePlayer : public ComputerPlayer {
     std::uint64_t lastId = 0;
     int starts = 0;
     int stops = 0;
+    int moveNows = 0;
     bool thinking = false;
 };
 
