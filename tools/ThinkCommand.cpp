@@ -21,7 +21,7 @@ struct ThinkArguments {
     bool reverse = false;
     std::optional<bool> conserveMemory;  // otherwise as the level has it
     std::optional<unsigned> seed;
-    bool memory = false;  // report the peak memory
+    bool memory = false;       // report the peak memory
     std::optional<int> depth;  // the Master's depth budget, in place of the clock
 };
 
