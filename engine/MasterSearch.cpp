@@ -17,7 +17,7 @@ bool MasterSearch::Impl::KnownEnding(const MasterNode& n, int& score) const {
     const PieceSets& p = n.sets;
     if (!normal || (p.userMen | p.oppMen)) return false;
     const int user = __builtin_popcount(p.userKings), opp = __builtin_popcount(p.oppKings);
-    if (user + opp > 4 || user + opp < 2 || (user > 1 && opp > 1)) return false;
+    if (user == 0 || opp == 0 || user + opp > 4 || (user > 1 && opp > 1)) return false;
     const bool userStrong = opp == 1;
     const bool strongToMove = (n.side == Side::User) == userStrong;
     const std::uint32_t strong = userStrong ? p.userKings : p.oppKings;
