@@ -35,6 +35,15 @@ void CGame::SetOpponent(IPlayer* player) {
     m_opponent = player;
 }
 
+void CGame::Resume() {
+    if (m_setupMode || m_result.Over() || m_history.empty()) {
+        if (m_listener) m_listener->GameChanged();
+        return;
+    }
+    Interrupt();
+    Settle(true);
+}
+
 bool CGame::UserToMove() const {
     return !m_setupMode && !m_result.Over() && !m_history.empty() && m_toMove == Mover::User;
 }

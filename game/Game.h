@@ -36,6 +36,9 @@ class CGame {
     // cancels the old one's turn; the new one is asked at the next change.
     void SetUserPlayer(IPlayer* player) { m_user = player; }
     void SetOpponent(IPlayer* player);
+    // The game goes on from the position as it stands with the players now in place: the side
+    // to move is asked again (a network game handed to the computer). A finished game stays so.
+    void Resume();
     IPlayer* Opponent() const { return m_opponent; }
     bool RemoteOpponent() const { return m_opponent && m_opponent->IsRemote(); }
 

@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "net/NetTexts.h"
+
 namespace {
 
 NetRangeMessage& RangeMessage() {
@@ -86,8 +88,15 @@ CConnectDlg::CConnectDlg(QWidget* parent) : QDialog(parent), m_strHost("localhos
 }
 
 void CConnectDlg::accept() {
+    const QString host = m_hostEdit->text().trimmed();
+    if (host.isEmpty()) {
+        // Nothing to look up: said now, not after a failed connection.
+        RangeMessage()(this, NetText::NoHostName);
+        m_hostEdit->setFocus();
+        return;
+    }
     if (!ReadPort(this, m_portEdit, m_nPort)) return;
-    m_strHost = m_hostEdit->text().trimmed();
+    m_strHost = host;
     m_nGameType = m_gameType->checkedId() == 1 ? 1 : 0;
     QDialog::accept();
 }

@@ -11,7 +11,8 @@ class QButtonGroup;
 class QLabel;
 class QLineEdit;
 
-// Shows the range message when a port is out of range; tests replace it. By default a warning
+// Shows the range message when a port is out of range (and the message for an empty computer
+// name); tests replace it. By default a warning
 // box owned by the dialog.
 using NetRangeMessage = std::function<void(QWidget* dialog, const QString& text)>;
 void SetNetRangeMessage(NetRangeMessage message);

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
 
+class QObject;
 class QWidget;
 
 // What the player chose in the Connect dialog.
@@ -25,10 +27,16 @@ class INetGameHost {
     virtual void PostNetEnded() = 0;                              // WM_NET_ENDED
     virtual void PostNetNextGame() = 0;                           // WM_NET_NEXT_GAME
 
-    // Side effects. Boxes are modal and keep the event loop running.
+    // Side effects. Boxes never wait: each opens over the game window and returns at once, so
+    // records go on being handled while it is up.
     virtual void NetErrorBox(const QString& text) = 0;  // OK, warning icon, caption "Korvex"
     virtual void NetInfoBox(const QString& text) = 0;   // OK, no icon, caption "Korvex"
-    virtual bool NetQuestion(const QString& text) = 0;  // Yes / No, no icon; true for Yes
+    // Yes / No, no icon. answered gets true for Yes, later and from the event loop, unless
+    // context has gone or the question was withdrawn. One question at a time: a new one
+    // withdraws the one open.
+    virtual void NetQuestion(const QString& text, const QObject* context,
+                             std::function<void(bool)> answered) = 0;
+    virtual void NetWithdrawQuestion() = 0;
     virtual void NetSound(int resource) = 0;
     virtual int NetRandom() = 0;  // the process's random source, non-negative
 

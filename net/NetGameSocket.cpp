@@ -9,6 +9,11 @@
 
 namespace {
 
+int& GreetingTimeoutMs() {
+    static int ms = 10000;
+    return ms;
+}
+
 // Listening on every address gives IPv4 clients as "::ffff:a.b.c.d"; players know them by the
 // dotted address.
 QHostAddress PlainAddress(const QHostAddress& address) {
@@ -28,7 +33,14 @@ void CPeerSocket::OnReceive() {
 }
 
 CNetGameSocket::CNetGameSocket(INetGameHost& host, const CGame& game, QObject* parent)
-    : QTcpServer(parent), m_host(host), m_game(game) {}
+    : QTcpServer(parent), m_host(host), m_game(game) {
+    m_greetingTimer.setSingleShot(true);
+    connect(&m_greetingTimer, &QTimer::timeout, this, &CNetGameSocket::GreetingTimedOut);
+}
+
+void CNetGameSocket::SetGreetingTimeout(int ms) {
+    GreetingTimeoutMs() = ms;
+}
 
 CNetGameSocket::~CNetGameSocket() {
     // The window is going away: tell the other program, without touching the window any more.
@@ -43,7 +55,8 @@ CNetGameSocket::~CNetGameSocket() {
 }
 
 bool CNetGameSocket::Busy() const {
-    return m_state != NetState::NoPeer || m_connecting || m_peer != nullptr;
+    // The question about a client holds the slot until it is answered, even once it has left.
+    return m_state != NetState::NoPeer || m_connecting || m_peer != nullptr || m_asking;
 }
 
 void CNetGameSocket::Play(int resource) {
@@ -56,6 +69,8 @@ void CNetGameSocket::Write(const CNetMessage& message) {
 
 void CNetGameSocket::AttachPeer(CPeerSocket* peer) {
     m_peer = peer;
+    // We read everything as it comes; the bound keeps a flood from piling up inside Qt.
+    peer->setReadBufferSize(16 * 1024);
     ++m_peerSerial;
     m_session.End();
     m_helloReceived = m_nameKnown = m_asking = m_peerGone = false;
@@ -68,6 +83,7 @@ void CNetGameSocket::DropPeer(bool abort) {
     CPeerSocket* peer = m_peer;
     m_peer = nullptr;
     ++m_peerSerial;
+    m_greetingTimer.stop();
     m_session.End();
     peer->disconnect(this);
     peer->disconnect(peer);  // no more OnReceive
@@ -92,7 +108,9 @@ bool CNetGameSocket::CreateGame() {
     if (!m_host.RunCreateGameDlg(port)) return false;
     close();
     if (port < 1 || port > 65535 || !listen(QHostAddress::Any, static_cast<quint16>(port))) {
-        m_host.NetErrorBox(NetText::SocketCreationError);
+        const bool inUse = serverError() == QAbstractSocket::AddressInUseError;
+        m_host.NetErrorBox(inUse ? QString(NetText::PortInUse).arg(port)
+                                 : QString(NetText::SocketCreationError));
         return false;
     }
     m_isServer = true;
@@ -135,6 +153,7 @@ void CNetGameSocket::OnAccept(qintptr descriptor) {
     QHostInfo::lookupHost(address, this, [this, serial, address](const QHostInfo& info) {
         if (serial == m_peerSerial) OnPeerNameFound(info, address);
     });
+    m_greetingTimer.start(GreetingTimeoutMs());
     ServerReceive();  // bytes may have come with the connection
 }
 
@@ -152,40 +171,63 @@ void CNetGameSocket::ServerReceive() {
     const QByteArray bytes = m_peer->readAll();
     CRecordReader& reader = m_session.Reader();
     reader.Append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (m_helloReceived) return;  // anything more belongs to the game, if there is one
+    if (m_helloReceived) {
+        // Anything more belongs to the game, if there is one; a client keeping to the protocol
+        // sends nothing before our answer.
+        if (reader.Buffered() > MaxGreetingBytes) TurnAwayPeer(NetText::TooMuchBeforeGreeting);
+        return;
+    }
     CNetMessage hello;
     const auto result = reader.Next(hello);
     if (result == CRecordReader::Result::NeedMore) return;
     if (result == CRecordReader::Result::Refused || !IsValidHello(hello)) {
-        m_host.NetErrorBox(NetText::CouldNotAuthenticate);
-        DropPeer();
-        m_state = NetState::NoPeer;
-        return;  // listening goes on
+        return TurnAwayPeer(NetText::CouldNotAuthenticate);
     }
+    m_greetingTimer.stop();
     m_helloReceived = true;
     m_clientGameType = hello.gameType;
+    if (reader.Buffered() > MaxGreetingBytes) return TurnAwayPeer(NetText::TooMuchBeforeGreeting);
     if (m_nameKnown) ServerHandshake();
+}
+
+// The client is told no and the connection closed at once; the box only tells the user.
+// Listening goes on.
+void CNetGameSocket::TurnAwayPeer(const char* message) {
+    Write(MakeEmptyRecord(MSG_REFUSE));
+    DropPeer();
+    m_state = NetState::NoPeer;
+    if (m_asking) {
+        m_asking = false;
+        m_host.NetWithdrawQuestion();
+    }
+    m_host.NetErrorBox(message);
+}
+
+void CNetGameSocket::GreetingTimedOut() {
+    if (m_state == NetState::Accepted && !m_helloReceived) TurnAwayPeer(NetText::CouldNotAuthenticate);
 }
 
 void CNetGameSocket::ServerHandshake() {
     if (m_state != NetState::Accepted || m_asking) return;
-    const std::uint8_t gameType = m_clientGameType;
     QString question = NetText::QuestionStart;
-    if (gameType != NetOrdinaryGame) question += NetText::QuestionReverse;
+    if (m_clientGameType != NetOrdinaryGame) question += NetText::QuestionReverse;
     question += m_strPeer;
     Play(SoundNetQuestion);
     const std::uint64_t serial = m_peerSerial;
     m_asking = true;
-    const bool yes = m_host.NetQuestion(question);
+    m_host.NetQuestion(question, this, [this, serial](bool yes) { ServerAnswered(serial, yes); });
+}
+
+void CNetGameSocket::ServerAnswered(std::uint64_t serial, bool yes) {
+    if (!m_asking) return;  // withdrawn
     m_asking = false;
-    if (serial != m_peerSerial || m_state != NetState::Accepted) return;  // ended meanwhile
     if (m_peerGone) {
-        // The client gave up while the question was open.
+        // The client gave up while the question was open; its connection is long closed.
+        m_peerGone = false;
         if (yes) m_host.NetInfoBox(NetText::PeerDisconnected);
-        DropPeer();
-        m_state = NetState::NoPeer;
         return;
     }
+    if (serial != m_peerSerial || m_state != NetState::Accepted) return;  // ended meanwhile
     if (!yes) {
         Write(MakeEmptyRecord(MSG_REFUSE));
         DropPeer();
@@ -197,7 +239,7 @@ void CNetGameSocket::ServerHandshake() {
     close();  // one game at a time: nobody else is accepted
     m_state = NetState::Playing;
     m_session.Begin();
-    m_host.PostNetGameStart(gameType);
+    m_host.PostNetGameStart(m_clientGameType);
     Play(SoundNetGameStarts);
 }
 
@@ -210,6 +252,10 @@ bool CNetGameSocket::ConnectToGame() {
     request.host = "localhost";
     if (!m_host.RunConnectDlg(request)) return false;
     m_nGameTypeByte = request.gameType == 0 ? NetOrdinaryGame : NetReverseGame;
+    if (request.host.trimmed().isEmpty()) {
+        m_host.NetErrorBox(NetText::NoHostName);
+        return false;
+    }
     if (request.port < 1 || request.port > 65535) {
         m_host.NetErrorBox(NetText::CouldNotConnect);
         return false;
@@ -297,14 +343,14 @@ void CNetGameSocket::HandleIncoming() {
 void CNetGameSocket::OnPeerGone() {
     // What came before the close is handled first.
     if (m_peer && m_peer->isReadable()) HandleIncoming();
+    if (!m_peer && m_state == NetState::NoPeer && !m_connecting) return;  // handled already
     switch (m_state) {
         case NetState::Accepted:
-            if (m_asking) {
-                m_peerGone = true;  // told once the question is answered
-            } else {
-                DropPeer();  // gone before it said anything useful; keep listening
-                m_state = NetState::NoPeer;
-            }
+            // Its connection goes at once; while the question is open, the user is told once
+            // it is answered. Either way listening goes on.
+            m_peerGone = m_asking;
+            DropPeer();
+            m_state = NetState::NoPeer;
             return;
         case NetState::Connected:
             return FailConnect(NetText::CouldNotAuthenticate);

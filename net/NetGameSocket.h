@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <cstdint>
 #include <string>
 
@@ -53,6 +54,8 @@ class CNetGameSocket : public QTcpServer, private INetSessionSink {
     void SendMove(const std::string& path);
     void SendNoMove();
     void OfferTie();
+    // The game on this side is over; records wait for the next one.
+    void GameOver();
     // The window has put a network game on the board; records held for it are handled next.
     void GameStarted(bool userBegins);
 
@@ -63,6 +66,7 @@ class CNetGameSocket : public QTcpServer, private INetSessionSink {
     bool IsServer() const { return m_isServer; }
     bool IsConnecting() const { return m_connecting; }
     bool Busy() const;
+    bool TieOfferOpen() const { return m_session.TieOfferOpen(); }
     bool UserBeginsFirstGame() const { return m_isServer == (m_firstMoveBit == 1); }
     NetTurn Turn() const { return m_session.Turn(); }
     std::size_t WaitingRecords() const { return m_session.Waiting(); }
@@ -71,6 +75,11 @@ class CNetGameSocket : public QTcpServer, private INetSessionSink {
     std::uint8_t m_firstMoveBit = 0;
     int m_nGameTypeByte = NetOrdinaryGame;
     QString m_strPeer;
+
+    // How long a client may take over its greeting before its slot is given to the next.
+    static void SetGreetingTimeout(int ms);
+    // What a client may send before the greeting exchange is complete.
+    static constexpr std::size_t MaxGreetingBytes = 4096;
 
   protected:
     void incomingConnection(qintptr descriptor) override;
@@ -82,7 +91,10 @@ class CNetGameSocket : public QTcpServer, private INetSessionSink {
     void TurnAway(qintptr descriptor);
     void OnPeerNameFound(const QHostInfo& info, const QString& address);
     void ServerHandshake();
+    void ServerAnswered(std::uint64_t serial, bool yes);
     void ServerReceive();
+    void TurnAwayPeer(const char* message);
+    void GreetingTimedOut();
     void ClientConnected();
     void ClientHandshake();
     void ClientReceive();
@@ -102,7 +114,8 @@ class CNetGameSocket : public QTcpServer, private INetSessionSink {
     void MoveArrived(const std::string& move) override;
     void PeerLeft(bool byRecord) override;
     void PeerFault(NetFault fault) override;
-    bool TieOffered() override;
+    void TieOffered() override;
+    void TieWithdrawn() override;
     void TieAgreed() override;
     void TieAccepted() override;
     void TieDeclined() override;
@@ -123,4 +136,5 @@ class CNetGameSocket : public QTcpServer, private INetSessionSink {
     std::uint8_t m_clientGameType = 0;
     std::uint64_t m_peerSerial = 0;
     QPointer<CNetWaitDlg> m_waitDlg;
+    QTimer m_greetingTimer;
 };

@@ -18,6 +18,10 @@ void CNetGameSocket::OfferTie() {
     if (m_state == NetState::Playing) m_session.OfferTie();
 }
 
+void CNetGameSocket::GameOver() {
+    if (m_state == NetState::Playing) m_session.GameOver();
+}
+
 void CNetGameSocket::GameStarted(bool userBegins) {
     if (m_state != NetState::Playing) return;
     m_session.GameStarted(userBegins);
@@ -26,6 +30,11 @@ void CNetGameSocket::GameStarted(bool userBegins) {
 }
 
 void CNetGameSocket::EndNetworking() {
+    if (m_asking || m_session.TieQuestionOpen()) {
+        m_asking = false;
+        m_peerGone = false;
+        m_host.NetWithdrawQuestion();
+    }
     if (m_connecting) {
         m_connecting = false;
         HideWait();
@@ -80,13 +89,23 @@ void CNetGameSocket::PeerFault(NetFault fault) {
         case NetFault::OutOfTurn:
             text = NetText::FaultOutOfTurn;
             break;
+        case NetFault::TooMuch:
+            text = NetText::FaultTooMuch;
+            break;
     }
     m_host.NetErrorBox(text);
 }
 
-bool CNetGameSocket::TieOffered() {
+void CNetGameSocket::TieOffered() {
     Play(SoundNetQuestion);
-    return m_host.NetQuestion(NetText::TieOffer);
+    const std::uint64_t serial = m_peerSerial;
+    m_host.NetQuestion(NetText::TieOffer, this, [this, serial](bool yes) {
+        if (serial == m_peerSerial) m_session.AnswerTie(yes);
+    });
+}
+
+void CNetGameSocket::TieWithdrawn() {
+    m_host.NetWithdrawQuestion();
 }
 
 void CNetGameSocket::TieAgreed() {
@@ -95,9 +114,10 @@ void CNetGameSocket::TieAgreed() {
 }
 
 void CNetGameSocket::TieAccepted() {
+    // The next game starts at once; the box is only a notice over it.
     Play(SoundTieAgreed);
+    m_host.PostNetNextGame();
     m_host.NetInfoBox(NetText::TieAccepted);
-    if (m_state == NetState::Playing) m_host.PostNetNextGame();
 }
 
 void CNetGameSocket::TieDeclined() {

@@ -28,7 +28,8 @@ bool CNetPlay::CanEndNetworking() const {
 }
 
 bool CNetPlay::CanOfferTie() const {
-    return NetGame();
+    // One offer at a time, and only in a game that is on.
+    return NetGame() && m_net.Turn() != NetTurn::BetweenGames && !m_net.TieOfferOpen();
 }
 
 void CNetPlay::GameStart(int gameTypeByte) {
@@ -42,9 +43,11 @@ void CNetPlay::GameStart(int gameTypeByte) {
 
 void CNetPlay::NetEnded() {
     if (NetGame()) {
+        // The position stays: the computer takes the other player's place, and the user plays
+        // on from here or starts a new game.
         SetNetGame(false);
         ++m_gameSerial;
-        m_game.NewGame(true);
+        m_game.Resume();
     }
     // A server that was only listening leaves the local game alone: a reply the computer is
     // working on still arrives and is played.
@@ -53,6 +56,7 @@ void CNetPlay::NetEnded() {
 
 void CNetPlay::NextGame() {
     if (!NetGame()) return;  // networking ended while a result box was open
+    m_net.GameOver();        // records of the next game wait until it is on the board
     Begin(m_opponentStarted);
 }
 

@@ -35,10 +35,12 @@ class CNetPlay {
 
     // WM_NET_GAME_START, on both sides: the first network game, first move by the server's bit.
     void GameStart(int gameTypeByte);
-    // WM_NET_ENDED: back to a local game against the computer.
+    // WM_NET_ENDED: the computer takes the other player's place in the game as it stands.
     void NetEnded();
     // WM_NET_NEXT_GAME, and after a result in a network game: the next game, the first move
-    // passing to the player who did not have it.
+    // passing to the player who did not have it. The one way on after any end both sides reach
+    // at the same move (a result, an agreed tie, a draw by the rules): records of the finished
+    // game are no longer taken, those of the next are held until it is on the board.
     void NextGame();
 
     // The remote player takes the computer's place in the model, or gives it back.

@@ -8,6 +8,9 @@ void CNetSession::Begin() {
     m_turn = NetTurn::BetweenGames;
     m_active = true;
     m_closedSeen = false;
+    m_ourOffer = Offer::None;
+    m_questionOpen = false;
+    m_mayCross = false;
     TakeBuffered();
 }
 
@@ -17,6 +20,9 @@ void CNetSession::End() {
     m_queue.clear();
     m_reader.Clear();
     m_turn = NetTurn::BetweenGames;
+    m_ourOffer = Offer::None;
+    m_questionOpen = false;
+    m_mayCross = false;
 }
 
 void CNetSession::Receive(const char* data, std::size_t size) {
@@ -24,6 +30,17 @@ void CNetSession::Receive(const char* data, std::size_t size) {
     m_reader.Append(data, size);
     TakeBuffered();
     Dispatch();
+    // Checked after handling: what a game can use is gone by now, what is left is held back.
+    if (m_active && Held() > MaxHeldBytes) {
+        End();
+        m_sink.PeerFault(NetFault::TooMuch);
+    }
+}
+
+std::size_t CNetSession::Held() const {
+    std::size_t held = m_reader.Buffered();
+    for (const Entry& entry : m_queue) held += 4 + entry.message.text.size();
+    return held;
 }
 
 void CNetSession::ConnectionClosed() {
@@ -51,7 +68,7 @@ void CNetSession::TakeBuffered() {
 }
 
 void CNetSession::Dispatch() {
-    if (m_dispatching) return;  // a box of ours is open; the loop below picks the rest up
+    if (m_dispatching) return;  // called from inside a handler; the loop below picks it up
     m_dispatching = true;
     for (;;) {
         const std::uint64_t generation = m_generation;
@@ -61,7 +78,7 @@ void CNetSession::Dispatch() {
             m_queue.pop_front();
             Handle(entry);
         }
-        // A new connection began while one of our boxes was open: serve it as well.
+        // A new connection began from inside a handler: serve it as well.
         if (generation == m_generation) break;
     }
     m_dispatching = false;
@@ -79,33 +96,78 @@ void CNetSession::Handle(const Entry& entry) {
         case MSG_TIE_OFFER:
             return HandleTieOffer();
         case MSG_TIE_ACCEPT:
-            m_turn = NetTurn::BetweenGames;  // the next game waits for the window
-            return m_sink.TieAccepted();
+            return HandleTieAnswer(true);
         case MSG_TIE_DECLINE:
-            return m_sink.TieDeclined();
+            return HandleTieAnswer(false);
         default:
             return m_sink.PeerFault(NetFault::UnexpectedRecord);
     }
 }
 
 void CNetSession::HandleMove(const std::string& text) {
-    if (m_turn != NetTurn::PeerToMove) return m_sink.PeerFault(NetFault::OutOfTurn);
     const auto move = ConvertPeerMove(text);
+    if (move && CrossedOurAcceptance(*move)) return;  // it belongs to the finished game
+    if (m_turn != NetTurn::PeerToMove) return m_sink.PeerFault(NetFault::OutOfTurn);
     if (!move || !IsLegalOpponentMove(m_sink.SessionBoard(), *move)) {
         return m_sink.PeerFault(NetFault::IllegalMove);
     }
-    m_turn = move->empty() ? NetTurn::BetweenGames : NetTurn::UserToMove;
+    if (move->empty()) {
+        GameOver();
+    } else {
+        m_turn = NetTurn::UserToMove;
+    }
     m_sink.MoveArrived(*move);
 }
 
+// Only the first move after our acceptance can have been sent in the finished game. It is that
+// game's when it fits its last position and is not the move this game expects now.
+bool CNetSession::CrossedOurAcceptance(const std::string& move) {
+    if (!m_mayCross) return false;
+    m_mayCross = false;
+    if (!IsLegalOpponentMove(m_finishedPosition, move)) return false;
+    return m_turn != NetTurn::PeerToMove || !IsLegalOpponentMove(m_sink.SessionBoard(), move);
+}
+
 void CNetSession::HandleTieOffer() {
-    const std::uint64_t generation = m_generation;
-    const bool accepted = m_sink.TieOffered();
-    if (!m_active || generation != m_generation) return;  // networking ended meanwhile
-    if (!accepted) return SendRecord(MakeEmptyRecord(MSG_TIE_DECLINE));
+    // One question at a time: a second offer before the first is answered has no place.
+    if (m_questionOpen) return m_sink.PeerFault(NetFault::UnexpectedRecord);
+    m_questionOpen = true;
+    m_sink.TieOffered();
+}
+
+void CNetSession::HandleTieAnswer(bool accepted) {
+    if (m_ourOffer == Offer::None) return m_sink.PeerFault(NetFault::UnexpectedRecord);
+    const bool stale = m_ourOffer == Offer::Stale;
+    m_ourOffer = Offer::None;
+    if (stale) return;  // an answer to an offer whose game has ended: nothing to agree to
+    if (!accepted) return m_sink.TieDeclined();
+    // Our own move may be on its way meanwhile; the other side drops it.
+    GameOver();
+    m_sink.TieAccepted();
+}
+
+void CNetSession::AnswerTie(bool accept) {
+    if (!m_active || !m_questionOpen) return;  // the question lost its game
+    m_questionOpen = false;
+    if (!accept) return SendRecord(MakeEmptyRecord(MSG_TIE_DECLINE));
     SendRecord(MakeEmptyRecord(MSG_TIE_ACCEPT));
-    m_turn = NetTurn::BetweenGames;
+    const bool peerToMove = m_turn == NetTurn::PeerToMove;
+    const Board finished = m_sink.SessionBoard();
+    GameOver();
+    m_mayCross = peerToMove;
+    m_finishedPosition = finished;
     m_sink.TieAgreed();
+}
+
+void CNetSession::GameOver() {
+    if (m_turn == NetTurn::BetweenGames) return;  // told already (the window tells it again)
+    m_turn = NetTurn::BetweenGames;
+    m_mayCross = false;
+    if (m_ourOffer == Offer::Open) m_ourOffer = Offer::Stale;
+    if (m_questionOpen) {
+        m_questionOpen = false;
+        m_sink.TieWithdrawn();
+    }
 }
 
 void CNetSession::GameStarted(bool userBegins) {
@@ -119,11 +181,13 @@ void CNetSession::SendMove(std::string_view path) {
 }
 
 void CNetSession::SendNoMove() {
-    m_turn = NetTurn::BetweenGames;
+    GameOver();
     SendRecord(MakeMoveRecord({}));
 }
 
 void CNetSession::OfferTie() {
+    if (!m_active || m_turn == NetTurn::BetweenGames || m_ourOffer == Offer::Open) return;
+    m_ourOffer = Offer::Open;
     SendRecord(MakeEmptyRecord(MSG_TIE_OFFER));
 }
 

@@ -19,6 +19,7 @@ enum class NetFault {
     UnexpectedRecord,  // a record type that has no place in a game
     IllegalMove,       // not one of the opponent's legal moves in the position on the board
     OutOfTurn,         // a move while the other side was not to move
+    TooMuch,           // more held back than a game ever needs
 };
 
 // Whose move it is as far as the connection can tell.
@@ -39,13 +40,21 @@ class INetSessionSink {
     // The other side said goodbye (byRecord) or the connection went away without a word.
     virtual void PeerLeft(bool byRecord) = 0;
     virtual void PeerFault(NetFault fault) = 0;
-    // Asks this side's player; true when the tie is accepted.
-    virtual bool TieOffered() = 0;
+    // Asks this side's player without waiting; the answer comes back through AnswerTie.
+    virtual void TieOffered() = 0;
+    // The question about the other's offer has lost its game: take it away unanswered.
+    virtual void TieWithdrawn() = 0;
     // This side accepted the other's offer (the acceptance has already been sent).
     virtual void TieAgreed() = 0;
     virtual void TieAccepted() = 0;
     virtual void TieDeclined() = 0;
 };
+
+// A record is at most a type, the longest length form, the longest text we accept and two bytes.
+inline constexpr std::size_t MaxRecordBytes = 1 + 7 + MaxNetText + 2;
+// What a session holds back at most, read and unread: a peer keeping to the protocol never has
+// more than a few short records on their way.
+inline constexpr std::size_t MaxHeldBytes = 4 * MaxRecordBytes;
 
 class CNetSession {
   public:
@@ -69,13 +78,21 @@ class CNetSession {
     // The game window has put the new game on the board; records waiting for it may now be
     // handled (call Dispatch afterwards, outside the window's own handler).
     void GameStarted(bool userBegins);
+    // The game on this side is over (a result, a tie, a draw by the rules): records wait for the
+    // next one, our open offer and the question about the other's lose their place.
+    void GameOver();
     void SendMove(std::string_view path);
     void SendNoMove();
     void OfferTie();
+    // This side's player answered the question about the other's offer.
+    void AnswerTie(bool accept);
     void SendRecord(const CNetMessage& message);
 
     NetTurn Turn() const { return m_turn; }
     std::size_t Waiting() const { return m_queue.size(); }
+    // Our offer waits for its answer: no second one goes out.
+    bool TieOfferOpen() const { return m_ourOffer == Offer::Open; }
+    bool TieQuestionOpen() const { return m_questionOpen; }
 
   private:
     struct Entry {
@@ -83,10 +100,17 @@ class CNetSession {
         CNetMessage message;
     };
 
+    // Our tie offer: none, waiting for its answer, or outlived by its game (the answer, when it
+    // comes, is dropped).
+    enum class Offer { None, Open, Stale };
+
     void TakeBuffered();
+    std::size_t Held() const;
     void Handle(const Entry& entry);
     void HandleMove(const std::string& text);
+    bool CrossedOurAcceptance(const std::string& move);
     void HandleTieOffer();
+    void HandleTieAnswer(bool accepted);
 
     INetSessionSink& m_sink;
     CRecordReader m_reader;
@@ -96,4 +120,10 @@ class CNetSession {
     bool m_closedSeen = false;
     bool m_dispatching = false;
     std::uint64_t m_generation = 0;
+    Offer m_ourOffer = Offer::None;
+    bool m_questionOpen = false;
+    // We accepted a tie while the other side was to move: its move may already be on its way,
+    // sent in the finished game, whose last position this is.
+    bool m_mayCross = false;
+    Board m_finishedPosition{};
 };

@@ -88,9 +88,15 @@ void CKorvexView::GameEnded(const GameResult& result) {
     if (result.outcome != Outcome::UserWon && result.outcome != Outcome::UserLost) return;
     const bool userWon = result.outcome == Outcome::UserWon;
     PlayEffect(userWon ? 157 : 158);
-    ShowMessageBox(this, userWon ? QStringLiteral("You Won!") : QStringLiteral("You Lost!"),
-                   QStringLiteral("Korvex"), MessageButtons::Ok, MessageIcon::None);
-    if (m_game.RemoteOpponent()) OnNetResultShown();
+    const QString text = userWon ? QStringLiteral("You Won!") : QStringLiteral("You Lost!");
+    if (m_game.RemoteOpponent()) {
+        // The other program's records go on arriving: no nested wait here. The next game
+        // begins once the box is answered.
+        OpenMessageBox(this, text, QStringLiteral("Korvex"), MessageButtons::Ok,
+                       MessageIcon::None, this, [this](int) { OnNetResultShown(); });
+        return;
+    }
+    ShowMessageBox(this, text, QStringLiteral("Korvex"), MessageButtons::Ok, MessageIcon::None);
 }
 
 void CKorvexView::ShowOpponentMove(std::uint64_t turn, const std::string& move) {

@@ -14,6 +14,7 @@
 #include "platform/PostedEvents.h"
 #include "rules/MoveListing.h"
 #include "view/KorvexView.h"
+#include "view/NetWiring.h"
 
 namespace {
 
@@ -31,11 +32,18 @@ class CNetTestScript : public QObject {
             m_steps << step.simplified();
         if (!logPath.isEmpty()) m_log.open(QIODevice::WriteOnly | QIODevice::Append);
         SetMessageResponder([this](const MessageBoxCall& call) {
-            m_boxes << call.text;
-            Log("box " + QString(call.text).replace('\n', "\\n"));
-            const bool question = call.buttons == MessageButtons::YesNo ||
-                                  call.buttons == MessageButtons::YesNoCancel;
-            return question ? IDYES : IDOK;
+            LogBox(call);
+            return FirstButton(call);
+        });
+        // Boxes that do not wait are answered at once, or, after "hold", when a step says so.
+        SetAsyncMessageResponder([this](int box, const MessageBoxCall& call) {
+            LogBox(call);
+            if (m_hold) {
+                m_open.append({box, call});
+                return;
+            }
+            const int answer = FirstButton(call);
+            QTimer::singleShot(0, this, [box, answer] { AnswerMessageBox(box, answer); });
         });
         view.installEventFilter(this);
         QTimer::singleShot(seconds * 1000, this, [this] {
@@ -46,7 +54,10 @@ class CNetTestScript : public QObject {
         connect(timer, &QTimer::timeout, this, &CNetTestScript::Tick);
         timer->start(20);
     }
-    ~CNetTestScript() override { SetMessageResponder(nullptr); }
+    ~CNetTestScript() override {
+        SetMessageResponder(nullptr);
+        SetAsyncMessageResponder(nullptr);
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -61,6 +72,27 @@ class CNetTestScript : public QObject {
     }
 
   private:
+    static int FirstButton(const MessageBoxCall& call) {
+        const bool question = call.buttons == MessageButtons::YesNo ||
+                              call.buttons == MessageButtons::YesNoCancel;
+        return question ? IDYES : IDOK;
+    }
+    void LogBox(const MessageBoxCall& call) {
+        m_boxes << call.text;
+        Log("box " + QString(call.text).replace('\n', "\\n"));
+    }
+    // Answers the oldest held box whose text starts with text with its first button.
+    bool AnswerHeld(const QString& text) {
+        for (int i = 0; i < m_open.size(); ++i) {
+            if (!m_open[i].second.text.startsWith(text) || !MessageBoxOpen(m_open[i].first))
+                continue;
+            const auto [box, call] = m_open.takeAt(i);
+            Log("answer " + QString(call.text).replace('\n', "\\n"));
+            AnswerMessageBox(box, FirstButton(call));
+            return true;
+        }
+        return false;
+    }
     void Log(const QString& line) {
         if (!m_log.isOpen()) return;
         m_log.write((line + '\n').toUtf8());
@@ -77,7 +109,11 @@ class CNetTestScript : public QObject {
         }
         m_busy = true;
         const QStringList words = m_steps[m_next].split(' ');
-        if (!m_started) Log("step " + m_steps[m_next]);
+        if (!m_started) {
+            Log("step " + m_steps[m_next]);
+            m_stepSent = m_sent;
+            m_stepGot = m_got;
+        }
         m_started = true;
         if (Run(words)) {
             Log("done " + m_steps[m_next]);
@@ -145,8 +181,23 @@ class CNetTestScript : public QObject {
             return true;
         }
         if (op == "exchange") {
-            if (m_sent == 0 && UsersTurn()) MakeMove();
-            return m_sent > 0 && m_got > 0;
+            if (m_sent == m_stepSent && UsersTurn()) MakeMove();
+            return m_sent > m_stepSent && m_got > m_stepGot;
+        }
+        if (op == "move") {
+            if (m_sent == m_stepSent && UsersTurn()) MakeMove();
+            return m_sent > m_stepSent;
+        }
+        if (op == "wait-got") return m_got >= arg.toInt();
+        if (op == "hold") {
+            m_hold = true;
+            return true;
+        }
+        if (op == "answer") return AnswerHeld(QStringList(w.mid(1)).join(' '));
+        if (op == "random") {
+            const int value = arg.toInt();
+            SetNetRandom([value] { return value; });
+            return true;
         }
         if (op == "tie" || op == "end") {
             m_view.OnCommand(op == "tie" ? ID_OFFER_TIE : ID_END_NETWORKING);
@@ -181,6 +232,10 @@ class CNetTestScript : public QObject {
     bool m_frameWatched = false;
     int m_sent = 0;
     int m_got = 0;
+    int m_stepSent = 0;
+    int m_stepGot = 0;
+    bool m_hold = false;
+    QList<QPair<int, MessageBoxCall>> m_open;
 };
 
 }  // namespace

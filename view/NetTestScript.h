@@ -6,6 +6,11 @@
 //                          connect PORT [reverse]  Network > Connect to a Game on 127.0.0.1
 //                          exchange            make one move (the first legal one, with the
 //                                              mouse handlers) and receive one, in either order
+//                          move                make one move when it is the user's turn
+//                          wait-got N          until N moves of the other side have arrived
+//                          random N            the first-move draw gives N
+//                          hold                from now on boxes stay open until answered
+//                          answer TEXT         answer the open box whose text starts with TEXT
 //                          tie                 Network > Offer a Tie
 //                          wait-box TEXT       until a box whose text starts with TEXT was shown
 //                          end                 Network > End Networking
@@ -14,7 +19,8 @@
 //   KORVEX_TEST_LOG      file the process writes what happened to, one event a line
 //   KORVEX_TEST_TIMEOUT  seconds before the process gives up with status 3 (default 60)
 //
-// Every message box is answered with its first button (OK, Yes) and logged.
+// Every message box is answered with its first button (OK, Yes) and logged; after "hold", boxes
+// that do not wait stay open until an "answer" step.
 #pragma once
 
 class CKorvexView;

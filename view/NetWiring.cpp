@@ -40,7 +40,9 @@ CNetWiring::CNetWiring(CKorvexView& view) : m_view(view), m_play(view.Game(), *t
 }
 
 // The connection object tells the other program itself as it goes (a disconnect record).
-CNetWiring::~CNetWiring() = default;
+CNetWiring::~CNetWiring() {
+    NetWithdrawQuestion();
+}
 
 bool CNetWiring::HandleEvent(QEvent* event) {
     if (const PostedEvent* moved = AsPosted(event, WM_OPPONENT_MOVED)) {
@@ -113,17 +115,28 @@ void CNetWiring::PostNetNextGame() {
     PostMessageTo(&m_view, WM_NET_NEXT_GAME);
 }
 
+// Network boxes never wait: they open over the window and the records go on being handled.
 void CNetWiring::NetErrorBox(const QString& text) {
-    ShowErrorBox(text);
+    OpenMessageBox(&m_view, text, Caption, MessageButtons::Ok, MessageIcon::Warning, nullptr, {});
 }
 
 void CNetWiring::NetInfoBox(const QString& text) {
-    ShowMessageBox(&m_view, text, Caption, MessageButtons::Ok, MessageIcon::None);
+    OpenMessageBox(&m_view, text, Caption, MessageButtons::Ok, MessageIcon::None, nullptr, {});
 }
 
-bool CNetWiring::NetQuestion(const QString& text) {
-    return ShowMessageBox(&m_view, text, Caption, MessageButtons::YesNo, MessageIcon::None) ==
-           IDYES;
+void CNetWiring::NetQuestion(const QString& text, const QObject* context,
+                             std::function<void(bool)> answered) {
+    NetWithdrawQuestion();
+    m_question = OpenMessageBox(&m_view, text, Caption, MessageButtons::YesNo, MessageIcon::None,
+                                context, [this, answered = std::move(answered)](int answer) {
+                                    m_question = 0;
+                                    answered(answer == IDYES);
+                                });
+}
+
+void CNetWiring::NetWithdrawQuestion() {
+    if (m_question != 0) CloseMessageBox(m_question);
+    m_question = 0;
 }
 
 void CNetWiring::NetSound(int resource) {

@@ -39,7 +39,9 @@ class CNetWiring : public INetGameHost {
     void PostNetNextGame() override;
     void NetErrorBox(const QString& text) override;
     void NetInfoBox(const QString& text) override;
-    bool NetQuestion(const QString& text) override;
+    void NetQuestion(const QString& text, const QObject* context,
+                     std::function<void(bool)> answered) override;
+    void NetWithdrawQuestion() override;
     void NetSound(int resource) override;
     int NetRandom() override;
     bool RunCreateGameDlg(int& port) override;
@@ -49,6 +51,7 @@ class CNetWiring : public INetGameHost {
   private:
     CKorvexView& m_view;
     CNetPlay m_play;
+    int m_question = 0;  // the open question's box, or 0
 };
 
 // The random numbers behind the first-move draw; tests fix them. Without one, the process's

@@ -35,7 +35,15 @@ void FakeHost::GameChanged() {
 
 void FakeHost::GameEnded(const GameResult& result) {
     NetInfoBox(result.outcome == Outcome::UserWon ? "You Won!" : "You Lost!");
+    m_resultOpen = true;
+    if (!holdResults) AnswerResult();
+}
+
+bool FakeHost::AnswerResult() {
+    if (!m_resultOpen) return false;
+    m_resultOpen = false;
     if (game.RemoteOpponent()) m_play->NextGame();
+    return true;
 }
 
 void FakeHost::Later(std::function<void()> f) {
@@ -67,7 +75,6 @@ void FakeHost::PostNetNextGame() {
 
 void FakeHost::AddBox(Box::Kind kind, const QString& text) {
     boxes.push_back({kind, text});
-    if (whileBoxOpen) whileBoxOpen(text);
 }
 
 void FakeHost::NetErrorBox(const QString& text) {
@@ -77,12 +84,36 @@ void FakeHost::NetInfoBox(const QString& text) {
     AddBox(Box::Info, text);
 }
 
-bool FakeHost::NetQuestion(const QString& text) {
+void FakeHost::NetQuestion(const QString& text, const QObject* context,
+                           std::function<void(bool)> answered) {
+    NetWithdrawQuestion();
     AddBox(Box::Question, text);
-    if (answers.empty()) return true;
-    const bool answer = answers.front();
-    answers.pop_front();
-    return answer;
+    m_question = std::move(answered);
+    m_questionContext = context;
+    const int serial = ++m_questionSerial;
+    if (holdQuestions) return;
+    bool answer = true;
+    if (!answers.empty()) {
+        answer = answers.front();
+        answers.pop_front();
+    }
+    Later([this, answer, serial] {
+        if (serial == m_questionSerial) AnswerQuestion(answer);
+    });
+}
+
+void FakeHost::NetWithdrawQuestion() {
+    if (!m_question) return;
+    m_question = nullptr;
+    ++withdrawn;
+}
+
+bool FakeHost::AnswerQuestion(bool yes) {
+    if (!m_question) return false;
+    const auto answered = std::move(m_question);
+    m_question = nullptr;
+    if (m_questionContext) answered(yes);
+    return true;
 }
 
 bool FakeHost::RunCreateGameDlg(int& p) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -58,7 +59,9 @@ class FakeHost : public INetGameHost, private IGameListener {
     void PostNetNextGame() override;
     void NetErrorBox(const QString& text) override;
     void NetInfoBox(const QString& text) override;
-    bool NetQuestion(const QString& text) override;
+    void NetQuestion(const QString& text, const QObject* context,
+                     std::function<void(bool)> answered) override;
+    void NetWithdrawQuestion() override;
     void NetSound(int resource) override { sounds.push_back(resource); }
     int NetRandom() override { return random; }
     bool RunCreateGameDlg(int& p) override;
@@ -74,14 +77,21 @@ class FakeHost : public INetGameHost, private IGameListener {
     std::vector<Box> boxes;
     std::vector<int> sounds;
     std::deque<bool> answers;  // scripted answers to questions; Yes when empty
+    // Questions stay open until AnswerQuestion, as a user who takes time does.
+    bool holdQuestions = false;
+    bool QuestionOpen() const { return static_cast<bool>(m_question); }
+    // Answers the open question (from the event loop's level, as a click does); false if none.
+    bool AnswerQuestion(bool yes);
+    int withdrawn = 0;
+    // "You Won!" / "You Lost!" stay open, and the next game waits, until AnswerResult.
+    bool holdResults = false;
+    bool AnswerResult();
     int random = 0;
     int port = 0;
     int gameType = 0;  // for the Connect dialog
     bool dialogOk = true;
     QWidget* window = nullptr;
     int gamesStarted = 0;
-    // Runs while a box is "open" (a real box keeps the event loop turning).
-    std::function<void(const QString&)> whileBoxOpen;
 
   private:
     // IGameListener: the title as the window sets it, and the result box as the window shows it.
@@ -93,6 +103,10 @@ class FakeHost : public INetGameHost, private IGameListener {
 
     std::unique_ptr<CNetPlay> m_play;
     QObject m_context;
+    std::function<void(bool)> m_question;
+    QPointer<const QObject> m_questionContext;
+    int m_questionSerial = 0;
+    bool m_resultOpen = false;
 };
 
 // Spins the event loop until cond holds or the time is up.

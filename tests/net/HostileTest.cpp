@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QWidget>
+#include <QtTest/QTest>
 #include <memory>
 
 #include "FakeHost.h"
@@ -114,19 +115,27 @@ TEST_F(HostileClient, BadGreetingsAreTurnedAwayAndListeningGoesOn) {
         Bytes({5, 0, 0, 0}),
         std::string(300, '\xEE'),
     };
-    for (const std::string& bytes : cases) {
-        SCOPED_TRACE(testing::PrintToString(bytes));
-        S.boxes.clear();
-        RawPeer peer;
-        ASSERT_TRUE(peer.ConnectTo(S.port));
-        peer.Send(bytes);
-        ASSERT_TRUE(Until([&] { return S.HasBox(NetText::CouldNotAuthenticate); }));
-        EXPECT_EQ(S.boxes.size(), 1u) << "no question was asked";
-        EXPECT_TRUE(Until([&] { return peer.closed; }));
-        EXPECT_TRUE(peer.received.empty());
-        EXPECT_TRUE(S.Net().isListening());
-        EXPECT_TRUE(S.NetConnected());
-        EXPECT_EQ(S.Net().State(), NetState::NoPeer);
+    for (const bool leaves : {false, true}) {
+        for (const std::string& bytes : cases) {
+            SCOPED_TRACE(testing::PrintToString(bytes) + (leaves ? " then gone" : ""));
+            S.boxes.clear();
+            RawPeer peer;
+            ASSERT_TRUE(peer.ConnectTo(S.port));
+            peer.Send(bytes);
+            // Gone while the notice is up: one notice, nothing else.
+            if (leaves) peer.Socket().disconnectFromHost();
+            ASSERT_TRUE(Until([&] { return S.HasBox(NetText::CouldNotAuthenticate); }));
+            EXPECT_TRUE(Until([&] { return S.Net().State() == NetState::NoPeer; }));
+            QTest::qWait(20);
+            EXPECT_EQ(S.boxes.size(), 1u) << S.BoxTexts().join("|").toStdString();
+            if (!leaves) {
+                // Turned away at once, whatever the box is doing.
+                EXPECT_TRUE(Until([&] { return peer.closed; }));
+                EXPECT_EQ(peer.received, Bytes({2, 0, 0, 0}));
+            }
+            EXPECT_TRUE(S.Net().isListening());
+            EXPECT_TRUE(S.NetConnected());
+        }
     }
     ExpectCanPlayAgain();
 }
@@ -164,15 +173,15 @@ TEST_F(HostileClient, SecondClientWhileTheQuestionIsOpenLeavesTheFirstAlone) {
     FakeHost c;
     c.port = S.port;
     RawPeer second;
-    bool turnedAway = false;
-    S.whileBoxOpen = [&](const QString&) {
-        if (!second.ConnectTo(S.port)) return;
-        second.Send(ClientHello);
-        turnedAway = Until([&] { return second.closed; }) && second.received == Bytes({2, 0, 0, 0});
-    };
+    S.holdQuestions = true;
     c.Play().ConnectGame();
+    ASSERT_TRUE(Until([&] { return S.QuestionOpen(); }));
+    ASSERT_TRUE(second.ConnectTo(S.port));
+    second.Send(ClientHello);
+    ASSERT_TRUE(Until([&] { return second.closed; }));
+    EXPECT_EQ(second.received, Bytes({2, 0, 0, 0}));
+    ASSERT_TRUE(S.AnswerQuestion(true));
     ASSERT_TRUE(Until([&] { return S.NetGame() && c.NetGame(); }));
-    EXPECT_TRUE(turnedAway);
     EXPECT_TRUE(c.boxes.empty());
     EXPECT_EQ(S.boxes.size(), 1u);
 }
@@ -255,15 +264,20 @@ TEST_F(HostileClient, TruncatedRecordWaitsForTheRest) {
     EXPECT_EQ(S.movesReceived[0], Path({11, 15}));
     // Then silence: the player can still end it, and play again.
     raw->Send(move.substr(0, 2));
+    const Board before = S.board;
     S.Play().EndNetworking();
     EXPECT_FALSE(S.NetGame());
-    EXPECT_EQ(S.board, InitialBoard());
+    EXPECT_EQ(S.board, before) << "the game stays on the board";
+    EXPECT_TRUE(S.HumanToMove());
     ExpectCanPlayAgain();
 }
 
 TEST_F(HostileClient, SeveralRecordsInOneReadAreHandledInOrder) {
     StartGame(0);
     S.answers = {false};
+    S.Play().OfferTie();
+    ASSERT_TRUE(raw->Got(4));
+    raw->received.clear();
     raw->Send(Encode(MakeMoveRecord(Bytes({20, 16}))) + Encode(MakeEmptyRecord(MSG_TIE_OFFER)) +
               Encode(MakeEmptyRecord(MSG_TIE_DECLINE)));
     ASSERT_TRUE(Until([&] { return S.HasBox(NetText::TieDeclined); }));
@@ -283,8 +297,12 @@ TEST_F(HostileClient, AbruptCloseMidGameEndsNetworkingCleanly) {
     ASSERT_TRUE(Until([&] { return S.HasBox(NetText::PeerDisconnected); }));
     ASSERT_TRUE(Until([&] { return !S.NetGame() && !S.NetConnected(); }));
     EXPECT_EQ(S.Net().State(), NetState::NoPeer);
-    EXPECT_EQ(S.board, InitialBoard());
-    EXPECT_FALSE(S.AwaitingReply());
+    // The game stays; the computer takes the other player's turn.
+    EXPECT_EQ(S.board[18], UserMan);
+    EXPECT_EQ(S.board[22], Empty);
+    EXPECT_TRUE(S.AwaitingReply());
+    EXPECT_EQ(S.computer.starts, 1);
+    EXPECT_EQ(S.title, "Korvex:    thinking...");
     ExpectCanPlayAgain();
 }
 
@@ -294,6 +312,118 @@ TEST_F(HostileClient, EndNetworkingSendsOneDisconnectRecord) {
     ASSERT_TRUE(Until([&] { return raw->closed; }));
     EXPECT_EQ(raw->received, Bytes({5, 0, 0, 0}));
     EXPECT_EQ(S.sounds.back(), 167);
+}
+
+TEST_F(HostileClient, TieRecordsOutOfPlaceEndNetworking) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const std::string offer = Encode(MakeEmptyRecord(MSG_TIE_OFFER));
+    const Case cases[] = {
+        {"acceptance nobody asked for", Encode(MakeEmptyRecord(MSG_TIE_ACCEPT))},
+        {"refusal nobody asked for", Encode(MakeEmptyRecord(MSG_TIE_DECLINE))},
+        {"second offer while the first is unanswered", offer + offer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        raw = std::make_unique<RawPeer>();
+        S.boxes.clear();
+        S.port = FreePort();
+        S.Play().CreateGame();
+        StartGame(0);
+        S.holdQuestions = true;
+        raw->Send(c.bytes);
+        ASSERT_TRUE(Until([&] { return S.HasBox(NetText::FaultUnexpected); }));
+        EXPECT_FALSE(S.QuestionOpen()) << "the question went with the game";
+        EXPECT_EQ(S.board, InitialBoard());
+        S.holdQuestions = false;
+        ExpectEndedWith(NetText::FaultUnexpected);
+    }
+}
+
+TEST_F(HostileClient, MoveCrossingOurAcceptanceIsDroppedAndPlayGoesOn) {
+    StartGame(0);  // the raw client begins, so its move may cross our answer
+    S.holdQuestions = true;
+    raw->Send(Encode(MakeEmptyRecord(MSG_TIE_OFFER)));
+    ASSERT_TRUE(Until([&] { return S.QuestionOpen(); }));
+    ASSERT_TRUE(S.AnswerQuestion(true));
+    ASSERT_TRUE(raw->Got(4));
+    EXPECT_EQ(raw->received, Bytes({MSG_TIE_ACCEPT, 0, 0, 0}));
+    // Sent before it saw the acceptance: a move of the finished game. We begin the next one.
+    raw->Send(Encode(MakeMoveRecord(Bytes({20, 16}))));
+    ASSERT_TRUE(Until([&] { return S.gamesStarted == 2 && S.HumanToMove(); }));
+    QTest::qWait(50);
+    EXPECT_TRUE(S.movesReceived.empty());
+    EXPECT_EQ(S.board, InitialBoard());
+    ASSERT_TRUE(S.UserMove(Path({21, 17})));
+    raw->Send(Encode(MakeMoveRecord(Bytes({20, 16}))));
+    ASSERT_TRUE(Until([&] { return S.movesReceived.size() == 1; }))
+        << S.BoxTexts().join("|").toStdString();
+    EXPECT_EQ(S.movesReceived[0], Path({11, 15}));
+    EXPECT_TRUE(S.NetGame());
+    EXPECT_EQ(S.BoxTexts(), (QStringList{S.boxes[0].text, NetText::TieOffer}));
+}
+
+TEST_F(HostileClient, TieAcceptedWhileOurMoveIsOnItsWay) {
+    StartGame(1);  // we begin
+    S.Play().OfferTie();
+    EXPECT_FALSE(S.Play().CanOfferTie()) << "one offer at a time";
+    ASSERT_TRUE(S.UserMove(Path({22, 18})));
+    // The client accepted before our move reached it: the tie holds, our move is void.
+    raw->Send(Encode(MakeEmptyRecord(MSG_TIE_ACCEPT)));
+    ASSERT_TRUE(Until([&] { return S.HasBox(NetText::TieAccepted); }));
+    ASSERT_TRUE(Until([&] { return S.gamesStarted == 2 && S.AwaitingReply(); }));
+    EXPECT_EQ(S.board, InitialBoard());
+    raw->Send(Encode(MakeMoveRecord(Bytes({21, 17}))));
+    ASSERT_TRUE(Until([&] { return S.movesReceived.size() == 1; }));
+    EXPECT_EQ(S.movesReceived[0], Path({10, 14}));
+    EXPECT_TRUE(S.HumanToMove());
+    EXPECT_TRUE(S.Play().CanOfferTie());
+}
+
+TEST_F(HostileClient, FloodBeforeTheHandshakeIsCutOff) {
+    S.holdQuestions = true;
+    ASSERT_TRUE(raw->ConnectTo(S.port));
+    raw->Send(ClientHello);
+    ASSERT_TRUE(Until([&] { return S.QuestionOpen(); }));
+    raw->Send(std::string(1 << 20, '\x04'));
+    ASSERT_TRUE(Until([&] { return S.HasBox(NetText::TooMuchBeforeGreeting); }));
+    EXPECT_FALSE(S.QuestionOpen());
+    EXPECT_TRUE(Until([&] { return raw->closed; }));
+    EXPECT_EQ(raw->received, Bytes({2, 0, 0, 0}));
+    EXPECT_EQ(S.Net().State(), NetState::NoPeer);
+    EXPECT_TRUE(S.Net().isListening());
+    S.holdQuestions = false;
+    ExpectCanPlayAgain();
+}
+
+TEST_F(HostileClient, SilentClientLosesItsSlot) {
+    // Ten seconds in the program; the test waits a fraction of it.
+    CNetGameSocket::SetGreetingTimeout(300);
+    ASSERT_TRUE(raw->ConnectTo(S.port));
+    ASSERT_TRUE(Until([&] { return S.Net().State() == NetState::Accepted; }));
+    ASSERT_TRUE(Until([&] { return raw->closed; }));
+    CNetGameSocket::SetGreetingTimeout(10000);
+    EXPECT_EQ(raw->received, Bytes({2, 0, 0, 0}));
+    EXPECT_TRUE(S.HasBox(NetText::CouldNotAuthenticate));
+    EXPECT_EQ(S.Net().State(), NetState::NoPeer);
+    ExpectCanPlayAgain();
+}
+
+TEST_F(HostileClient, ClientLeavingWhileTheQuestionIsOpen) {
+    S.holdQuestions = true;
+    ASSERT_TRUE(raw->ConnectTo(S.port));
+    raw->Send(ClientHello);
+    ASSERT_TRUE(Until([&] { return S.QuestionOpen(); }));
+    raw->Abort();
+    ASSERT_TRUE(Until([&] { return S.Net().State() == NetState::NoPeer; }));
+    ASSERT_TRUE(S.AnswerQuestion(true));
+    EXPECT_TRUE(S.HasBox(NetText::PeerDisconnected));
+    EXPECT_FALSE(S.NetGame());
+    EXPECT_TRUE(S.Net().isListening());
+    S.holdQuestions = false;
+    ExpectCanPlayAgain();
 }
 
 // Our endpoint is the client; the raw peer is the server.

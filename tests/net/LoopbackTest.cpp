@@ -194,11 +194,17 @@ TEST_P(Ending, EndNetworkingFromEitherSideThenStartAgain) {
     EXPECT_EQ(ender.sounds.back(), 167);
     ASSERT_TRUE(Until([&] { return other.HasBox(NetText::PeerDisconnected); }));
     ASSERT_TRUE(Until([&] { return !other.NetGame() && !other.NetConnected(); }));
+    // Both keep the game as it stood, the computer in the other player's seat.
+    EXPECT_EQ(S.board[18], UserMan);
+    EXPECT_EQ(TurnedBoard(S.board), C.board);
+    EXPECT_TRUE(S.AwaitingReply());
+    EXPECT_EQ(S.title, "Korvex:    thinking...");
+    EXPECT_EQ(S.computer.starts, 1);
+    EXPECT_TRUE(C.HumanToMove());
+    EXPECT_EQ(C.title, "Korvex:    your turn");
     for (FakeHost* h : {&S, &C}) {
         EXPECT_FALSE(h->NetGame());
         EXPECT_FALSE(h->NetConnected());
-        EXPECT_FALSE(h->AwaitingReply());
-        EXPECT_EQ(h->board, InitialBoard());
         EXPECT_EQ(h->Net().State(), NetState::NoPeer);
         EXPECT_TRUE(h->Play().CanCreateOrConnect());
         EXPECT_FALSE(h->Play().CanEndNetworking());
@@ -249,16 +255,15 @@ TEST_F(Loopback, MoveOfTheNextGameWaitsWhileTheResultBoxIsOpen) {
     Start(0);
     C.board = CaptureBoard();
     S.board = TurnedBoard(C.board);
-    bool held = false;
-    C.whileBoxOpen = [&](const QString& text) {
-        if (text != "You Won!") return;
-        ASSERT_TRUE(Until([&] { return S.gamesStarted == 2 && S.HumanToMove(); }));
-        S.UserMove(Path({21, 17}));
-        held = Until([&] { return C.Net().WaitingRecords() == 1; });
-    };
+    C.holdResults = true;
     C.UserMove(Path({29, 20, 13}));
+    ASSERT_TRUE(Until([&] { return C.HasBox("You Won!"); }));
+    ASSERT_TRUE(Until([&] { return S.gamesStarted == 2 && S.HumanToMove(); }));
+    S.UserMove(Path({21, 17}));
+    ASSERT_TRUE(Until([&] { return C.Net().WaitingRecords() == 1; }));
+    EXPECT_EQ(C.movesReceived.size(), 1u);
+    ASSERT_TRUE(C.AnswerResult());
     ASSERT_TRUE(Until([&] { return C.movesReceived.size() == 2; }));
-    EXPECT_TRUE(held);
     EXPECT_EQ(C.movesReceived[1], Path({10, 14}));
     EXPECT_EQ(C.board[14], OpponentMan);
     EXPECT_TRUE(C.HumanToMove());
@@ -279,7 +284,7 @@ TEST_F(Loopback, CreateOnAPortInUseFails) {
     ASSERT_TRUE(other.listen(QHostAddress::Any, 0));
     S.port = other.serverPort();
     S.Play().CreateGame();
-    EXPECT_TRUE(S.HasBox(NetText::SocketCreationError));
+    EXPECT_TRUE(S.HasBox(QString(NetText::PortInUse).arg(S.port))) << S.BoxTexts().join("|").toStdString();
     EXPECT_FALSE(S.NetConnected());
 }
 
