@@ -12,6 +12,7 @@
 #include <QtTest/QTest>
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 
 #include "net/NetDialogs.h"
 #include "net/NetGameSocket.h"
@@ -83,10 +84,14 @@ struct Side {
     std::unique_ptr<CKorvexView> view;
 };
 
-class ViewLoopback : public ::testing::Test {
+// Boxes: ScriptedMessageBoxes answers every box at once; DeferredMessageBoxes leaves the boxes
+// that do not wait open until the test answers them, as late as it likes.
+template <typename Boxes>
+class ViewPair : public ::testing::Test {
   protected:
-    ViewLoopback() { CKorvexView::SetAnimationSpeed(0); }
-    ~ViewLoopback() override {
+    static constexpr bool Late = std::is_same_v<Boxes, DeferredMessageBoxes>;
+    ViewPair() { CKorvexView::SetAnimationSpeed(0); }
+    ~ViewPair() override {
         SetNetRandom(nullptr);
         CKorvexView::SetAnimationSpeed(150);
     }
@@ -116,6 +121,10 @@ class ViewLoopback : public ::testing::Test {
         Create();
         ASSERT_TRUE(S.view->QueryCommand(ID_END_NETWORKING).enabled);
         Connect(gameType);
+        if constexpr (Late) {
+            ASSERT_TRUE(Until([&] { return boxes.IsOpen("Do you want to start"); }));
+            boxes.Answer("Do you want to start", IDYES);
+        }
         ASSERT_TRUE(Until([&] { return S.view->IsNetGame() && C.view->IsNetGame(); }))
             << Texts().toStdString();
         ASSERT_TRUE(Until([&] { return S.UsersTurn() || C.UsersTurn(); }));
@@ -138,23 +147,34 @@ class ViewLoopback : public ::testing::Test {
         for (char c : path) out.push_back(static_cast<char>(31 - c));
         return out;
     }
-    static void ExpectLocalAgain(const Side& side) {
+    // Networking has ended: the game stays as it stood (board), the computer in the other
+    // player's seat, and the menus are the local game's.
+    static void ExpectLocalAgain(const Side& side, const Board& board) {
         EXPECT_FALSE(side.view->IsNetGame());
         EXPECT_TRUE(side.Enabled(ID_CREATE_GAME));
         EXPECT_TRUE(side.Enabled(ID_CONNECT_GAME));
         EXPECT_FALSE(side.Enabled(ID_END_NETWORKING));
         EXPECT_FALSE(side.Enabled(ID_OFFER_TIE));
         EXPECT_EQ(side.view->Net().State(), NetState::NoPeer);
-        EXPECT_EQ(side.board, InitialBoard());
-        EXPECT_TRUE(side.view->HumanToMove());
-        EXPECT_EQ(side.Title(), "Korvex:    your turn");
+        EXPECT_EQ(side.board, board);
+        EXPECT_TRUE(side.Enabled(ID_NEW_GAME));
+        if (side.view->HumanToMove()) {
+            EXPECT_EQ(side.Title(), "Korvex:    your turn");
+        } else {
+            EXPECT_TRUE(side.view->AwaitingReply());
+            EXPECT_EQ(side.Title(), "Korvex:    thinking...");
+            EXPECT_GT(side.player->starts, 0);
+        }
     }
 
     ScopedRecordingSounds sounds;
-    ScriptedMessageBoxes boxes;
+    Boxes boxes;
     Side S, C;
     int port = 0;
 };
+
+using ViewLoopback = ViewPair<ScriptedMessageBoxes>;
+using LateBoxes = ViewPair<DeferredMessageBoxes>;
 
 TEST_F(ViewLoopback, PlayAMoveEachWayTieThenPart) {
     Start(1);  // the server's player moves first
@@ -212,15 +232,18 @@ TEST_F(ViewLoopback, PlayAMoveEachWayTieThenPart) {
     EXPECT_EQ(S.board[10], Empty);
     EXPECT_EQ(S.board[14], OpponentMan);
 
-    // The server ends networking: both are back to a local game on the start position.
+    // The server ends networking: both play on against the computer from where they were.
+    const Board position = S.board;
     sounds.Clear();
     S.view->OnCommand(ID_END_NETWORKING);
     EXPECT_TRUE(Played(167));
     ASSERT_TRUE(Until([&] { return Count(NetText::PeerDisconnected) == 1; }));
     ASSERT_TRUE(Until([&] { return !C.view->IsNetGame() && C.Enabled(ID_CONNECT_GAME); }));
     QTest::qWait(20);
-    ExpectLocalAgain(S);
-    ExpectLocalAgain(C);
+    ExpectLocalAgain(S, position);
+    ExpectLocalAgain(C, TurnedBoard(position));
+    EXPECT_TRUE(S.view->HumanToMove());
+    EXPECT_TRUE(C.view->AwaitingReply());
 }
 
 TEST_F(ViewLoopback, TheClientBeginsWithBitZeroAndTheGameTypeIsTheClients) {
@@ -262,7 +285,7 @@ TEST_F(ViewLoopback, NoMoveEndsTheGameOnBothSides) {
     S.Enter(PathOf({29, 20}));
     ASSERT_TRUE(Until([&] { return Count("You Won!") == 1 && Count("You Lost!") == 1; }))
         << Texts().toStdString();
-    ASSERT_TRUE(Until([&] { return C.UsersTurn(); }));
+    ASSERT_TRUE(Until([&] { return C.UsersTurn() && S.view->AwaitingReply(); }));
     EXPECT_EQ(S.board, InitialBoard());
     EXPECT_EQ(S.Title(), "Korvex:    waiting for opponent's move");
     EXPECT_TRUE(Played(157) && Played(158));
@@ -341,7 +364,7 @@ TEST_F(ViewLoopback, ClosingTheWindowSendsADisconnect) {
     ASSERT_TRUE(Until([&] { return Count(NetText::PeerDisconnected) == 1; }));
     ASSERT_TRUE(Until([&] { return !S.view->IsNetGame(); }));
     QTest::qWait(20);
-    ExpectLocalAgain(S);
+    ExpectLocalAgain(S, InitialBoard());
 }
 
 TEST_F(ViewLoopback, PortOutOfRangeIsToldInTheProgramsBox) {
@@ -404,7 +427,108 @@ TEST_F(ViewLoopback, ABadRecordEndsNetworkingWithTheBoardAsItWas) {
     ASSERT_TRUE(Until([&] { return !S.view->IsNetGame(); }));
     ASSERT_TRUE(Until([&] { return raw.Received().size() >= 15 + 6 + 4; }));
     EXPECT_EQ(raw.Received().substr(21), std::string("\x05\x00\x00\x00", 4));
-    ExpectLocalAgain(S);
+    ExpectLocalAgain(S, before);
+}
+
+// ---- boxes answered late: every record is handled while they are up -----------------------
+
+// The offerer's move arrives while the question is open; the tie is accepted after it; both
+// sides go on to the next game, the other player first.
+TEST_F(LateBoxes, OffererMovesThenTheOtherAcceptsLate) {
+    Start(1);
+    S.view->OnCommand(ID_OFFER_TIE);
+    EXPECT_FALSE(S.Enabled(ID_OFFER_TIE)) << "one offer at a time";
+    ASSERT_TRUE(Until([&] { return boxes.IsOpen(NetText::TieOffer); }));
+    S.Enter(PathOf({21, 17}));
+    ASSERT_TRUE(Until([&] { return C.UsersTurn(); }));
+    EXPECT_EQ(C.board[31 - 17], OpponentMan);
+    ASSERT_TRUE(boxes.Answer(NetText::TieOffer, IDYES));
+    ASSERT_TRUE(Until([&] {
+        return S.game.History().size() == 1 && S.view->AwaitingReply() && C.UsersTurn();
+    }));
+    EXPECT_EQ(S.board, InitialBoard());
+    EXPECT_EQ(C.board, InitialBoard());
+    EXPECT_TRUE(boxes.IsOpen(NetText::TieAccepted));
+    C.Enter(PathOf({22, 18}));
+    ASSERT_TRUE(Until([&] { return S.UsersTurn(); }));
+    EXPECT_EQ(S.board[13], OpponentMan);
+    EXPECT_EQ(Count(NetText::FaultOutOfTurn), 0);
+}
+
+// The side that begins the next game moves before the offerer has read "accepted".
+TEST_F(LateBoxes, NextGamesFirstMoveArrivesUnderTheAcceptedNotice) {
+    Start(1);
+    S.view->OnCommand(ID_OFFER_TIE);
+    ASSERT_TRUE(Until([&] { return boxes.IsOpen(NetText::TieOffer); }));
+    ASSERT_TRUE(boxes.Answer(NetText::TieOffer, IDYES));
+    ASSERT_TRUE(Until([&] { return C.UsersTurn(); }));
+    C.Enter(PathOf({21, 17}));
+    ASSERT_TRUE(Until([&] { return S.UsersTurn(); }));
+    EXPECT_TRUE(boxes.IsOpen(NetText::TieAccepted));
+    EXPECT_EQ(S.board[14], OpponentMan);
+    EXPECT_EQ(S.Title(), "Korvex:    your turn");
+}
+
+TEST_F(LateBoxes, MoveArrivesUnderTheDeclinedNotice) {
+    Start(1);
+    S.Enter(PathOf({21, 17}));
+    ASSERT_TRUE(Until([&] { return C.UsersTurn(); }));
+    C.view->OnCommand(ID_OFFER_TIE);
+    ASSERT_TRUE(Until([&] { return boxes.IsOpen(NetText::TieOffer); }));
+    ASSERT_TRUE(boxes.Answer(NetText::TieOffer, IDNO));
+    ASSERT_TRUE(Until([&] { return boxes.IsOpen(NetText::TieDeclined); }));
+    C.Enter(PathOf({22, 18}));
+    ASSERT_TRUE(Until([&] { return S.UsersTurn(); }));
+    EXPECT_TRUE(boxes.IsOpen(NetText::TieDeclined));
+    EXPECT_TRUE(C.Enabled(ID_OFFER_TIE)) << "the answer came: another offer may follow";
+}
+
+// A disconnect is acted on at once; the question goes, the game stays.
+TEST_F(LateBoxes, DisconnectWhileTheTieQuestionIsOpen) {
+    Start(1);
+    S.Enter(PathOf({21, 17}));
+    ASSERT_TRUE(Until([&] { return C.UsersTurn(); }));
+    const Board position = S.board;
+    C.view->OnCommand(ID_OFFER_TIE);
+    ASSERT_TRUE(Until([&] { return boxes.IsOpen(NetText::TieOffer); }));
+    C.view->OnCommand(ID_END_NETWORKING);
+    ASSERT_TRUE(Until([&] { return boxes.IsOpen(NetText::PeerDisconnected); }));
+    EXPECT_FALSE(boxes.IsOpen(NetText::TieOffer));
+    ASSERT_TRUE(Until([&] { return !S.view->IsNetGame(); }));
+    ExpectLocalAgain(S, position);
+    boxes.AnswerAll();
+    QTest::qWait(20);
+    EXPECT_EQ(S.board, position);
+}
+
+// A refused client that leaves while the notice is up: nothing is left to read it, and the
+// server listens on.
+TEST_F(LateBoxes, RefusedClientLeavesWhileTheNoticeIsOpen) {
+    Create();
+    for (int round = 0; round < 3; ++round) {
+        QTcpSocket raw;
+        raw.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+        ASSERT_TRUE(raw.waitForConnected(3000));
+        std::string cased = Encode(MakeHello(0, NetOrdinaryGame));
+        cased[2] = 'b';
+        raw.write(cased.data(), static_cast<qint64>(cased.size()));
+        ASSERT_TRUE(raw.waitForBytesWritten(3000));
+        ASSERT_TRUE(Until([&] { return boxes.IsOpen(NetText::CouldNotAuthenticate); }));
+        // Turned away at once, the box still up.
+        ASSERT_TRUE(Until([&] {
+            return raw.state() == QAbstractSocket::UnconnectedState || raw.waitForReadyRead(10);
+        }));
+        raw.abort();
+        QTest::qWait(50);
+        EXPECT_EQ(Count(NetText::CouldNotAuthenticate), round + 1);
+        ASSERT_TRUE(boxes.Answer(NetText::CouldNotAuthenticate, IDOK));
+        QTest::qWait(20);
+    }
+    EXPECT_TRUE(S.view->Net().isListening());
+    Connect();
+    ASSERT_TRUE(Until([&] { return boxes.IsOpen("Do you want to start"); }));
+    boxes.Answer("Do you want to start", IDYES);
+    ASSERT_TRUE(Until([&] { return S.view->IsNetGame() && C.view->IsNetGame(); }));
 }
 
 }  // namespace
