@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -144,9 +145,40 @@ TEST_F(TwoProcesses, CreateJoinPlayTieAndPart) {
     EXPECT_TRUE(c.contains("box Your opponent offers you a tie!\\nDo you accept?"));
     EXPECT_TRUE(s.contains("box Your opponent accepted the tie!"));
     EXPECT_TRUE(c.contains("box The other party has disconnected"));
-    // Both are back to a local game with the user to move.
-    EXPECT_EQ(s.filter("title ").last(), "title Korvex:    your turn");
-    EXPECT_EQ(c.filter("title ").last(), "title Korvex:    your turn");
+    // Both play on against the computer from where they were.
+    for (const QStringList& log : {s, c}) {
+        const QString title = log.filter("title ").last();
+        EXPECT_TRUE(title == "title Korvex:    your turn" || title == "title Korvex:    thinking...")
+            << title.toStdString();
+    }
+}
+
+// The offerer moves after its offer; the other side, its question still open, sees the move,
+// then accepts; both go on to the next game, the other player first.
+TEST_F(TwoProcesses, TieOfferedOffererMovesOtherAcceptsLate) {
+    Run("random 1; create PORT; exchange; tie; move; wait-box Your opponent accepted the tie!; "
+        "exchange; end; wait-local; quit",
+        "hold; connect PORT; exchange; wait-box Your opponent offers; wait-got 2; "
+        "answer Your opponent offers; exchange; wait-box The other party has disconnected; "
+        "wait-local; quit");
+    const QStringList sMoved = server->Lines("moved"), cMoved = client->Lines("moved");
+    const QStringList sGot = server->Lines("got"), cGot = client->Lines("got");
+    ASSERT_EQ(sMoved.size(), 3) << Describe();
+    ASSERT_EQ(cGot.size(), 3) << Describe();
+    ASSERT_EQ(cMoved.size(), 2) << Describe();
+    ASSERT_EQ(sGot.size(), 2) << Describe();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(cGot[i], Turned(sMoved[i]));
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(sGot[i], Turned(cMoved[i]));
+    // The offerer's second move was shown while the question was still open.
+    const QStringList c = client->Log();
+    const QString answer = "answer Your opponent offers you a tie!\\nDo you accept?";
+    ASSERT_TRUE(c.contains(answer)) << Describe();
+    EXPECT_EQ(c.mid(0, c.indexOf(answer)).filter(QRegularExpression("^got ")).size(), 2)
+        << Describe();
+    for (const Korvex* k : {server.get(), client.get()}) {
+        EXPECT_TRUE(k->Log().filter("box The other party moved").isEmpty()) << Describe();
+        EXPECT_TRUE(k->Log().filter("Networking has ended").isEmpty()) << Describe();
+    }
 }
 
 TEST_F(TwoProcesses, ClosingOneProgramTellsTheOther) {
