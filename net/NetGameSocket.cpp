@@ -204,7 +204,8 @@ void CNetGameSocket::TurnAwayPeer(const char* message) {
 }
 
 void CNetGameSocket::GreetingTimedOut() {
-    if (m_state == NetState::Accepted && !m_helloReceived) TurnAwayPeer(NetText::CouldNotAuthenticate);
+    if (m_state == NetState::Accepted && !m_helloReceived)
+        TurnAwayPeer(NetText::CouldNotAuthenticate);
 }
 
 void CNetGameSocket::ServerHandshake() {

@@ -92,8 +92,8 @@ void CKorvexView::GameEnded(const GameResult& result) {
     if (m_game.RemoteOpponent()) {
         // The other program's records go on arriving: no nested wait here. The next game
         // begins once the box is answered.
-        OpenMessageBox(this, text, QStringLiteral("Korvex"), MessageButtons::Ok,
-                       MessageIcon::None, this, [this](int) { OnNetResultShown(); });
+        OpenMessageBox(this, text, QStringLiteral("Korvex"), MessageButtons::Ok, MessageIcon::None,
+                       this, [this](int) { OnNetResultShown(); });
         return;
     }
     ShowMessageBox(this, text, QStringLiteral("Korvex"), MessageButtons::Ok, MessageIcon::None);

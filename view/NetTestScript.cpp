@@ -73,8 +73,8 @@ class CNetTestScript : public QObject {
 
   private:
     static int FirstButton(const MessageBoxCall& call) {
-        const bool question = call.buttons == MessageButtons::YesNo ||
-                              call.buttons == MessageButtons::YesNoCancel;
+        const bool question =
+            call.buttons == MessageButtons::YesNo || call.buttons == MessageButtons::YesNoCancel;
         return question ? IDYES : IDOK;
     }
     void LogBox(const MessageBoxCall& call) {

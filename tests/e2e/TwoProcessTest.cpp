@@ -148,7 +148,8 @@ TEST_F(TwoProcesses, CreateJoinPlayTieAndPart) {
     // Both play on against the computer from where they were.
     for (const QStringList& log : {s, c}) {
         const QString title = log.filter("title ").last();
-        EXPECT_TRUE(title == "title Korvex:    your turn" || title == "title Korvex:    thinking...")
+        EXPECT_TRUE(title == "title Korvex:    your turn" ||
+                    title == "title Korvex:    thinking...")
             << title.toStdString();
     }
 }

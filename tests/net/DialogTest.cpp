@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "net/NetDialogs.h"
+#include "net/NetTexts.h"
 
 namespace {
 
@@ -79,6 +80,19 @@ TEST_F(NetDialogs, ConnectDialogTextsDefaultsAndGameType) {
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(dlg.m_strHost, "other.example");
     EXPECT_EQ(dlg.m_nGameType, 1);
+}
+
+TEST_F(NetDialogs, EmptyComputerNameIsRefusedAtOnce) {
+    for (const char* host : {"", "   "}) {
+        CConnectDlg dlg;
+        dlg.show();
+        dlg.HostEdit()->setText(host);
+        rangeMessages.clear();
+        dlg.accept();
+        EXPECT_TRUE(dlg.isVisible()) << "no connection is tried";
+        ASSERT_EQ(rangeMessages.size(), 1);
+        EXPECT_EQ(rangeMessages[0], NetText::NoHostName);
+    }
 }
 
 }  // namespace

@@ -284,7 +284,8 @@ TEST_F(Loopback, CreateOnAPortInUseFails) {
     ASSERT_TRUE(other.listen(QHostAddress::Any, 0));
     S.port = other.serverPort();
     S.Play().CreateGame();
-    EXPECT_TRUE(S.HasBox(QString(NetText::PortInUse).arg(S.port))) << S.BoxTexts().join("|").toStdString();
+    EXPECT_TRUE(S.HasBox(QString(NetText::PortInUse).arg(S.port)))
+        << S.BoxTexts().join("|").toStdString();
     EXPECT_FALSE(S.NetConnected());
 }
 

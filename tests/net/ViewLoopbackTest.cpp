@@ -443,9 +443,8 @@ TEST_F(LateBoxes, OffererMovesThenTheOtherAcceptsLate) {
     ASSERT_TRUE(Until([&] { return C.UsersTurn(); }));
     EXPECT_EQ(C.board[31 - 17], OpponentMan);
     ASSERT_TRUE(boxes.Answer(NetText::TieOffer, IDYES));
-    ASSERT_TRUE(Until([&] {
-        return S.game.History().size() == 1 && S.view->AwaitingReply() && C.UsersTurn();
-    }));
+    ASSERT_TRUE(Until(
+        [&] { return S.game.History().size() == 1 && S.view->AwaitingReply() && C.UsersTurn(); }));
     EXPECT_EQ(S.board, InitialBoard());
     EXPECT_EQ(C.board, InitialBoard());
     EXPECT_TRUE(boxes.IsOpen(NetText::TieAccepted));
