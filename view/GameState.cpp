@@ -85,11 +85,17 @@ void CKorvexView::GameChanged() {
 }
 
 void CKorvexView::GameEnded(const GameResult& result) {
-    if (result.outcome != Outcome::UserWon && result.outcome != Outcome::UserLost) return;
+    const bool drawnByRule = result.reason == EndReason::ByRule;
+    if (!drawnByRule && result.outcome != Outcome::UserWon && result.outcome != Outcome::UserLost)
+        return;  // an agreed tie has had its own messages
     const bool userWon = result.outcome == Outcome::UserWon;
-    PlayEffect(userWon ? 157 : 158);
-    ShowMessageBox(this, userWon ? QStringLiteral("You Won!") : QStringLiteral("You Lost!"),
-                   QStringLiteral("Korvex"), MessageButtons::Ok, MessageIcon::None);
+    PlayEffect(drawnByRule ? 166 : userWon ? 157 : 158);
+    const QString text = drawnByRule ? QStringLiteral("Draw!")
+                         : userWon   ? QStringLiteral("You Won!")
+                                     : QStringLiteral("You Lost!");
+    ShowMessageBox(this, text, QStringLiteral("Korvex"), MessageButtons::Ok, MessageIcon::None);
+    // Both programs reach the same result at the same move and go on with the next game, as
+    // after an agreed tie.
     if (m_game.RemoteOpponent()) OnNetResultShown();
 }
 
