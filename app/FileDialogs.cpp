@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 
 namespace {
 
@@ -9,6 +10,7 @@ FileDialogs* g_installed = nullptr;
 
 // The pattern in the second parentheses does the matching; the dialog shows only the name.
 constexpr const char* kKvxFilter = "Korvex Files (.kvx) (*.kvx)";
+constexpr const char* kPdnFilter = "PDN Games (.pdn) (*.pdn *.PDN)";
 constexpr const char* kAllFilter = "All Files (*)";
 
 QString Run(QFileDialog& dialog) {
@@ -23,7 +25,7 @@ QString QtFileDialogs::GetOpenFileName(QWidget* parent) {
     QFileDialog dialog(parent, "Open");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({kKvxFilter, kAllFilter});
+    dialog.setNameFilters({kKvxFilter, kPdnFilter, kAllFilter});
     return Run(dialog);
 }
 
@@ -31,10 +33,23 @@ QString QtFileDialogs::GetSaveFileName(QWidget* parent, const QString& suggested
     QFileDialog dialog(parent, "Save As");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({kKvxFilter});
-    dialog.setDefaultSuffix(QString(KvxExtension).mid(1));
+    dialog.setNameFilters({kKvxFilter, kPdnFilter});
+    // The file's kind follows the filter chosen: a position (.kvx) or the whole game (.pdn).
+    const bool pdn = QFileInfo(suggestedPath).suffix().compare("pdn", Qt::CaseInsensitive) == 0;
+    dialog.selectNameFilter(pdn ? kPdnFilter : kKvxFilter);
+    dialog.setDefaultSuffix(pdn ? "pdn" : "kvx");
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
+        dialog.setDefaultSuffix(f == kPdnFilter ? "pdn" : "kvx");
+    });
     dialog.selectFile(suggestedPath);
     return Run(dialog);
+}
+
+int QtFileDialogs::PickGame(QWidget* parent, const QStringList& games) {
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(
+        parent, "Open", "The file holds several games:", games, 0, false, &ok);
+    return ok ? static_cast<int>(games.indexOf(chosen)) : -1;
 }
 
 FileDialogs& TheFileDialogs() {
@@ -61,6 +76,14 @@ QString ScriptedFileDialogs::Next() {
 QString ScriptedFileDialogs::GetOpenFileName(QWidget*) {
     m_shown << "open";
     return Next();
+}
+
+int ScriptedFileDialogs::PickGame(QWidget*, const QStringList& games) {
+    m_shown << "pick:" + QString::number(games.size());
+    if (m_games.empty()) return 0;
+    const int index = m_games.front();
+    m_games.pop_front();
+    return index;
 }
 
 QString ScriptedFileDialogs::GetSaveFileName(QWidget*, const QString& suggestedPath) {

@@ -103,7 +103,7 @@ void CKorvexApp::OnFileOpen() {
 
 bool CKorvexApp::OpenDocumentFile(const QString& path) {
     QString error;
-    if (!m_doc->LoadFile(path, error)) {
+    if (!m_doc->LoadFile(path, error, m_frame.get())) {
         ShowErrorBox(error);
         return false;
     }

@@ -4,6 +4,9 @@
 #include <QSaveFile>
 #include <string>
 
+#include "app/FileDialogs.h"
+#include "app/GameFiles.h"
+#include "record/PdnWrite.h"
 #include "rules/BoardFile.h"
 
 CKorvexDoc::CKorvexDoc() : m_board(InitialBoard()) {}
@@ -13,7 +16,8 @@ QByteArray CKorvexDoc::Serialize() const {
                       static_cast<qsizetype>(m_board.size()));
 }
 
-bool CKorvexDoc::LoadFile(const QString& path, QString& error) {
+bool CKorvexDoc::LoadFile(const QString& path, QString& error, QWidget* parent) {
+    if (IsPdnPath(path)) return LoadPdn(path, error, parent);
     std::string why;
     const auto board = ReadBoardFile(QFile::encodeName(path).toStdString(), why);
     if (!board) {
@@ -21,12 +25,46 @@ bool CKorvexDoc::LoadFile(const QString& path, QString& error) {
         return false;
     }
     m_game.NewGameOn(*board);
+    m_pdnTags.clear();
+    return true;
+}
+
+bool CKorvexDoc::LoadPdn(const QString& path, QString& error, QWidget* parent) {
+    std::string why;
+    const auto games = ReadPdnFile(QFile::encodeName(path).toStdString(), why);
+    if (!games) {
+        error = QString::fromStdString(why);
+        return false;
+    }
+    std::size_t chosen = 0;
+    if (games->size() > 1) {
+        QStringList titles;
+        for (const PdnGameText& game : *games) titles << GameTitle(game);
+        const int picked = TheFileDialogs().PickGame(parent, titles);
+        if (picked < 0 || picked >= titles.size()) {
+            error = QString("No game of %1 was opened.").arg(path);
+            return false;
+        }
+        chosen = static_cast<std::size_t>(picked);
+    }
+    const auto record = ReadPdnGame((*games)[chosen], why);
+    if (!record) {
+        error = QString("Korvex cannot open %1: %2").arg(path, QString::fromStdString(why));
+        return false;
+    }
+    if (!LoadRecordIntoGame(m_game, *record)) {
+        error = QString("Korvex cannot open %1: a move is not legal here").arg(path);
+        return false;
+    }
+    m_pdnTags = record->tags;
     return true;
 }
 
 bool CKorvexDoc::SaveFile(const QString& path, QString& error) const {
     QSaveFile file(path);
-    const QByteArray bytes = Serialize();
+    const QByteArray bytes =
+        IsPdnPath(path) ? QByteArray::fromStdString(WritePdn(RecordOfGame(m_game, m_pdnTags)))
+                        : Serialize();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         error = QString("Cannot save the game to %1: %2").arg(path, file.errorString());
         return false;

@@ -4,9 +4,14 @@
 
 #include <QByteArray>
 #include <QString>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "game/Game.h"
 #include "rules/Board.h"
+
+class QWidget;
 
 class CKorvexDoc {
   public:
@@ -20,19 +25,29 @@ class CKorvexDoc {
     const QString& GetPathName() const { return m_pathName; }
     void SetPathName(const QString& path) { m_pathName = path; }
     // New: the document loses its file name; the board keeps its position.
-    void OnNewDocument() { m_pathName.clear(); }
+    void OnNewDocument() {
+        m_pathName.clear();
+        m_pdnTags.clear();
+    }
 
     // The saved game: the 33 bytes of the board as they stand.
     QByteArray Serialize() const;
-    // Reads and checks a saved game and starts a new game on it. Only a sound file reaches the
-    // board; on refusal error names the file and says what is wrong, and the game is untouched.
-    bool LoadFile(const QString& path, QString& error);
+    // Reads and checks a saved game (.kvx: a position; .pdn: a whole game, picked from the file's
+    // games when it holds several) and starts it. Only a sound file reaches the board; on refusal
+    // (or when no game is picked) error names the file and says what is wrong, and the game is
+    // untouched. parent owns the game picker.
+    bool LoadFile(const QString& path, QString& error, QWidget* parent = nullptr);
     // Writes through a temporary file renamed into place, so a failed save leaves any earlier file
-    // whole. On failure error names the file.
+    // whole: a .pdn file gets the whole game, any other the position. On failure error names
+    // the file.
     bool SaveFile(const QString& path, QString& error) const;
 
   private:
+    bool LoadPdn(const QString& path, QString& error, QWidget* parent);
+
     Board m_board;
     CGame m_game{m_board};
     QString m_pathName;
+    // The tags of the game opened from a PDN file, written again when it is saved.
+    std::vector<std::pair<std::string, std::string>> m_pdnTags;
 };

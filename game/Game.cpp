@@ -79,6 +79,8 @@ void CGame::SetHumanFirst(bool first) {
 void CGame::NewGame(bool initialPosition, Mover first) {
     Interrupt();
     m_setupMode = false;
+    m_recordEnd = NoRecord;
+    m_recordedResult = Outcome::None;
     if (initialPosition) m_board = InitialBoard();
     m_userRed = true;
     m_history.clear();
@@ -92,11 +94,33 @@ void CGame::NewGameOn(const Board& position) {
     NewGame(false);
 }
 
+bool CGame::LoadGame(const Board& start, Mover first, const std::vector<std::string>& moves,
+                     Outcome result) {
+    std::vector<HistoryEntry> entries{HistoryEntry{start, first, true, std::string()}};
+    Board board = start;
+    Mover toMove = first;
+    for (const std::string& move : moves) {
+        MovePath path;
+        if (!IsLegal(board, toMove, move, path)) return false;
+        ApplyMove(board, path, toMove == Mover::User ? 0 : 1);
+        toMove = OtherMover(toMove);
+        entries.push_back(HistoryEntry{board, toMove, true, move});
+    }
+    Interrupt();
+    m_setupMode = false;
+    m_history = std::move(entries);
+    m_recordEnd = m_history.size() - 1;
+    m_recordedResult = result;
+    Show(m_recordEnd);
+    Settle(false);
+    return true;
+}
+
 bool CGame::PlayUserMove(const std::string& text) {
     MovePath path;
     if (!UserToMove() || !IsLegal(m_board, Mover::User, text, path)) return false;
-    m_asked = nullptr;              // answered
-    m_history.resize(m_shown + 1);  // a move from a taken-back position replaces what followed
+    m_asked = nullptr;  // answered
+    CutAfterShown();
     ApplyMove(m_board, path, 0);
     Append(Mover::Opponent, text);
     if (m_opponent) m_opponent->OtherSideMoved(text);
@@ -121,7 +145,7 @@ bool CGame::PlayOpponentMove(std::uint64_t turn, const std::string& move) {
     }
     MovePath path;
     PathFromString(move, path);
-    m_history.resize(m_shown + 1);  // after Take Back and Switch Sides the answer follows the shown
+    CutAfterShown();  // after Take Back and Switch Sides the answer follows the shown
     ApplyMove(m_board, path, 1);
     Append(Mover::User, move);
     if (m_user) m_user->OtherSideMoved(move);
@@ -178,6 +202,9 @@ void CGame::SwitchSides() {
         entry.userRed = !entry.userRed;
         entry.move = TurnedPath(entry.move);
     }
+    if (m_recordedResult == Outcome::UserWon || m_recordedResult == Outcome::UserLost)
+        m_recordedResult =
+            m_recordedResult == Outcome::UserWon ? Outcome::UserLost : Outcome::UserWon;
     Show(m_shown);
     Settle(true);
 }
@@ -193,12 +220,24 @@ void CGame::Settle(bool announce) {
     ++m_turn;
     m_result = GameResult{};
     if (!m_setupMode && !m_history.empty()) {
+        if (m_shown == m_recordEnd && m_recordedResult != Outcome::None) {
+            EndGame(m_recordedResult, EndReason::Recorded, false);
+            return;
+        }
         // A player on another machine tells us itself that it cannot move; we wait for its word.
         const bool waitForWord = m_toMove == Mover::Opponent && RemoteOpponent();
-        if (!waitForWord && !SideHasMove(m_toMove)) {
+        const bool hasMove = SideHasMove(m_toMove);
+        if (!waitForWord && !hasMove) {
             const bool userLost = (m_toMove == Mover::User) == m_normalGame;
             EndGame(userLost ? Outcome::UserLost : Outcome::UserWon, EndReason::NoMoveLeft,
                     announce);
+            return;
+        }
+        // Both programs of a network game apply the same rules to the same moves; a side
+        // without a move is decided first on both.
+        const DrawRule draw = hasMove ? DrawAtShown() : DrawRule::None;
+        if (draw != DrawRule::None) {
+            EndGame(Outcome::Drawn, EndReason::ByRule, announce, draw);
             return;
         }
         IPlayer* player = m_toMove == Mover::User ? m_user : m_opponent;
@@ -210,9 +249,9 @@ void CGame::Settle(bool announce) {
     if (m_listener) m_listener->GameChanged();
 }
 
-void CGame::EndGame(Outcome outcome, EndReason reason, bool announce) {
+void CGame::EndGame(Outcome outcome, EndReason reason, bool announce, DrawRule rule) {
     ++m_turn;
-    m_result = GameResult{outcome, reason};
+    m_result = GameResult{outcome, reason, rule};
     if (announce) {
         if (m_opponent) m_opponent->GameEnded(m_result);
         if (m_user) m_user->GameEnded(m_result);
@@ -239,4 +278,25 @@ void CGame::Show(std::size_t index) {
 
 bool CGame::SideHasMove(Mover side) const {
     return !LegalMoves(m_board, RulesSide(side)).empty();
+}
+
+DrawRule CGame::DrawAtShown() const {
+    // A recorded game is another program's: its rules held up to its last recorded move.
+    const std::size_t first = m_recordEnd == NoRecord ? 0 : m_recordEnd;
+    if (m_recordEnd != NoRecord && m_shown <= first) return DrawRule::None;
+    DrawTracker tracker(m_history[first].position, RulesSide(m_history[first].toMove));
+    for (std::size_t i = first + 1; i <= m_shown; ++i) {
+        MovePath path;
+        if (!PathFromString(m_history[i].move, path)) return DrawRule::None;
+        tracker.Record(path);
+    }
+    return tracker.rule();
+}
+
+void CGame::CutAfterShown() {
+    m_history.resize(m_shown + 1);
+    if (m_recordEnd != NoRecord && m_recordEnd > m_shown) {
+        m_recordEnd = m_shown;  // the game now leaves the record here
+        m_recordedResult = Outcome::None;
+    }
 }

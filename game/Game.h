@@ -76,6 +76,12 @@ class CGame {
     void NewGame(bool initialPosition, Mover first = Mover::User);
     // A new game on position (an opened saved game), the user to move.
     void NewGameOn(const Board& position);
+    // A recorded game (an opened game file): its start, its moves as path strings (each legal;
+    // false and nothing changes otherwise) and the result the file gives. The last position
+    // shows; the recorded moves are never cut short by the draw rules, which count afresh from
+    // the last recorded position when play goes on from there.
+    bool LoadGame(const Board& start, Mover first, const std::vector<std::string>& moves,
+                  Outcome result);
     // A move of the user, given as a path string; false (and nothing changes) unless it is the
     // user's turn and the move is legal.
     bool PlayUserMove(const std::string& path);
@@ -116,7 +122,11 @@ class CGame {
     void Append(Mover toMove, const std::string& move);
     void Show(std::size_t index);
     bool SideHasMove(Mover side) const;
-    void EndGame(Outcome outcome, EndReason reason, bool announce);
+    // The rule that draws the game at the entry shown, or None.
+    DrawRule DrawAtShown() const;
+    // A move from a taken-back position replaces what followed it.
+    void CutAfterShown();
+    void EndGame(Outcome outcome, EndReason reason, bool announce, DrawRule rule = DrawRule::None);
 
     Board& m_board;
     IGameListener* m_listener = nullptr;
@@ -135,4 +145,8 @@ class CGame {
     std::array<std::uint8_t, 2> m_setupCount{};
     GameResult m_result;
     std::uint64_t m_turn = 1;
+    // For a recorded game: its last recorded entry and the result the file gives for it.
+    static constexpr std::size_t NoRecord = static_cast<std::size_t>(-1);
+    std::size_t m_recordEnd = NoRecord;
+    Outcome m_recordedResult = Outcome::None;
 };

@@ -26,6 +26,8 @@ void CGame::EnterSetup() {
     for (int s = 0; s < NumSquares; ++s) m_board[s] = Empty;
     m_history.clear();
     m_shown = 0;
+    m_recordEnd = NoRecord;
+    m_recordedResult = Outcome::None;
     m_setupCount = {0, 0};
     m_result = GameResult{};
     ++m_turn;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "rules/Board.h"
+#include "rules/DrawRules.h"
 
 // The side to move: the user plays the bottom side (codes 1 and 5), the opponent the top side.
 enum class Mover : std::uint8_t { User, Opponent };
@@ -20,11 +21,14 @@ enum class EndReason : std::uint8_t {
     None,
     NoMoveLeft,  // the side to move had no legal move (or no piece)
     TieAgreed,   // both players agreed to a tie
+    ByRule,      // drawn by a rule of the game (GameResult::rule says which)
+    Recorded,    // the result a game file gives for its last position
 };
 
 struct GameResult {
     Outcome outcome = Outcome::None;
     EndReason reason = EndReason::None;
+    DrawRule rule = DrawRule::None;  // which, for EndReason::ByRule
 
     bool Over() const { return outcome != Outcome::None; }
     bool operator==(const GameResult&) const = default;

@@ -85,13 +85,17 @@ void CKorvexView::GameChanged() {
 }
 
 void CKorvexView::GameEnded(const GameResult& result) {
-    if (result.outcome != Outcome::UserWon && result.outcome != Outcome::UserLost) return;
+    const bool drawnByRule = result.reason == EndReason::ByRule;
+    if (!drawnByRule && result.outcome != Outcome::UserWon && result.outcome != Outcome::UserLost)
+        return;  // an agreed tie has had its own messages
     const bool userWon = result.outcome == Outcome::UserWon;
-    PlayEffect(userWon ? 157 : 158);
-    const QString text = userWon ? QStringLiteral("You Won!") : QStringLiteral("You Lost!");
+    PlayEffect(drawnByRule ? 166 : userWon ? 157 : 158);
+    const QString text = drawnByRule ? QStringLiteral("Draw!")
+                         : userWon   ? QStringLiteral("You Won!")
+                                     : QStringLiteral("You Lost!");
     if (m_game.RemoteOpponent()) {
-        // The other program's records go on arriving: no nested wait here. The next game
-        // begins once the box is answered.
+        // The other program's records go on arriving: no nested wait here. Both programs reach
+        // the same result at the same move; the next game begins once the box is answered.
         OpenMessageBox(this, text, QStringLiteral("Korvex"), MessageButtons::Ok, MessageIcon::None,
                        this, [this](int) { OnNetResultShown(); });
         return;

@@ -173,14 +173,18 @@ INSTANTIATE_TEST_SUITE_P(FirstMover, ArrangedStart,
                              return std::string(param.param.name);
                          });
 
-// Kings shuffling to and fro make a game longer than any byte can count.
+// Kings shuffling to and fro make a game longer than any byte can count. Played, such a game is
+// drawn by repetition at once; recorded (as a game file holds it) it stands whole.
 TEST_F(GameTest, TakeBackReachesTheStartOfALongGame) {
     Start("M28 O0");
     const Board start = board;
     constexpr int Rounds = 300;
-    for (int i = 0; i < Rounds; ++i)
-        Round(i % 2 == 0 ? PathOf({28, 24}) : PathOf({24, 28}),
-              i % 2 == 0 ? PathOf({0, 4}) : PathOf({4, 0}));
+    std::vector<std::string> moves;
+    for (int i = 0; i < Rounds; ++i) {
+        moves.push_back(i % 2 == 0 ? PathOf({28, 24}) : PathOf({24, 28}));
+        moves.push_back(i % 2 == 0 ? PathOf({0, 4}) : PathOf({4, 0}));
+    }
+    ASSERT_TRUE(game.LoadGame(start, Mover::User, moves, Outcome::None));
     for (int i = 0; i < Rounds; ++i) game.TakeBack();
     EXPECT_EQ(board, start);
     EXPECT_FALSE(game.CanTakeBack());
