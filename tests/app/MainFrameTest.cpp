@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 #include <memory>
 #include <vector>
@@ -226,7 +227,9 @@ TEST(MainFrame, ClientAreaIsFixedAt528Square) {
     EXPECT_EQ(client, h.view());
     EXPECT_EQ(client->size(), QSize(528, 528));
     EXPECT_EQ(h.frame->minimumSize(), h.frame->maximumSize());
-    EXPECT_EQ(h.frame->height(), 528 + h.frame->menuBar()->height());
+    // The status bar sits under the board: the window grows by its height.
+    EXPECT_EQ(h.frame->height(),
+              528 + h.frame->menuBar()->height() + h.frame->statusBar()->height());
     EXPECT_FALSE(h.frame->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(h.frame->windowFlags() & Qt::WindowMinimizeButtonHint);
     h.frame->resize(800, 700);
