@@ -3,7 +3,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 #include "app/AboutDlg.h"
 #include "app/FileDialogs.h"
@@ -11,19 +10,10 @@
 #include "app/HelpWindow.h"
 #include "app/KorvexDoc.h"
 #include "app/MainFrame.h"
+#include "app/Settings.h"
 #include "platform/MessageBox.h"
 #include "view/CommandIds.h"
 #include "view/KorvexView.h"
-
-namespace {
-
-constexpr const char* kRecentKey = "Recent File List";
-
-QSettings Settings() {
-    return QSettings("Korvex", "Korvex");
-}
-
-}  // namespace
 
 CKorvexApp::CKorvexApp() = default;
 
@@ -48,6 +38,11 @@ bool CKorvexApp::InitInstance(const QStringList& arguments) {
     m_doc = std::make_unique<CKorvexDoc>();
     auto* view = new CKorvexView(m_doc->GetGame());
     m_frame = std::make_unique<CMainFrame>(view, [this](int id) { return OnCommand(id); });
+    // The options as the player left them; kept again after every command that may change them.
+    view->ApplyOptions(LoadOptions());
+    connect(m_frame.get(), &CMainFrame::CommandDone, this,
+            [this] { SaveOptions(GetView()->CurrentOptions()); });
+    m_frame->SetRecentFiles(RecentFiles());
 
     OnFileNew();
     if (!parser.positionalArguments().isEmpty() &&
@@ -83,6 +78,10 @@ bool CKorvexApp::OnCommand(int id) {
             OnAppAbout();
             return true;
         default:
+            if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE4) {
+                OnOpenRecentFile(id - ID_FILE_MRU_FILE1);
+                return true;
+            }
             return false;
     }
 }
@@ -170,15 +169,29 @@ void CKorvexApp::OnAppAbout() {
 }
 
 QStringList CKorvexApp::RecentFiles() {
-    QStringList files = Settings().value(kRecentKey).toStringList();
-    files.removeAll(QString());
-    return files.mid(0, MaxRecentFiles);
+    return LoadRecentFiles(MaxRecentFiles);
 }
 
 void CKorvexApp::AddToRecentFiles(const QString& path) {
     QStringList files = RecentFiles();
     files.removeAll(path);
     files.prepend(path);
-    QSettings settings = Settings();
-    settings.setValue(kRecentKey, files.mid(0, MaxRecentFiles));
+    SetRecentFiles(files.mid(0, MaxRecentFiles));
+}
+
+void CKorvexApp::SetRecentFiles(const QStringList& files) {
+    SaveRecentFiles(files);
+    if (m_frame) m_frame->SetRecentFiles(files);
+}
+
+void CKorvexApp::OnOpenRecentFile(int index) {
+    const QStringList files = RecentFiles();
+    if (index < 0 || index >= files.size()) return;
+    const QString path = files[index];
+    // A file that can no longer be read is reported as Open reports it, and leaves the list.
+    if (!OpenDocumentFile(path)) {
+        QStringList rest = RecentFiles();
+        rest.removeAll(path);
+        SetRecentFiles(rest);
+    }
 }

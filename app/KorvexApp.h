@@ -50,7 +50,10 @@ class CKorvexApp : public QObject {
 
   private:
     bool SaveTo(const QString& path);
-    static void AddToRecentFiles(const QString& path);
+    void AddToRecentFiles(const QString& path);
+    // Kept in the settings and shown in the File menu.
+    void SetRecentFiles(const QStringList& files);
+    void OnOpenRecentFile(int index);
 
     std::unique_ptr<CKorvexDoc> m_doc;
     // Declared after the document: the frame and its game window go first, as they use its board.

@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 
+#include "app/GameStatusBar.h"
 #include "app/MenuTable.h"
 #include "view/CommandIds.h"
 #include "view/KorvexView.h"
@@ -22,7 +25,12 @@ CMainFrame::CMainFrame(CKorvexView* view, CommandHandler appCommands)
                    Qt::WindowCloseButtonHint);
     setWindowTitle("Korvex:    your turn");
     setCentralWidget(m_view);
+    // The status bar goes under the board: the window grows, the board keeps its size.
+    m_status = new CGameStatusBar(this);
+    setStatusBar(m_status);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    connect(m_view, &CKorvexView::StatusChanged, this, &CMainFrame::UpdateStatus);
+    connect(m_view, &CKorvexView::MoveRefused, m_status, &CGameStatusBar::ShowRefusal);
 
     for (const MenuNode& top : MenuBarLayout()) {
         QMenu* menu = menuBar()->addMenu(top.text);
@@ -38,6 +46,7 @@ CMainFrame::CMainFrame(CKorvexView* view, CommandHandler appCommands)
     }
     qApp->installEventFilter(this);
     UpdateCommandStates();
+    UpdateStatus();
 }
 
 CMainFrame::~CMainFrame() {
@@ -53,6 +62,10 @@ void CMainFrame::AddItems(QMenu* menu, const std::vector<MenuNode>& items) {
             AddItems(menu->addMenu(node.text), node.children);
         } else {
             menu->addAction(MakeAction(node));
+            if (node.id == ID_APP_EXIT) {
+                m_fileMenu = menu;
+                m_exitAction = ActionFor(ID_APP_EXIT);
+            }
         }
     }
 }
@@ -94,7 +107,8 @@ QAction* CMainFrame::ActionFor(int id) const {
 
 void CMainFrame::UpdateCommandStates() {
     for (const auto& [id, action] : m_actions) {
-        const CommandState state = m_view->QueryCommand(id);
+        const bool recent = id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE4;
+        const CommandState state = m_view->QueryCommand(recent ? ID_FILE_OPEN : id);
         action->setEnabled(state.enabled);
         if (action->isCheckable()) action->setChecked(state.checked);
         const auto text = m_defaultTexts.find(id);
@@ -118,6 +132,42 @@ void CMainFrame::OnTriggered(int id) {
         m_view->OnCommand(id);
     }
     // A checkable action flips itself when chosen; the game window has the last word.
+    UpdateCommandStates();
+    UpdateStatus();
+    emit CommandDone(id);
+}
+
+void CMainFrame::UpdateStatus() {
+    const int level = m_view->Options().searchDepth / 2;
+    const QAction* levelAction = ActionFor(ID_LEVEL_1 + level - 1);
+    m_status->Refresh(*m_view, levelAction ? levelAction->text() : QString::number(level));
+}
+
+void CMainFrame::SetRecentFiles(const QStringList& files) {
+    for (QAction* action : m_recentActions) {
+        m_actions.erase(action->data().toInt());
+        delete action;
+    }
+    m_recentActions.clear();
+    if (!m_fileMenu || files.isEmpty()) return;
+    const int count =
+        std::min<int>(static_cast<int>(files.size()), ID_FILE_MRU_FILE4 - ID_FILE_MRU_FILE1 + 1);
+    for (int i = 0; i < count; ++i) {
+        // The name is shown, the whole path in the status bar; an ampersand in a name is no
+        // mnemonic.
+        QString name = QFileInfo(files[i]).fileName();
+        auto* action = new QAction(QString("&%1 %2").arg(i + 1).arg(name.replace('&', "&&")), this);
+        action->setStatusTip(files[i]);
+        const int id = ID_FILE_MRU_FILE1 + i;
+        action->setData(id);
+        connect(action, &QAction::triggered, this, [this, id] { OnTriggered(id); });
+        m_fileMenu->insertAction(m_exitAction, action);
+        m_actions[id] = action;
+        m_recentActions.push_back(action);
+    }
+    QAction* separator = m_fileMenu->insertSeparator(m_exitAction);
+    separator->setData(0);
+    m_recentActions.push_back(separator);
     UpdateCommandStates();
 }
 

@@ -4,7 +4,9 @@
 #include <QMainWindow>
 #include <functional>
 #include <map>
+#include <vector>
 
+class CGameStatusBar;
 class CKorvexView;
 class QAction;
 class QActionGroup;
@@ -29,9 +31,18 @@ class CMainFrame : public QMainWindow {
     // Runs a command as the menu would: refreshed first, ignored when disabled.
     void ExecuteCommand(int id);
 
+    // The File menu's recent files, most recent first, numbered above Exit; commands
+    // ID_FILE_MRU_FILE1 and on, available when Open is.
+    void SetRecentFiles(const QStringList& files);
+    CGameStatusBar* StatusBar() const { return m_status; }
+
     // Centred; at the top when the screen is 600 pixels high or less.
     static QPoint WindowPosition(const QRect& screen, const QSize& window);
     void PlaceOnScreen();
+
+  signals:
+    // Any command has run, from the menu or a shortcut.
+    void CommandDone(int id);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,6 +51,7 @@ class CMainFrame : public QMainWindow {
     void AddItems(QMenu* menu, const std::vector<MenuNode>& items);
     QAction* MakeAction(const MenuNode& node);
     void OnTriggered(int id);
+    void UpdateStatus();
 
     CKorvexView* m_view;
     CommandHandler m_appCommands;
@@ -47,4 +59,8 @@ class CMainFrame : public QMainWindow {
     std::map<int, QString> m_defaultTexts;
     // The exclusive choices (levels, game type, colours, who goes first), by their first id.
     std::map<int, QActionGroup*> m_groups;
+    QMenu* m_fileMenu = nullptr;
+    QAction* m_exitAction = nullptr;
+    std::vector<QAction*> m_recentActions;  // the files, then their separator
+    CGameStatusBar* m_status;
 };

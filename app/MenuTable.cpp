@@ -25,11 +25,11 @@ std::vector<MenuNode> BuildLayout() {
                 Item("&Save", ID_FILE_SAVE, "Ctrl+S"),
                 Item("Save &As...", ID_FILE_SAVE_AS),
                 Separator(),
-                Item("E&xit", ID_APP_EXIT),
+                Item("E&xit", ID_APP_EXIT, "Ctrl+Q"),
             }),
         Sub("&Game",
             {
-                Item("&New Game", ID_NEW_GAME),
+                Item("&New Game", ID_NEW_GAME, "F2"),
                 Item("Move &Now", ID_MOVE_NOW, "Space"),
                 Sub("&Difficulty Level",
                     {
@@ -42,8 +42,8 @@ std::vector<MenuNode> BuildLayout() {
                         Check("7 Champion", ID_LEVEL_7),
                     }),
                 Item("Set &Time Limit...", ID_TIME_LIMIT),
-                Item("Take &Back", ID_TAKE_BACK),
-                Item("&Replay", ID_REPLAY),
+                Item("Take &Back", ID_TAKE_BACK, "Ctrl+Z"),
+                Item("&Replay", ID_REPLAY, "Ctrl+Y"),
                 Sub("&Setup Board",
                     {
                         Item("&Arrange Pieces", ID_ARRANGE_PIECES),
@@ -67,7 +67,7 @@ std::vector<MenuNode> BuildLayout() {
             }),
         Sub("&Help",
             {
-                Item("&Get Help", ID_GET_HELP),
+                Item("&Get Help", ID_GET_HELP, "F1"),
                 Item("&About Korvex...", ID_APP_ABOUT),
             }),
     };

@@ -3,6 +3,8 @@
 #   scripts/deps.sh        building, the test suite, the sanitizer and fuzz runs, the Debian
 #                          package and the format check (what CI runs)
 #   scripts/deps.sh run    building and running the game only (./run.sh)
+#   scripts/deps.sh window building, and scripts/window-check.sh: a display server, a window
+#                          manager and the tools that drive and photograph the window
 set -euo pipefail
 run=(
   cmake ninja-build g++ pkg-config
@@ -19,11 +21,13 @@ tests=(
   # scripts/check-format.sh
   clang-format
 )
+window=(xvfb xauth xdotool openbox x11-apps x11-utils python3)
 case "${1:-all}" in
   run) packages=("${run[@]}") ;;
+  window) packages=("${run[@]}" "${window[@]}") ;;
   all) packages=("${run[@]}" "${tests[@]}") ;;
   *)
-    echo "usage: scripts/deps.sh [run]" >&2
+    echo "usage: scripts/deps.sh [run|window]" >&2
     exit 2
     ;;
 esac

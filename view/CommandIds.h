@@ -8,6 +8,8 @@ enum CommandId : int {
     ID_FILE_SAVE_AS = 57604,
     ID_APP_EXIT = 57665,
     ID_APP_ABOUT = 57664,
+    ID_FILE_MRU_FILE1 = 57616,  // the recent files 1 to 4 are 57616 to 57619
+    ID_FILE_MRU_FILE4 = 57619,
     ID_NEW_GAME = 32771,
     ID_TAKE_BACK = 32772,
     ID_TIME_LIMIT = 32778,

@@ -82,6 +82,7 @@ void CKorvexView::GameChanged() {
     SetTitle(m_game.Title());
     RepaintBoard();
     ResetCursor();
+    emit StatusChanged();
 }
 
 void CKorvexView::GameEnded(const GameResult& result) {

@@ -21,6 +21,7 @@
 #include "rules/MovePath.h"
 #include "view/CommandIds.h"
 #include "view/ComputerPlayer.h"
+#include "view/GameOptions.h"
 
 class CComputerOpponent;
 class CNetGameSocket;
@@ -56,6 +57,9 @@ class CKorvexView : public QWidget, private IGameListener {
     void PlayEffect(int resource);
     // The Time Limit dialog (TimeLimitDlg.cpp).
     void SetTimeLimit();
+    // The Game menu's options, to keep between runs and set again at start (Options.cpp).
+    GameOptions CurrentOptions() const;
+    void ApplyOptions(const GameOptions& options);
     // The connection to another copy of Korvex (NetWiring.cpp).
     CNetGameSocket& Net();
 
@@ -103,6 +107,12 @@ class CKorvexView : public QWidget, private IGameListener {
     int PieceImage(int code) const;
     const ThinkOptions& Options() const { return m_thinkOptions; }
 
+  signals:
+    // The turn, the game or an option changed: the status bar reads them again.
+    void StatusChanged();
+    // A dropped piece went back to where it was lifted from; why, in a sentence.
+    void MoveRefused(const QString& why);
+
   protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -137,6 +147,10 @@ class CKorvexView : public QWidget, private IGameListener {
     // move input
     const std::vector<MovePath>& UserMoves();
     int ListedPrefix(int s) const;  // 0 none, 1 continues, 2 completes a listed move
+    // Why a piece on s cannot be lifted, or a drop on s is refused; empty when there is nothing
+    // to explain (not the user's piece or turn; the piece only put back). MoveRefusal.cpp.
+    QString LiftRefusal(int s);
+    QString DropRefusal(int s) const;
     void EndDrag(bool completed, int s);
     void CancelDrag();
     void ResetCursor();

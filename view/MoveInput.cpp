@@ -79,7 +79,11 @@ void CKorvexView::OnMouseMove(QPoint point) {
 void CKorvexView::OnLButtonDown(QPoint point) {
     if (m_game.InSetup() || m_animating || m_dragging) return;
     const int s = SquareAt(point);
-    if (!CanPickUp(s)) return;
+    if (!CanPickUp(s)) {
+        const QString refused = LiftRefusal(s);
+        if (!refused.isEmpty()) emit MoveRefused(refused);
+        return;
+    }
     m_liftMoves = UserMoves();
     m_path.assign(1, static_cast<char>(s));
     m_movingCode = m_liftedCode = Position()[s];
@@ -117,7 +121,9 @@ void CKorvexView::OnLButtonUp(QPoint point) {
         update();
         return;
     }
+    const QString refused = listed == 2 ? QString() : DropRefusal(s);
     EndDrag(listed == 2, s);
+    if (!refused.isEmpty()) emit MoveRefused(refused);
 }
 
 // The drag ends either way before the model hears of the move: playing it may end the game

@@ -13,7 +13,7 @@ void CKorvexView::ArrangePieces() {
             ShowErrorBox(QStringLiteral("Error!\nOnly your KING can stand on the top row."));
             break;
         case SetupStart::OpponentManOnBottomRow:
-            ShowErrorBox(QStringLiteral("Error!\nOnly compuer KING can stand on the bottom row."));
+            ShowErrorBox(QStringLiteral("Error!\nOnly computer KING can stand on the bottom row."));
             break;
         case SetupStart::Started:
             break;

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 #include <memory>
 #include <vector>
@@ -96,8 +98,8 @@ TEST(MainFrame, MenuBarHoldsEveryItemWithItsCommandAndShortcut) {
         {"&File/&Save", ID_FILE_SAVE, "Ctrl+S", false},
         {"&File/Save &As...", ID_FILE_SAVE_AS, "", false},
         {"&File/-", 0, "", false},
-        {"&File/E&xit", ID_APP_EXIT, "", false},
-        {"&Game/&New Game", ID_NEW_GAME, "", false},
+        {"&File/E&xit", ID_APP_EXIT, "Ctrl+Q", false},
+        {"&Game/&New Game", ID_NEW_GAME, "F2", false},
         {"&Game/Move &Now", ID_MOVE_NOW, "Space", false},
         {"&Game/&Difficulty Level/1 Novice", 32779, "", true},
         {"&Game/&Difficulty Level/2 Beginner", 32780, "", true},
@@ -107,8 +109,8 @@ TEST(MainFrame, MenuBarHoldsEveryItemWithItsCommandAndShortcut) {
         {"&Game/&Difficulty Level/6 Challenge", 32784, "", true},
         {"&Game/&Difficulty Level/7 Champion", 32785, "", true},
         {"&Game/Set &Time Limit...", 32778, "", false},
-        {"&Game/Take &Back", 32772, "", false},
-        {"&Game/&Replay", 32798, "", false},
+        {"&Game/Take &Back", 32772, "Ctrl+Z", false},
+        {"&Game/&Replay", 32798, "Ctrl+Y", false},
         {"&Game/&Setup Board/&Arrange Pieces", 32791, "", false},
         {"&Game/&Setup Board/Human &Color/&Red", 32793, "", true},
         {"&Game/&Setup Board/Human &Color/&Green", 32794, "", true},
@@ -123,7 +125,7 @@ TEST(MainFrame, MenuBarHoldsEveryItemWithItsCommandAndShortcut) {
         {"&Network/C&onnect to a Game", 32803, "", false},
         {"&Network/Offer a &Tie", 32805, "", false},
         {"&Network/&End Networking", 32804, "", false},
-        {"&Help/&Get Help", 32807, "", false},
+        {"&Help/&Get Help", 32807, "F1", false},
         {"&Help/&About Korvex...", 57664, "", false},
     };
     std::vector<Row> actual;
@@ -184,6 +186,30 @@ TEST(MainFrame, SpaceMakesTheComputerMoveNowOnlyWhileItThinks) {
     EXPECT_EQ(h.player->moveNows, 1);
 }
 
+// The keys players know from other programs: F1 help, F2 a new game, Ctrl+Z and Ctrl+Y through
+// the moves, Ctrl+Q to leave.
+TEST(MainFrame, StandardShortcutsRunTheirCommands) {
+    FrameHarness h;
+    QSignalSpy help(h.frame->ActionFor(ID_GET_HELP), &QAction::triggered);
+    h.Press("F1");
+    EXPECT_EQ(help.count(), 1);
+    h.UserMoves();
+    const Board moved = h.board;
+    h.Press("Ctrl+Z");
+    EXPECT_EQ(h.board, InitialBoard());
+    EXPECT_TRUE(h.view()->HumanToMove());
+    h.Press("Ctrl+Y");
+    EXPECT_EQ(h.board, moved);
+    h.Press("Ctrl+Z");
+    h.UserMoves();
+    h.Press("F2");
+    EXPECT_EQ(h.board, InitialBoard());
+    EXPECT_TRUE(h.view()->HumanToMove());
+    EXPECT_TRUE(h.frame->isVisible());
+    h.Press("Ctrl+Q");
+    EXPECT_FALSE(h.frame->isVisible());
+}
+
 TEST(MainFrame, GameCommandsGoToTheGameWindow) {
     FrameHarness h;
     h.frame->ExecuteCommand(ID_LEVEL_1 + 2);
@@ -201,7 +227,9 @@ TEST(MainFrame, ClientAreaIsFixedAt528Square) {
     EXPECT_EQ(client, h.view());
     EXPECT_EQ(client->size(), QSize(528, 528));
     EXPECT_EQ(h.frame->minimumSize(), h.frame->maximumSize());
-    EXPECT_EQ(h.frame->height(), 528 + h.frame->menuBar()->height());
+    // The status bar sits under the board: the window grows by its height.
+    EXPECT_EQ(h.frame->height(),
+              528 + h.frame->menuBar()->height() + h.frame->statusBar()->height());
     EXPECT_FALSE(h.frame->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(h.frame->windowFlags() & Qt::WindowMinimizeButtonHint);
     h.frame->resize(800, 700);

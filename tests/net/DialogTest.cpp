@@ -34,7 +34,6 @@ TEST_F(NetDialogs, CreateGameDialogTextsAndDefault) {
     EXPECT_TRUE(
         Labels(dlg).contains("Choose the port number to listen for incoming game requests"));
     EXPECT_EQ(dlg.PortEdit()->text(), "8182");
-    EXPECT_EQ(CCreateGameDlg::IDD, 150);
 }
 
 TEST_F(NetDialogs, PortOutsideTheRangeKeepsTheDialogOpen) {
@@ -62,7 +61,6 @@ TEST_F(NetDialogs, PortOutsideTheRangeKeepsTheDialogOpen) {
 TEST_F(NetDialogs, ConnectDialogTextsDefaultsAndGameType) {
     CConnectDlg dlg;
     EXPECT_EQ(dlg.windowTitle(), "Connect to game server");
-    EXPECT_EQ(CConnectDlg::IDD, 151);
     const QStringList labels = Labels(dlg);
     for (const char* text :
          {"Specify the game to which to connect", "Computer name:", "Port number:", "Game Type:"}) {

@@ -29,6 +29,16 @@ bool Until(const std::function<bool()>& cond, int timeoutMs = 5000) {
     return QTest::qWaitFor(cond, timeoutMs);
 }
 
+// Runs what the program has already queued for itself (posted events, zero-time timers, and the
+// handlers they queue in turn), so a check that something did not happen looks at its outcome
+// without waiting for a time to pass.
+void Settle() {
+    for (int round = 0; round < 10; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
 int FreePort() {
     QTcpServer probe;
     probe.listen(QHostAddress::Any, 0);
@@ -239,7 +249,7 @@ TEST_F(ViewLoopback, PlayAMoveEachWayTieThenPart) {
     EXPECT_TRUE(Played(167));
     ASSERT_TRUE(Until([&] { return Count(NetText::PeerDisconnected) == 1; }));
     ASSERT_TRUE(Until([&] { return !C.view->IsNetGame() && C.Enabled(ID_CONNECT_GAME); }));
-    QTest::qWait(20);
+    Settle();
     ExpectLocalAgain(S, position);
     ExpectLocalAgain(C, TurnedBoard(position));
     EXPECT_TRUE(S.view->HumanToMove());
@@ -305,7 +315,7 @@ TEST_F(ViewLoopback, TheComputersLateReplyNeverEntersTheNetworkGame) {
     ASSERT_TRUE(S.view->AwaitingReply());
     S.player->Deliver(PathOf({9, 13}));  // legal on the start position, but not the peer's
     QCoreApplication::sendPostedEvents(S.view.get());
-    QTest::qWait(20);
+    Settle();
     EXPECT_EQ(S.board, InitialBoard());
     EXPECT_TRUE(S.view->AwaitingReply());
     C.Enter(PathOf({23, 19}));  // arrives as 8, 12
@@ -327,7 +337,7 @@ TEST_F(ViewLoopback, EndingAListeningServerKeepsTheComputersReply) {
     ASSERT_TRUE(S.view->AwaitingReply());
     sounds.Clear();
     S.view->OnCommand(ID_END_NETWORKING);
-    QTest::qWait(20);
+    Settle();
     EXPECT_TRUE(sounds.Played().empty());
     EXPECT_TRUE(S.Enabled(ID_CREATE_GAME));
     EXPECT_TRUE(S.view->AwaitingReply());
@@ -363,7 +373,7 @@ TEST_F(ViewLoopback, ClosingTheWindowSendsADisconnect) {
     C.view.reset();
     ASSERT_TRUE(Until([&] { return Count(NetText::PeerDisconnected) == 1; }));
     ASSERT_TRUE(Until([&] { return !S.view->IsNetGame(); }));
-    QTest::qWait(20);
+    Settle();
     ExpectLocalAgain(S, InitialBoard());
 }
 

@@ -150,7 +150,7 @@ TEST_P(Refusal, Start) {
 }
 
 constexpr const char* TopRow = "Error!\nOnly your KING can stand on the top row.";
-constexpr const char* BottomRow = "Error!\nOnly compuer KING can stand on the bottom row.";
+constexpr const char* BottomRow = "Error!\nOnly computer KING can stand on the bottom row.";
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, Refusal,

@@ -1,0 +1,30 @@
+// The status bar under the board: whose turn it is, the level and the game type, and for a few
+// seconds why a piece went back.
+#pragma once
+
+#include <QStatusBar>
+
+class CKorvexView;
+class QLabel;
+
+class CGameStatusBar : public QStatusBar {
+    Q_OBJECT
+  public:
+    static constexpr int RefusalMs = 5000;
+
+    explicit CGameStatusBar(QWidget* parent = nullptr);
+
+    // levelName: the checked level's menu text, e.g. "5 Hard".
+    void Refresh(const CKorvexView& view, const QString& levelName);
+    // Shown in place of the turn for a few seconds.
+    void ShowRefusal(const QString& why);
+
+    QString TurnText() const;
+    QString LevelText() const;
+    QString GameTypeText() const;
+
+  private:
+    QLabel* m_turn;
+    QLabel* m_level;
+    QLabel* m_type;
+};

@@ -1,0 +1,64 @@
+#include "app/Settings.h"
+
+#include <QSettings>
+
+namespace {
+
+QSettings Store() {
+    return QSettings("Korvex", "Korvex");
+}
+
+constexpr const char* kRecentKey = "Recent File List";
+
+// A value the settings file holds in the form asked for, or the default (a file edited by hand
+// may hold anything).
+int ReadInt(const QSettings& s, const char* key, int fallback) {
+    bool ok = false;
+    const int value = s.value(key).toInt(&ok);
+    return ok ? value : fallback;
+}
+
+bool ReadBool(const QSettings& s, const char* key, bool fallback) {
+    const QVariant value = s.value(key);
+    if (!value.isValid()) return fallback;
+    const QString text = value.toString();
+    if (text == "true" || text == "1") return true;
+    if (text == "false" || text == "0") return false;
+    return fallback;
+}
+
+}  // namespace
+
+GameOptions LoadOptions() {
+    const QSettings s = Store();
+    GameOptions o;
+    o.level = ReadInt(s, "Options/Level", o.level);
+    o.timeLimitOn = ReadBool(s, "Options/TimeLimit", o.timeLimitOn);
+    o.timeLimitSeconds = ReadInt(s, "Options/TimeLimitSeconds", o.timeLimitSeconds);
+    const QString type = s.value("Options/GameType").toString();
+    if (type == "reverse") o.normalGame = false;
+    o.conserveMemory = ReadBool(s, "Options/ConserveMemory", o.conserveMemory);
+    o.playSounds = ReadBool(s, "Options/PlaySounds", o.playSounds);
+    return o;
+}
+
+void SaveOptions(const GameOptions& o) {
+    QSettings s = Store();
+    s.setValue("Options/Level", o.level);
+    s.setValue("Options/TimeLimit", o.timeLimitOn);
+    s.setValue("Options/TimeLimitSeconds", o.timeLimitSeconds);
+    s.setValue("Options/GameType", o.normalGame ? "ordinary" : "reverse");
+    s.setValue("Options/ConserveMemory", o.conserveMemory);
+    s.setValue("Options/PlaySounds", o.playSounds);
+}
+
+QStringList LoadRecentFiles(int max) {
+    QStringList files = Store().value(kRecentKey).toStringList();
+    files.removeAll(QString());
+    return files.mid(0, max);
+}
+
+void SaveRecentFiles(const QStringList& files) {
+    QSettings s = Store();
+    s.setValue(kRecentKey, files);
+}

@@ -1,0 +1,193 @@
+// What the window keeps between runs and shows besides the board: the recent files in the File
+// menu, the Game menu's options, and the status bar.
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTest>
+
+#include "AppFixture.h"
+#include "app/GameStatusBar.h"
+#include "view/CommandIds.h"
+#include "view/TimeLimitDlg.h"
+
+namespace {
+
+class Remembered : public AppTest {
+  protected:
+    CMainFrame& Frame() { return *m_app->GetMainFrame(); }
+    // The File menu's entries as shown: texts, "-" for a separator.
+    QStringList FileMenu() {
+        QStringList texts;
+        QMenu* file = Frame().menuBar()->actions().at(0)->menu();
+        for (QAction* a : file->actions()) texts << (a->isSeparator() ? "-" : a->text());
+        return texts;
+    }
+    void SaveAs(const QString& name) {
+        m_dialogs.Answer(Path(name));
+        ASSERT_TRUE(m_app->OnFileSaveAs());
+    }
+    // The program closed and started again on the same settings.
+    void Restart() {
+        m_app.reset();
+        m_app = std::make_unique<CKorvexApp>();
+        ASSERT_TRUE(m_app->InitInstance({}));
+    }
+    CGameStatusBar& Status() { return *Frame().StatusBar(); }
+};
+
+TEST_F(Remembered, TheFileMenuListsTheFourLatestFilesAboveExit) {
+    EXPECT_EQ(FileMenu(), (QStringList{"&Open...", "&Save", "Save &As...", "-", "E&xit"}));
+    for (const char* name : {"a.kvx", "b.kvx", "c.kvx", "d.kvx", "e&f.kvx"}) SaveAs(name);
+    EXPECT_EQ(FileMenu(), (QStringList{"&Open...", "&Save", "Save &As...", "-", "&1 e&&f.kvx",
+                                       "&2 d.kvx", "&3 c.kvx", "&4 b.kvx", "-", "E&xit"}));
+    EXPECT_EQ(Frame().ActionFor(ID_FILE_MRU_FILE1)->statusTip(), Path("e&f.kvx"));
+    // The next run shows them too.
+    Restart();
+    EXPECT_EQ(FileMenu().mid(4, 4),
+              (QStringList{"&1 e&&f.kvx", "&2 d.kvx", "&3 c.kvx", "&4 b.kvx"}));
+}
+
+TEST_F(Remembered, ARecentFileOpensAndComesFirst) {
+    const Board saved = Fixture("W:Wa1,Kc3:Bh8");
+    board() = saved;
+    SaveAs("first.kvx");
+    m_app->OnFileNew();
+    board() = InitialBoard();
+    SaveAs("second.kvx");
+    Frame().ExecuteCommand(ID_FILE_MRU_FILE1 + 1);
+    EXPECT_EQ(board(), saved);
+    EXPECT_TRUE(view().HumanToMove());
+    EXPECT_EQ(m_app->GetDocument()->GetPathName(), Path("first.kvx"));
+    EXPECT_EQ(FileMenu().mid(4, 2), (QStringList{"&1 first.kvx", "&2 second.kvx"}));
+    EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
+TEST_F(Remembered, AMissingRecentFileIsRefusedAndLeavesTheList) {
+    SaveAs("kept.kvx");
+    SaveAs("gone.kvx");
+    QFile::remove(Path("gone.kvx"));
+    const Board before = board();
+    Frame().ExecuteCommand(ID_FILE_MRU_FILE1);
+    ASSERT_EQ(m_boxes.Calls().size(), 1u);
+    EXPECT_TRUE(m_boxes.Calls()[0].text.contains("gone.kvx"));
+    EXPECT_EQ(board(), before);
+    EXPECT_EQ(CKorvexApp::RecentFiles(), QStringList{Path("kept.kvx")});
+    EXPECT_EQ(FileMenu(),
+              (QStringList{"&Open...", "&Save", "Save &As...", "-", "&1 kept.kvx", "-", "E&xit"}));
+}
+
+TEST_F(Remembered, RecentFilesAreOffWhileOpenIs) {
+    SaveAs("a.kvx");
+    view().OnLButtonDown(view().SquareCentre(21));
+    view().OnLButtonUp(view().SquareCentre(17));
+    ASSERT_TRUE(view().AwaitingReply());
+    Frame().UpdateCommandStates();
+    EXPECT_FALSE(Frame().ActionFor(ID_FILE_MRU_FILE1)->isEnabled());
+    Frame().ExecuteCommand(ID_FILE_MRU_FILE1);
+    EXPECT_TRUE(view().AwaitingReply());
+}
+
+TEST_F(Remembered, TheFirstStartUsesTheDefaults) {
+    const GameOptions o = view().CurrentOptions();
+    EXPECT_EQ(o.level, 5);
+    EXPECT_FALSE(o.timeLimitOn);
+    EXPECT_EQ(o.timeLimitSeconds, 3);
+    EXPECT_TRUE(o.normalGame);
+    EXPECT_FALSE(o.conserveMemory);
+    EXPECT_TRUE(o.playSounds);
+}
+
+TEST_F(Remembered, OptionsChosenInTheMenusComeBackAtTheNextStart) {
+    Frame().ExecuteCommand(ID_LEVEL_7);  // conserves memory too
+    Frame().ExecuteCommand(ID_REVERSE_GAME);
+    Frame().ExecuteCommand(ID_PLAY_SOUNDS);
+    SetTimeLimitDlgDriver([](CTimeLimitDlg& dlg) {
+        dlg.EnableBox()->click();
+        dlg.SecondsBox()->setValue(42);
+        dlg.OkButton()->click();
+    });
+    Frame().ExecuteCommand(ID_TIME_LIMIT);
+    SetTimeLimitDlgDriver(nullptr);
+    Restart();
+    GameOptions o = view().CurrentOptions();
+    EXPECT_EQ(o.level, 7);
+    EXPECT_TRUE(o.conserveMemory);
+    EXPECT_FALSE(o.normalGame);
+    EXPECT_FALSE(o.playSounds);
+    EXPECT_TRUE(o.timeLimitOn);
+    EXPECT_EQ(o.timeLimitSeconds, 42);
+    // The menus show them, and the computer plays by them.
+    Frame().UpdateCommandStates();
+    EXPECT_TRUE(Frame().ActionFor(ID_LEVEL_7)->isChecked());
+    EXPECT_TRUE(Frame().ActionFor(ID_REVERSE_GAME)->isChecked());
+    EXPECT_FALSE(Frame().ActionFor(ID_PLAY_SOUNDS)->isChecked());
+    EXPECT_FALSE(view().Options().normalGame);
+    EXPECT_EQ(view().Options().searchDepth, 14);
+
+    // Conserve Memory toggled on its own after a level is kept as toggled.
+    Frame().ExecuteCommand(ID_CONSERVE_MEMORY);
+    Restart();
+    o = view().CurrentOptions();
+    EXPECT_EQ(o.level, 7);
+    EXPECT_FALSE(o.conserveMemory);
+}
+
+TEST_F(Remembered, ASettingsFileWithNonsenseFallsBackToTheDefaults) {
+    {
+        QSettings s("Korvex", "Korvex");
+        s.setValue("Options/Level", 99);
+        s.setValue("Options/TimeLimit", "maybe");
+        s.setValue("Options/TimeLimitSeconds", -4);
+        s.setValue("Options/GameType", "chess");
+        s.setValue("Options/ConserveMemory", "yes please");
+        s.setValue("Options/PlaySounds", QStringList{"a", "b"});
+    }
+    Restart();
+    const GameOptions o = view().CurrentOptions();
+    EXPECT_EQ(o.level, 5);
+    EXPECT_FALSE(o.timeLimitOn);
+    EXPECT_EQ(o.timeLimitSeconds, 3);
+    EXPECT_TRUE(o.normalGame);
+    EXPECT_FALSE(o.conserveMemory);
+    EXPECT_TRUE(o.playSounds);
+}
+
+TEST_F(Remembered, TheStatusBarSitsUnderTheBoardWhichKeepsItsSize) {
+    EXPECT_EQ(view().size(), QSize(528, 528));
+    EXPECT_TRUE(Status().isVisible());
+    EXPECT_EQ(Frame().height(), Frame().menuBar()->height() + 528 + Status().height());
+    EXPECT_GE(Status().geometry().top(), view().geometry().bottom());
+    EXPECT_EQ(Frame().minimumSize(), Frame().maximumSize());
+}
+
+TEST_F(Remembered, TheStatusBarShowsTurnLevelAndGameType) {
+    EXPECT_EQ(Status().TurnText(), "Your move (red)");
+    EXPECT_EQ(Status().LevelText(), "Level 5 Hard");
+    EXPECT_EQ(Status().GameTypeText(), "Ordinary game");
+    Frame().ExecuteCommand(ID_LEVEL_1 + 1);
+    Frame().ExecuteCommand(ID_REVERSE_GAME);
+    EXPECT_EQ(Status().LevelText(), "Level 2 Beginner");
+    EXPECT_EQ(Status().GameTypeText(), "Reverse game");
+    view().OnLButtonDown(view().SquareCentre(21));
+    view().OnLButtonUp(view().SquareCentre(17));
+    EXPECT_EQ(Status().TurnText(), "The computer is thinking");
+    Frame().ExecuteCommand(ID_TAKE_BACK);
+    EXPECT_EQ(Status().TurnText(), "Your move (red)");
+    Frame().ExecuteCommand(ID_ARRANGE_PIECES);
+    EXPECT_EQ(Status().TurnText(), "Arranging the pieces");
+}
+
+TEST_F(Remembered, ARefusedDropIsExplainedForAWhile) {
+    view().OnLButtonDown(view().SquareCentre(21));
+    view().OnLButtonUp(view().SquareCentre(13));
+    EXPECT_EQ(Status().currentMessage(), "A man moves one square diagonally forward.");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Status().currentMessage().isEmpty(); },
+                                CGameStatusBar::RefusalMs + 10000));
+    EXPECT_EQ(Status().TurnText(), "Your move (red)");
+}
+
+}  // namespace

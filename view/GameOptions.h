@@ -1,0 +1,11 @@
+// The options a player sets in the Game menu and finds again at the next start.
+#pragma once
+
+struct GameOptions {
+    int level = 5;  // 1 to 7
+    bool timeLimitOn = false;
+    int timeLimitSeconds = 3;  // 1 to 600
+    bool normalGame = true;    // false: the reverse game
+    bool conserveMemory = false;
+    bool playSounds = true;
+};

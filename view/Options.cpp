@@ -1,0 +1,32 @@
+// The Game menu's options as one record: read for keeping between runs, set again at start.
+#include "view/KorvexView.h"
+#include "view/NetWiring.h"
+#include "view/TimeLimitDlg.h"
+
+GameOptions CKorvexView::CurrentOptions() const {
+    GameOptions options;
+    options.level = m_searchDepth / 2;
+    options.timeLimitOn = m_timeLimitOn;
+    options.timeLimitSeconds = m_timeLimitSeconds;
+    options.normalGame = m_game.NormalGame();
+    options.conserveMemory = m_conserveMemory;
+    options.playSounds = m_playSounds;
+    return options;
+}
+
+void CKorvexView::ApplyOptions(const GameOptions& options) {
+    // A value out of range (a settings file edited by hand) leaves that option as it is.
+    const int levels = ID_LEVEL_7 - ID_LEVEL_1 + 1;
+    if (options.level >= 1 && options.level <= levels)
+        m_searchDepth = static_cast<std::uint8_t>(2 * options.level);
+    m_timeLimitOn = options.timeLimitOn;
+    if (options.timeLimitSeconds >= CTimeLimitDlg::MinSeconds &&
+        options.timeLimitSeconds <= CTimeLimitDlg::MaxSeconds)
+        m_timeLimitSeconds = options.timeLimitSeconds;
+    m_game.SetNormalGame(options.normalGame);
+    m_thinkOptions.normalGame = options.normalGame;
+    m_conserveMemory = options.conserveMemory;
+    m_playSounds = options.playSounds;
+    m_netWiring->SetPlaySounds(m_playSounds);
+    emit StatusChanged();
+}
