@@ -10,25 +10,25 @@
 
 const MasterWeights& OrdinaryWeights() {
     static const MasterWeights w = {
-        100,   // FeatMan
-        249,   // FeatKingMid
-        318,   // FeatKingEnd
-        6,     // FeatAdvanceMid
-        10,    // FeatAdvanceEnd
-        4,     // FeatCentreMen
-        -2,    // FeatInnerMen
-        21,    // FeatGoldenGuard
-        9,     // FeatCornerGuard
-        19,    // FeatKingMainRoad
-        1,     // FeatKingDoubles
-        0,     // FeatMobility
-        42,    // FeatRunaway
-        17,    // FeatNearRunaway
-        -1,    // FeatBlockedMen
-        -20,   // FeatTrappedKings
-        15,    // FeatFlankImbalance
-        -2,    // FeatTradeDown
-        5,     // FeatTempo
+        100,  // FeatMan
+        249,  // FeatKingMid
+        318,  // FeatKingEnd
+        6,    // FeatAdvanceMid
+        10,   // FeatAdvanceEnd
+        4,    // FeatCentreMen
+        -2,   // FeatInnerMen
+        21,   // FeatGoldenGuard
+        9,    // FeatCornerGuard
+        19,   // FeatKingMainRoad
+        1,    // FeatKingDoubles
+        0,    // FeatMobility
+        42,   // FeatRunaway
+        17,   // FeatNearRunaway
+        -1,   // FeatBlockedMen
+        -20,  // FeatTrappedKings
+        15,   // FeatFlankImbalance
+        -2,   // FeatTradeDown
+        5,    // FeatTempo
     };
     return w;
 }

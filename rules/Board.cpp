@@ -28,7 +28,8 @@ Board TurnedBoard(const Board& board) {
     Board t = EmptyBoard();
     for (int s = 0; s < NumSquares; ++s) {
         std::uint8_t code = board[s];
-        if (code & (UserBit | OpponentBit)) code = static_cast<std::uint8_t>(code ^ (UserBit | OpponentBit));
+        if (code & (UserBit | OpponentBit))
+            code = static_cast<std::uint8_t>(code ^ (UserBit | OpponentBit));
         t[TurnedSquare(s)] = code;
     }
     return t;

@@ -11,7 +11,8 @@ bool IsSquareCode(std::uint8_t b) {
 }
 }  // namespace
 
-std::optional<Board> BoardFromBytes(const std::uint8_t* data, std::size_t size, std::string& error) {
+std::optional<Board> BoardFromBytes(const std::uint8_t* data, std::size_t size,
+                                    std::string& error) {
     if (size != BoardFileBytes) {
         error = "it is " + std::to_string(size) + " bytes long; a saved game has exactly 33";
         return std::nullopt;

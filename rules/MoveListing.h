@@ -14,7 +14,7 @@ template <class F>
 void ForEachPoolMove(const std::uint8_t* list, Side side, F&& f) {
     const Direction forward1 = side == Side::User ? UpRight : DownRight;
     const Direction forward2 = side == Side::User ? UpLeft : DownLeft;
-    for (const std::uint8_t* p = list; *p; ) {
+    for (const std::uint8_t* p = list; *p;) {
         const std::uint8_t b = *p;
         MovePath path;
         if (b < 0x20) {

@@ -47,7 +47,8 @@ int RunPerft(const std::vector<std::string>& args) {
     int status = 0;
     if (!PositionArgument(args, 1, pos, status)) return status;
     for (int d = 1; d <= depth; ++d) {
-        std::printf("%d %llu\n", d, static_cast<unsigned long long>(Perft(pos.board, pos.toMove, d)));
+        std::printf("%d %llu\n", d,
+                    static_cast<unsigned long long>(Perft(pos.board, pos.toMove, d)));
         std::fflush(stdout);
     }
     return 0;

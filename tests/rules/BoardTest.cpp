@@ -79,8 +79,8 @@ TEST(DirectionBetween, AgreesWithWalkingTheTables) {
 TEST(DirectionBetween, TableAgreesWithTheFunction) {
     for (int a = 0; a < 32; ++a)
         for (int b = 0; b < 32; ++b)
-            EXPECT_EQ(DirectionTable[a][b],
-                      DirectionBetween(static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b)))
+            EXPECT_EQ(DirectionTable[a][b], DirectionBetween(static_cast<std::uint16_t>(a),
+                                                             static_cast<std::uint16_t>(b)))
                 << a << " -> " << b;
 }
 

@@ -14,7 +14,9 @@ struct MakeCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const MakeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MakeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MakeMove : public ::testing::TestWithParam<MakeCase> {};
 
