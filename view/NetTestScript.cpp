@@ -109,16 +109,16 @@ class CNetTestScript : public QObject {
         }
         m_busy = true;
         const QStringList words = m_steps[m_next].split(' ');
-        if (!m_started) {
-            Log("step " + m_steps[m_next]);
-            m_stepSent = m_sent;
-            m_stepGot = m_got;
-        }
+        if (!m_started) Log("step " + m_steps[m_next]);
         m_started = true;
         if (Run(words)) {
             Log("done " + m_steps[m_next]);
             ++m_next;
             m_started = false;
+            // Counted from here, not from the next tick: a move that arrives in between belongs
+            // to the next step, which would otherwise wait for one more.
+            m_stepSent = m_sent;
+            m_stepGot = m_got;
         }
         m_busy = false;
     }
