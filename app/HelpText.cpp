@@ -38,7 +38,11 @@ constexpr const char* kPieces[] = {
     "Difficulty level -> The higher the level, the better the game plays. It also takes up more "
     "computer resources and needs more processing power and memory. IF you find the game stuck "
     "forever - buy yourself a new computer, or move to a lower difficulty setting. See the note on "
-    "\"Conserve memory\" below.",
+    "\"Conserve memory\" below. Level 8, Master, is a stronger player of its own that thinks for "
+    "2 seconds a move, or for the time limit if you set one; Conserve Memory does not change it.",
+    "",
+    "Hint -> (key H) On your turn, the Master thinks for a second and marks on the board the move "
+    "it would play for you. The mark goes when you pick up a piece.",
     "",
     "Set time limit -> The game is not too careful not to go over the limit you set, but it does "
     "take it into account.",

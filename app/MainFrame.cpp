@@ -74,7 +74,7 @@ namespace {
 
 // The first id of the exclusive choice id belongs to, or 0.
 int ExclusiveGroupOf(int id) {
-    if (id >= ID_LEVEL_1 && id <= ID_LEVEL_7) return ID_LEVEL_1;
+    if (LevelOfCommand(id) != 0) return ID_LEVEL_1;
     for (const auto& [first, second] :
          {std::pair{ID_NORMAL_GAME, ID_REVERSE_GAME}, std::pair{ID_HUMAN_RED, ID_HUMAN_GREEN},
           std::pair{ID_HUMAN_FIRST, ID_COMPUTER_FIRST}})
@@ -139,7 +139,7 @@ void CMainFrame::OnTriggered(int id) {
 
 void CMainFrame::UpdateStatus() {
     const int level = m_view->Options().searchDepth / 2;
-    const QAction* levelAction = ActionFor(ID_LEVEL_1 + level - 1);
+    const QAction* levelAction = ActionFor(LevelCommand(level));
     m_status->Refresh(*m_view, levelAction ? levelAction->text() : QString::number(level));
 }
 

@@ -31,6 +31,7 @@ std::vector<MenuNode> BuildLayout() {
             {
                 Item("&New Game", ID_NEW_GAME, "F2"),
                 Item("Move &Now", ID_MOVE_NOW, "Space"),
+                Item("&Hint", ID_HINT, "H"),
                 Sub("&Difficulty Level",
                     {
                         Check("1 Novice", ID_LEVEL_1),
@@ -40,6 +41,7 @@ std::vector<MenuNode> BuildLayout() {
                         Check("5 Hard", ID_LEVEL_1 + 4),
                         Check("6 Challenge", ID_LEVEL_1 + 5),
                         Check("7 Champion", ID_LEVEL_7),
+                        Check("8 Master", ID_LEVEL_8),
                     }),
                 Item("Set &Time Limit...", ID_TIME_LIMIT),
                 Item("Take &Back", ID_TAKE_BACK, "Ctrl+Z"),

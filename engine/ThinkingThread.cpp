@@ -9,6 +9,7 @@
 #endif
 
 #include "ManualResetEvent.h"
+#include "MasterThink.h"
 #include "Think.h"
 #include "rules/MovePool.h"
 
@@ -34,23 +35,55 @@ struct ThinkingThread::Impl {
     std::mutex signalLock;
     std::uint64_t lastId = 0;  // guarded by signalLock
     bool taken = false;        // the thread works on the current think; guarded by signalLock
+    bool hintWanted = false;   // the current think is a Hint; guarded by signalLock
+    MasterHistory history;     // for the next think; guarded by signalLock
 
     std::thread thread;
 
+    // What the thread took of a request, under the lock.
+    struct Taken {
+        Board position{};
+        std::uint64_t id = 0;
+        bool hint = false;
+        MasterHistory history;
+    };
+
     void Run();
-    bool TakeThink(Board& position, std::uint64_t& id);
+    std::uint64_t Start(bool hint);
+    bool TakeThink(Taken& think);
+    std::optional<std::string> ThinkMaster(std::unique_ptr<MasterSearch>& master,
+                                           const Taken& think, const ThinkContext& context);
     void Finish(std::uint64_t id, const std::optional<std::string>& move);
 };
 
-bool ThinkingThread::Impl::TakeThink(Board& position, std::uint64_t& id) {
+bool ThinkingThread::Impl::TakeThink(Taken& think) {
     std::lock_guard<std::mutex> lock(signalLock);
     // Cancelled before we got to it: StopComputerMove did not wait for us.
     if (!thinkEvent.IsSet()) return false;
     taken = true;
-    id = lastId;
-    position = *board;
-    position[NoSquare] = OffBoard;
+    think.id = lastId;
+    think.hint = hintWanted;
+    think.history = history;
+    think.position = *board;
+    think.position[NoSquare] = OffBoard;
     return true;
+}
+
+// Level 8 and the Hint: the Master, with the time limit if one is set (its own default if not),
+// the Hint with its own short think.
+std::optional<std::string> ThinkingThread::Impl::ThinkMaster(std::unique_ptr<MasterSearch>& master,
+                                                             const Taken& think,
+                                                             const ThinkContext& context) {
+    MasterThinkRequest request;
+    request.board = think.position;
+    request.toMove = think.hint ? Side::User : Side::Opponent;
+    request.normalGame = options->normalGame.load();
+    if (think.hint)
+        request.seconds = options->hintMilliseconds.load() / 1000.0;
+    else if (options->timeLimitOn.load())
+        request.seconds = options->timeLimitSeconds.load();
+    request.history = &think.history;
+    return MasterThinkMove(master, request, stop, think.id, context.onEnd);
 }
 
 void ThinkingThread::Impl::Finish(std::uint64_t id, const std::optional<std::string>& move) {
@@ -80,6 +113,8 @@ void GiveBackFreedMemory() {
 void ThinkingThread::Impl::Run() {
     auto state = std::make_unique<SearchState>();
     state->table.CreateBuckets();
+    // Made at the first think that needs it, then kept: its table serves the next moves.
+    std::unique_ptr<MasterSearch> master;
     ThinkContext context;
     context.stop = &stop;
     context.clockSeconds = hooks.clockSeconds;
@@ -93,9 +128,13 @@ void ThinkingThread::Impl::Run() {
         if (quitEvent.IsSet()) break;
         // A private copy of the window's board: identical while the window keeps its promise
         // not to touch it during a think, and harmless if it does not.
-        Board position;
-        if (!TakeThink(position, context.thinkId)) continue;
-        Finish(context.thinkId, ThinkMove(*state, position, *options, context));
+        Taken think;
+        if (!TakeThink(think)) continue;
+        context.thinkId = think.id;
+        if (think.hint || options->searchDepth.load() == MasterSearchDepth)
+            Finish(think.id, ThinkMaster(master, think, context));
+        else
+            Finish(think.id, ThinkMove(*state, think.position, *options, context));
         // After the answer, so that neither the window nor the user waits for it.
         state->table.ClearPositionTable();
         ResetMovePool();
@@ -104,6 +143,7 @@ void ThinkingThread::Impl::Run() {
         if (!quitEvent.IsSet()) GiveBackFreedMemory();
     }
     state.reset();
+    master.reset();
     FreeMovePool();
     threadEndedEvent.Set();
 }
@@ -132,13 +172,27 @@ ThinkingThread::~ThinkingThread() {
     m_impl->thread.join();
 }
 
-std::uint64_t ThinkingThread::StartComputerMove() {
+void ThinkingThread::SetGameHistory(const MasterHistory& history) {
     std::lock_guard<std::mutex> lock(m_impl->signalLock);
-    const std::uint64_t id = ++m_impl->lastId;
-    m_impl->stop.ClearRequests();
-    m_impl->stoppedEvent.Reset();
-    m_impl->thinkEvent.Set();
+    m_impl->history = history;
+}
+
+std::uint64_t ThinkingThread::Impl::Start(bool hint) {
+    std::lock_guard<std::mutex> lock(signalLock);
+    const std::uint64_t id = ++lastId;
+    hintWanted = hint;
+    stop.ClearRequests();
+    stoppedEvent.Reset();
+    thinkEvent.Set();
     return id;
+}
+
+std::uint64_t ThinkingThread::StartComputerMove() {
+    return m_impl->Start(false);
+}
+
+std::uint64_t ThinkingThread::StartHint() {
+    return m_impl->Start(true);
 }
 
 void ThinkingThread::StopComputerMove() {

@@ -10,16 +10,22 @@
 #include <optional>
 #include <string>
 
+#include "MasterHistory.h"
 #include "ThinkReport.h"
 #include "rules/Board.h"
 
+// searchDepth for the Master (level 8), which searches by time instead.
+constexpr std::uint8_t MasterSearchDepth = 16;
+
 // The option values the thread reads while the window may change them.
 struct ThinkOptions {
-    std::atomic<std::uint8_t> searchDepth{10};  // twice the level: 2..14
+    std::atomic<std::uint8_t> searchDepth{10};  // twice the level: 2..14, or MasterSearchDepth
     std::atomic<bool> conserveMemory{false};
     std::atomic<bool> timeLimitOn{false};
     std::atomic<int> timeLimitSeconds{3};
     std::atomic<bool> normalGame{true};
+    // The length of a Hint's think (tests shorten it).
+    std::atomic<int> hintMilliseconds{1000};
 };
 
 class ThinkingThread {
@@ -43,8 +49,13 @@ class ThinkingThread {
     ThinkingThread(const ThinkingThread&) = delete;
     ThinkingThread& operator=(const ThinkingThread&) = delete;
 
+    // The game so far, for the Master's repetitions and counts in the next think asked for.
+    void SetGameHistory(const MasterHistory& history);
     // Resets the stopped signal and sets the think signal; returns the id of this think.
     std::uint64_t StartComputerMove();
+    // The same for the Master's move for the user's side (the bottom one), thought over for
+    // options.hintMilliseconds; delivered, stopped and cut short like the computer's move.
+    std::uint64_t StartHint();
     // If a think is wanted and not yet delivered: cancels it and waits until the thread has
     // stopped. Excluded against delivery, so a think is either delivered or stopped, never both.
     void StopComputerMove();

@@ -134,6 +134,7 @@ void CKorvexView::paintEvent(QPaintEvent*) {
     DrawBoard(painter);
     DrawPieces(painter);
     DrawFrames(painter);
+    DrawHint(painter);
     DrawFloatingPieces(painter);
 }
 

@@ -32,7 +32,23 @@ enum CommandId : int {
     ID_PLAY_SOUNDS = 32806,
     ID_GET_HELP = 32807,
     ID_MOVE_NOW = 32808,
+    ID_LEVEL_8 = 32809,  // the Master; the numbers after level 7 were taken
+    ID_HINT = 32810,
 };
+
+// The computer's levels: 1 to 7 search to a fixed depth, 8 is the Master.
+constexpr int MaxLevel = 8;
+
+// The level a Difficulty Level command chooses, or 0 for any other command.
+constexpr int LevelOfCommand(int id) {
+    if (id >= ID_LEVEL_1 && id <= ID_LEVEL_7) return id - ID_LEVEL_1 + 1;
+    return id == ID_LEVEL_8 ? MaxLevel : 0;
+}
+
+// The command that chooses level (1 to MaxLevel).
+constexpr int LevelCommand(int level) {
+    return level == MaxLevel ? ID_LEVEL_8 : ID_LEVEL_1 + level - 1;
+}
 
 // What the menu shows for a command; text empty means "keep the menu's own text".
 struct CommandState {

@@ -16,8 +16,7 @@ CommandState CKorvexView::QueryCommand(int id) const {
     const bool local = !m_game.RemoteOpponent();
     const bool awaiting = m_game.OpponentToMove();
     const bool setup = m_game.InSetup();
-    if (id >= ID_LEVEL_1 && id <= ID_LEVEL_7)
-        return Enabled(local, m_searchDepth == 2 * (id - ID_LEVEL_1 + 1));
+    if (const int level = LevelOfCommand(id)) return Enabled(local, m_searchDepth == 2 * level);
     switch (id) {
         case ID_FILE_NEW:
             // A new document would replace the board under the network game.
@@ -36,6 +35,8 @@ CommandState CKorvexView::QueryCommand(int id) const {
             return Enabled(still && local);
         case ID_MOVE_NOW:
             return Enabled(local && m_computer->Thinking());
+        case ID_HINT:
+            return Enabled(HintAllowed());
         case ID_TAKE_BACK:
             return Enabled(still && m_game.CanTakeBack());
         case ID_REPLAY:
@@ -76,10 +77,10 @@ CommandState CKorvexView::QueryCommand(int id) const {
 
 void CKorvexView::OnCommand(int id) {
     if (!QueryCommand(id).enabled) return;
-    if (id >= ID_LEVEL_1 && id <= ID_LEVEL_7) {
-        const int level = id - ID_LEVEL_1 + 1;
+    if (const int level = LevelOfCommand(id)) {
         m_searchDepth = static_cast<std::uint8_t>(2 * level);
-        m_conserveMemory = level >= 6;
+        // The Master's table has a size of its own: the option stays as the user left it.
+        if (level < MaxLevel) m_conserveMemory = level >= 6;
         return;
     }
     switch (id) {
@@ -89,6 +90,9 @@ void CKorvexView::OnCommand(int id) {
             break;
         case ID_MOVE_NOW:
             m_computer->MoveNow();
+            break;
+        case ID_HINT:
+            StartHint();
             break;
         case ID_TAKE_BACK:
             m_game.TakeBack();

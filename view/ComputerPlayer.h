@@ -8,14 +8,19 @@
 #include <optional>
 #include <string>
 
+#include "engine/MasterHistory.h"
 #include "engine/ThinkingThread.h"
 #include "rules/Board.h"
 
 class ComputerPlayer {
   public:
     virtual ~ComputerPlayer() = default;
+    // The game so far, for the thinks asked for from now on.
+    virtual void SetGameHistory(const MasterHistory&) {}
     // Asks for a move in the board's position; returns the id the reply will carry.
     virtual std::uint64_t StartComputerMove() = 0;
+    // Asks for the Master's move for the user (a Hint); the reply comes like a move's. 0: none.
+    virtual std::uint64_t StartHint() { return 0; }
     // Cancels a think that has not been delivered and waits until the player has let go.
     virtual void StopComputerMove() = 0;
     // Asks a running think to answer at once with what it has found so far.

@@ -2,7 +2,7 @@
 #pragma once
 
 struct GameOptions {
-    int level = 5;  // 1 to 7
+    int level = 5;  // 1 to 8 (8: the Master)
     bool timeLimitOn = false;
     int timeLimitSeconds = 3;  // 1 to 600
     bool normalGame = true;    // false: the reverse game

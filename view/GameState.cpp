@@ -60,6 +60,10 @@ void CKorvexView::ResetGame(bool initialPosition) {
 bool CKorvexView::event(QEvent* e) {
     if (m_netWiring && m_netWiring->HandleEvent(e)) return true;
     if (const PostedEvent* posted = AsPosted(e, WM_OPPONENT_MOVED)) {
+        if (m_computer->HintAnswered(posted->WParam())) {
+            ShowHint(posted->Data());
+            return true;
+        }
         const std::uint64_t turn = m_computer->TurnAnswered(posted->WParam());
         if (turn != 0 && m_game.Opponent() == m_computer.get())
             ShowOpponentMove(turn, posted->Data());
@@ -79,6 +83,7 @@ void CKorvexView::PlayEffect(int resource) {
 void CKorvexView::GameChanged() {
     // A move being shown belongs to the position it was asked for.
     if (m_animating && m_game.Turn() != m_animTurn) AbortAnimation();
+    ClearHint();
     SetTitle(m_game.Title());
     RepaintBoard();
     ResetCursor();

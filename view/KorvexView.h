@@ -91,6 +91,12 @@ class CKorvexView : public QWidget, private IGameListener {
     // Milliseconds per row crossed; 0 shows moves at once (tests).
     static void SetAnimationSpeed(int msPerRow);
 
+    // --- Hint (Hint.cpp) ---
+    // The Master's move for the user, thought out on the thinking thread and marked on the board.
+    void StartHint();
+    // The squares of the move marked, start first; empty when none is.
+    const std::string& HintPath() const { return m_hintPath; }
+
     // --- read-only state, for the application and the tests ---
     bool HumanToMove() const { return m_game.UserToMove(); }
     bool AwaitingReply() const { return m_game.OpponentToMove(); }
@@ -144,6 +150,12 @@ class CKorvexView : public QWidget, private IGameListener {
 
     const Board& Position() const { return m_game.Position(); }
     void SetTitle(const std::string& title);
+    // Hint
+    bool HintAllowed() const;
+    void ShowHint(const std::string& path);
+    // The mark goes and a Hint's think under way is given up.
+    void ClearHint();
+    void DrawHint(QPainter& painter) const;
     // move input
     const std::vector<MovePath>& UserMoves();
     int ListedPrefix(int s) const;  // 0 none, 1 continues, 2 completes a listed move
@@ -186,6 +198,8 @@ class CKorvexView : public QWidget, private IGameListener {
     std::vector<MovePath> m_userMoves;  // cache for the board in m_userMovesBoard
     Board m_userMovesBoard{};
     bool m_userMovesValid = false;
+
+    std::string m_hintPath;  // the move marked for the user
 
     std::array<QIcon, 4> m_images;
     bool m_playSounds = true;

@@ -84,6 +84,7 @@ void CKorvexView::OnLButtonDown(QPoint point) {
         if (!refused.isEmpty()) emit MoveRefused(refused);
         return;
     }
+    ClearHint();
     m_liftMoves = UserMoves();
     m_path.assign(1, static_cast<char>(s));
     m_movingCode = m_liftedCode = Position()[s];

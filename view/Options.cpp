@@ -16,8 +16,7 @@ GameOptions CKorvexView::CurrentOptions() const {
 
 void CKorvexView::ApplyOptions(const GameOptions& options) {
     // A value out of range (a settings file edited by hand) leaves that option as it is.
-    const int levels = ID_LEVEL_7 - ID_LEVEL_1 + 1;
-    if (options.level >= 1 && options.level <= levels)
+    if (options.level >= 1 && options.level <= MaxLevel)
         m_searchDepth = static_cast<std::uint8_t>(2 * options.level);
     m_timeLimitOn = options.timeLimitOn;
     if (options.timeLimitSeconds >= CTimeLimitDlg::MinSeconds &&

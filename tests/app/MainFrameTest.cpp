@@ -23,9 +23,14 @@ namespace {
 class SilentPlayer : public ComputerPlayer {
   public:
     std::uint64_t StartComputerMove() override { return ++m_id; }
+    std::uint64_t StartHint() override {
+        ++hints;
+        return ++m_id;
+    }
     void StopComputerMove() override {}
     void MoveNow() override { ++moveNows; }
     int moveNows = 0;
+    int hints = 0;
 
   private:
     std::uint64_t m_id = 0;
@@ -101,6 +106,7 @@ TEST(MainFrame, MenuBarHoldsEveryItemWithItsCommandAndShortcut) {
         {"&File/E&xit", ID_APP_EXIT, "Ctrl+Q", false},
         {"&Game/&New Game", ID_NEW_GAME, "F2", false},
         {"&Game/Move &Now", ID_MOVE_NOW, "Space", false},
+        {"&Game/&Hint", ID_HINT, "H", false},
         {"&Game/&Difficulty Level/1 Novice", 32779, "", true},
         {"&Game/&Difficulty Level/2 Beginner", 32780, "", true},
         {"&Game/&Difficulty Level/3 Easy", 32781, "", true},
@@ -108,6 +114,7 @@ TEST(MainFrame, MenuBarHoldsEveryItemWithItsCommandAndShortcut) {
         {"&Game/&Difficulty Level/5 Hard", 32783, "", true},
         {"&Game/&Difficulty Level/6 Challenge", 32784, "", true},
         {"&Game/&Difficulty Level/7 Champion", 32785, "", true},
+        {"&Game/&Difficulty Level/8 Master", ID_LEVEL_8, "", true},
         {"&Game/Set &Time Limit...", 32778, "", false},
         {"&Game/Take &Back", 32772, "Ctrl+Z", false},
         {"&Game/&Replay", 32798, "Ctrl+Y", false},
@@ -184,6 +191,29 @@ TEST(MainFrame, SpaceMakesTheComputerMoveNowOnlyWhileItThinks) {
     h.UserMoves();
     h.Press("Space");
     EXPECT_EQ(h.player->moveNows, 1);
+}
+
+TEST(MainFrame, HAsksForAHintOnlyOnTheUsersTurnAndOneAtATime) {
+    FrameHarness h;
+    h.Press("H");
+    EXPECT_EQ(h.player->hints, 1);
+    h.Press("H");  // still being thought out
+    EXPECT_EQ(h.player->hints, 1);
+    h.UserMoves();  // lifting a piece gives the Hint up
+    h.Press("H");
+    EXPECT_EQ(h.player->hints, 1);
+}
+
+// The levels are one exclusive choice, the Master's included.
+TEST(MainFrame, TheMasterLevelIsOneOfTheExclusiveLevels) {
+    FrameHarness h;
+    h.frame->ActionFor(ID_LEVEL_8)->trigger();
+    EXPECT_TRUE(h.frame->ActionFor(ID_LEVEL_8)->isChecked());
+    EXPECT_FALSE(h.frame->ActionFor(ID_LEVEL_1 + 4)->isChecked());
+    EXPECT_EQ(h.view()->Options().searchDepth, MasterSearchDepth);
+    h.frame->ActionFor(ID_LEVEL_7)->trigger();
+    EXPECT_FALSE(h.frame->ActionFor(ID_LEVEL_8)->isChecked());
+    EXPECT_TRUE(h.frame->ActionFor(ID_LEVEL_7)->isChecked());
 }
 
 // The keys players know from other programs: F1 help, F2 a new game, Ctrl+Z and Ctrl+Y through

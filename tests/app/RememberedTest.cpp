@@ -136,6 +136,19 @@ TEST_F(Remembered, OptionsChosenInTheMenusComeBackAtTheNextStart) {
     EXPECT_FALSE(o.conserveMemory);
 }
 
+TEST_F(Remembered, TheMasterLevelComesBackAtTheNextStart) {
+    Frame().ExecuteCommand(ID_LEVEL_8);
+    EXPECT_EQ(Status().LevelText(), "Level 8 Master");
+    EXPECT_FALSE(view().Options().conserveMemory);  // the Master's table has its own size
+    Restart();
+    EXPECT_EQ(view().CurrentOptions().level, 8);
+    EXPECT_EQ(view().Options().searchDepth, MasterSearchDepth);
+    Frame().UpdateCommandStates();
+    EXPECT_TRUE(Frame().ActionFor(ID_LEVEL_8)->isChecked());
+    EXPECT_FALSE(Frame().ActionFor(ID_LEVEL_7)->isChecked());
+    EXPECT_EQ(Status().LevelText(), "Level 8 Master");
+}
+
 TEST_F(Remembered, ASettingsFileWithNonsenseFallsBackToTheDefaults) {
     {
         QSettings s("Korvex", "Korvex");

@@ -221,4 +221,59 @@ TEST_F(ThinkingThreadTest, MoveNowAndTheTimeLimitAnswerFromFinishedIterations) {
     EXPECT_GE(summary.depth, 2);
 }
 
+bool IsLegalFor(const Board& b, Side side, const std::string& move) {
+    for (const MovePath& m : LegalMoves(b, side))
+        if (PathToString(m) == move) return true;
+    return false;
+}
+
+// Level 8 hands the think to the Master; Move Now ends it like any other think.
+TEST_F(ThinkingThreadTest, TheMasterLevelThinksWithItsOwnTableAndAnswersAtMoveNow) {
+    std::atomic<int> lastDepth{0};
+    ThinkSummary summary;
+    std::mutex summaryMutex;
+    Make(InitialBoard(), MasterSearchDepth, Observe(lastDepth, summary, summaryMutex));
+    options.conserveMemory = true;
+    const std::uint64_t id = thread->StartComputerMove();
+    thread->MoveNow();  // the first iteration still finishes
+    const auto move = AwaitDelivery(id);
+    ASSERT_TRUE(move);
+    EXPECT_TRUE(IsLegalFor(InitialBoard(), Side::Opponent, *move));
+    std::lock_guard<std::mutex> lock(summaryMutex);
+    EXPECT_EQ(summary.thinkId, id);
+    EXPECT_EQ(summary.ended, SearchStop::Reason::MoveNow);
+    EXPECT_GE(summary.depth, 1);
+    EXPECT_EQ(lastDepth, 0);  // the seven levels' search, which reports its iterations, never ran
+}
+
+TEST_F(ThinkingThreadTest, AMasterThinkIsCancelledWithoutAnAnswer) {
+    Make(InitialBoard(), MasterSearchDepth);
+    thread->StartComputerMove();  // two seconds unless cancelled
+    std::this_thread::sleep_for(20ms);
+    thread->StopComputerMove();
+    EXPECT_FALSE(thread->IsThinking());
+    options.searchDepth = 2;
+    EXPECT_TRUE(AwaitDelivery(thread->StartComputerMove()));
+    EXPECT_EQ(DeliveryCount(), 1u);
+}
+
+// A Hint is the Master's move for the bottom side, the one the computer does not play.
+TEST_F(ThinkingThreadTest, AHintIsAMoveOfTheUsersSide) {
+    ThinkSummary summary;
+    std::atomic<int> lastDepth{0};
+    std::mutex summaryMutex;
+    const Board b = BoardOf("W:Wc3,e3,g3,a1:Bb6,d6,f6,h8");
+    Make(b, 2, Observe(lastDepth, summary, summaryMutex));
+    options.hintMilliseconds = 100;
+    const auto hint = AwaitDelivery(thread->StartHint());
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(IsLegalFor(b, Side::User, *hint));
+    EXPECT_EQ(lastDepth, 0);
+    // The next request is the computer's own again, at its level.
+    const auto reply = AwaitDelivery(thread->StartComputerMove());
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(IsLegalFor(b, Side::Opponent, *reply));
+    EXPECT_EQ(lastDepth, 2);
+}
+
 }  // namespace

@@ -19,8 +19,14 @@
 // The computer's stand-in: every think gets a new id; the test decides when and what it answers.
 class FakePlayer : public ComputerPlayer {
   public:
+    void SetGameHistory(const MasterHistory& game) override { history = game; }
     std::uint64_t StartComputerMove() override {
         ++starts;
+        thinking = true;
+        return ++lastId;
+    }
+    std::uint64_t StartHint() override {
+        ++hints;
         thinking = true;
         return ++lastId;
     }
@@ -40,7 +46,9 @@ class FakePlayer : public ComputerPlayer {
     int starts = 0;
     int stops = 0;
     int moveNows = 0;
+    int hints = 0;
     bool thinking = false;
+    MasterHistory history;  // as handed over with the last think
 };
 
 // A game window on game whose computer player is a FakePlayer; player is set to it.

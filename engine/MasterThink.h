@@ -1,0 +1,29 @@
+// The Master (level 8) as the thinking thread runs it: for either side, under the thread's
+// cancel, move-now and a time limit counted from the request, the answer as a path string.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "MasterHistory.h"
+#include "MasterSearch.h"
+#include "ThinkReport.h"
+#include "rules/Board.h"
+#include "rules/Generate.h"
+
+struct MasterThinkRequest {
+    Board board{};
+    Side toMove = Side::Opponent;
+    bool normalGame = true;
+    double seconds = MasterDefaultSeconds;   // the whole think, making the search included
+    const MasterHistory* history = nullptr;  // the game so far; may be null
+};
+
+// master is made on the first call (its table and the kings' endgames take a moment) and kept
+// for the next thinks. The move as a path string (empty: no move), or nothing when the think
+// was cancelled. onEnd, when set, hears how the think ended.
+std::optional<std::string> MasterThinkMove(std::unique_ptr<MasterSearch>& master,
+                                           const MasterThinkRequest& request, SearchStop& stop,
+                                           std::uint64_t thinkId,
+                                           const std::function<void(const ThinkSummary&)>& onEnd);

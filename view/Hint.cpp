@@ -1,0 +1,66 @@
+// Hint: the Master thinks out a move for the user on the thinking thread, and the window marks
+// its start and every landing until the user lifts a piece or the position changes.
+#include <QPainter>
+#include <algorithm>
+
+#include "view/ComputerOpponent.h"
+#include "view/KorvexView.h"
+
+namespace {
+// Amber with a dark edge stands out on the dark squares, the light ones and the pieces alike,
+// and differs from the blue frames of a move being entered.
+const QColor HintColour(255, 190, 0);
+const QColor HintEdge(40, 30, 0);
+}  // namespace
+
+bool CKorvexView::HintAllowed() const {
+    return !m_game.RemoteOpponent() && m_game.UserToMove() && !m_animating && !m_dragging &&
+           !m_computer->Thinking() && !m_computer->HintPending();
+}
+
+void CKorvexView::StartHint() {
+    if (!HintAllowed()) return;
+    ClearHint();
+    m_computer->StartHint(m_game);
+    emit StatusChanged();
+}
+
+void CKorvexView::ShowHint(const std::string& path) {
+    // The answer belongs to the position it was asked for, which no change has touched since:
+    // every change gives the think up. It is still checked, as every move is.
+    if (!m_game.UserToMove() || m_game.RemoteOpponent()) return;
+    const auto& moves = UserMoves();
+    const bool legal = std::any_of(moves.begin(), moves.end(),
+                                   [&path](const MovePath& m) { return PathToString(m) == path; });
+    if (legal) m_hintPath = path;
+    update();
+    emit StatusChanged();
+}
+
+void CKorvexView::ClearHint() {
+    m_computer->CancelHint();
+    if (m_hintPath.empty()) return;
+    m_hintPath.clear();
+    update();
+}
+
+void CKorvexView::DrawHint(QPainter& painter) const {
+    if (m_hintPath.empty()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (std::size_t i = 0; i < m_hintPath.size(); ++i) {
+        const QRectF r = QRectF(SquareRect(static_cast<std::uint8_t>(m_hintPath[i])));
+        // A ring round the square: amber between two dark lines.
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(HintEdge, 7));
+        painter.drawRoundedRect(r.adjusted(5, 5, -5, -5), 8, 8);
+        painter.setPen(QPen(HintColour, 4));
+        painter.drawRoundedRect(r.adjusted(5, 5, -5, -5), 8, 8);
+        if (i == 0) continue;
+        // Every landing also gets a dot, so the path reads from its start.
+        painter.setPen(QPen(HintEdge, 2));
+        painter.setBrush(HintColour);
+        painter.drawEllipse(r.center(), 7.0, 7.0);
+    }
+    painter.restore();
+}
