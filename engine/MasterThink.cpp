@@ -19,7 +19,7 @@ std::optional<std::string> MasterThinkMove(std::unique_ptr<MasterSearch>& master
                                            const MasterThinkRequest& request, SearchStop& stop,
                                            std::uint64_t thinkId,
                                            const std::function<void(const ThinkSummary&)>& onEnd) {
-    const auto began = SearchStop::Clock::now();
+    const auto began = request.asked.value_or(SearchStop::Clock::now());
     if (!master) master = std::make_unique<MasterSearch>();
     MasterRequest search;
     search.board = request.board;

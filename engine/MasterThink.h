@@ -16,8 +16,10 @@ struct MasterThinkRequest {
     Board board{};
     Side toMove = Side::Opponent;
     bool normalGame = true;
-    double seconds = MasterDefaultSeconds;   // the whole think, making the search included
+    double seconds = MasterDefaultSeconds;   // the whole think, counted from `asked`
     const MasterHistory* history = nullptr;  // the game so far; may be null
+    // When the move was asked for; unset: when the think begins.
+    std::optional<SearchStop::Clock::time_point> asked;
 };
 
 // master is made on the first call (its table and the kings' endgames take a moment) and kept

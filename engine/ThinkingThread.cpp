@@ -13,8 +13,9 @@
 #include "Think.h"
 #include "rules/MovePool.h"
 
-// The default thread stack (8 MiB here) is far more than the search needs: it nests at most
-// fourteen plies of small frames, so no stack size is asked for.
+// The default thread stack (8 MiB here) is far more than the searches need: the seven levels nest
+// at most fourteen plies of small frames, the Master at most MaxMasterPly with its move lists
+// kept on the heap, so no stack size is asked for.
 struct ThinkingThread::Impl {
     const Board* board;
     const ThinkOptions* options;
@@ -36,7 +37,8 @@ struct ThinkingThread::Impl {
     std::uint64_t lastId = 0;  // guarded by signalLock
     bool taken = false;        // the thread works on the current think; guarded by signalLock
     bool hintWanted = false;   // the current think is a Hint; guarded by signalLock
-    MasterHistory history;     // for the next think; guarded by signalLock
+    SearchStop::Clock::time_point asked{};  // when it was asked for; guarded by signalLock
+    MasterHistory history;                  // for the next think; guarded by signalLock
 
     std::thread thread;
 
@@ -45,16 +47,23 @@ struct ThinkingThread::Impl {
         Board position{};
         std::uint64_t id = 0;
         bool hint = false;
+        SearchStop::Clock::time_point asked{};
         MasterHistory history;
     };
 
     void Run();
     std::uint64_t Start(bool hint);
+    bool WantsMaster();
     bool TakeThink(Taken& think);
     std::optional<std::string> ThinkMaster(std::unique_ptr<MasterSearch>& master,
                                            const Taken& think, const ThinkContext& context);
     void Finish(std::uint64_t id, const std::optional<std::string>& move);
 };
+
+bool ThinkingThread::Impl::WantsMaster() {
+    std::lock_guard<std::mutex> lock(signalLock);
+    return thinkEvent.IsSet() && (hintWanted || options->searchDepth.load() == MasterSearchDepth);
+}
 
 bool ThinkingThread::Impl::TakeThink(Taken& think) {
     std::lock_guard<std::mutex> lock(signalLock);
@@ -63,6 +72,7 @@ bool ThinkingThread::Impl::TakeThink(Taken& think) {
     taken = true;
     think.id = lastId;
     think.hint = hintWanted;
+    think.asked = asked;
     think.history = history;
     think.position = *board;
     think.position[NoSquare] = OffBoard;
@@ -83,6 +93,7 @@ std::optional<std::string> ThinkingThread::Impl::ThinkMaster(std::unique_ptr<Mas
     else if (options->timeLimitOn.load())
         request.seconds = options->timeLimitSeconds.load();
     request.history = &think.history;
+    request.asked = think.asked;
     return MasterThinkMove(master, request, stop, think.id, context.onEnd);
 }
 
@@ -126,6 +137,9 @@ void ThinkingThread::Impl::Run() {
     for (;;) {
         thinkEvent.Wait();
         if (quitEvent.IsSet()) break;
+        // Making the Master (its table, the kings' endgames) takes most of a second the first
+        // time. It is made before the think is taken, so a cancel meanwhile does not wait for it.
+        if (!master && WantsMaster()) master = std::make_unique<MasterSearch>();
         // A private copy of the window's board: identical while the window keeps its promise
         // not to touch it during a think, and harmless if it does not.
         Taken think;
@@ -181,6 +195,7 @@ std::uint64_t ThinkingThread::Impl::Start(bool hint) {
     std::lock_guard<std::mutex> lock(signalLock);
     const std::uint64_t id = ++lastId;
     hintWanted = hint;
+    asked = SearchStop::Clock::now();
     stop.ClearRequests();
     stoppedEvent.Reset();
     thinkEvent.Set();
