@@ -1,8 +1,8 @@
 // How quickly the thinking thread lets go: the time StopComputerMove waits (a cancel), the time
 // from Move Now to the answer, the time a think takes beyond its limit, the time closing the
 // window waits for the thread, and the resident memory left after a think. Level 7 (with the
-// level's Conserve Memory) over the bench suite and some king endings.
-// Usage: korvex_engine_stop_bench [SECONDS]   (the time limit; default 1)
+// level's Conserve Memory) or the Master (level 8) over the bench suite and some king endings.
+// Usage: korvex_engine_stop_bench [SECONDS [LEVEL]]   (the time limit, default 1; level 7 or 8)
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -51,9 +51,9 @@ long ResidentKiB() {
 // One thread on one board, with its deliveries and summaries awaited as events.
 class Harness {
   public:
-    explicit Harness(const Board& board) : m_board(board) {
-        m_options.searchDepth = 14;
-        m_options.conserveMemory = true;
+    Harness(const Board& board, int level) : m_board(board) {
+        m_options.searchDepth = level == 8 ? MasterSearchDepth : 14;
+        m_options.conserveMemory = level != 8;
         ThinkHooks hooks;
         hooks.onEnd = [this](const ThinkSummary& s) {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -128,6 +128,7 @@ struct Figures {
 
 int main(int argc, char** argv) {
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
+    const int level = argc > 2 && std::atoi(argv[2]) == 8 ? 8 : 7;
     Figures cancel, moveNow, overrun, close;
     long residentMax = 0, leftMax = 0;
     std::printf("%-50s %9s %9s %9s %9s %8s\n", "position", "stop ms", "now ms", "over ms",
@@ -136,7 +137,7 @@ int main(int argc, char** argv) {
         std::string error;
         auto position = ParsePosition(text, error);
         if (!position || position->toMove != Side::Opponent) continue;
-        Harness h(position->board);
+        Harness h(position->board, level);
         double stopMs = -1, nowMs = -1, overMs = -1, closeMs = -1;
         // A cancel at several moments: early, in the middle iterations, deep.
         for (auto delay : {20ms, 150ms, 700ms}) {
@@ -172,7 +173,8 @@ int main(int argc, char** argv) {
             const std::uint64_t id = h.Thread().StartComputerMove();
             const auto at = h.Await(id, 600s);
             residentMax = std::max(residentMax, ResidentKiB());
-            if (at && h.Summary().ended == SearchStop::Reason::TimeUp) {
+            // The Master often ends early on its own (it begins no depth past half the time).
+            if (at && (level == 8 || h.Summary().ended == SearchStop::Reason::TimeUp)) {
                 overMs = Ms(*at - began) - 1000.0 * seconds;
                 overrun.Add(overMs);
             }
