@@ -1,5 +1,7 @@
 // Hint and the Master level in the window, with a scripted computer player: when they are
 // offered, the mark and what takes it away, and the game handed over with each think.
+#include <QImage>
+#include <QPixmap>
 #include <array>
 
 #include "ViewTestAccess.h"
@@ -41,6 +43,32 @@ TEST_F(Hint, MarksTheAnsweredMoveWithoutPlayingItUntilAPieceIsLifted) {
     EXPECT_TRUE(view->HintPath().empty());
     Drop(other);
     EXPECT_TRUE(view->HintPath().empty());
+}
+
+// The start and every landing of a capture get the amber ring; the landings a dot as well.
+TEST_F(Hint, TheMarkIsDrawnOnTheStartAndEveryLanding) {
+    Start("m21 o17 o10 o0");
+    const auto shot = [this] {
+        QPixmap pixmap(view->size());
+        view->render(&pixmap);
+        return pixmap.toImage();
+    };
+    const QColor dark = shot().pixelColor(view->SquareRect(12).center());
+    const QColor amber(255, 190, 0);
+    const auto ring = [&](const QImage& image, int s) {
+        const QRect r = view->SquareRect(s);
+        return image.pixelColor(r.left() + 5, r.center().y());
+    };
+    HintWith(PathOf({21, 14, 7}));
+    const QImage marked = shot();
+    for (int s : {21, 14, 7}) EXPECT_EQ(ring(marked, s), amber) << s;
+    for (int s : {14, 7}) EXPECT_EQ(marked.pixelColor(view->SquareCentre(s)), amber) << s;
+    EXPECT_EQ(ring(marked, 17), dark);  // a captured piece's square is no landing
+
+    Lift(21);
+    Drop(21);
+    const QImage cleared = shot();
+    for (int s : {21, 14, 7}) EXPECT_EQ(ring(cleared, s), dark) << s;
 }
 
 TEST_F(Hint, AnAnswerThatIsNoMoveOfTheUsersIsNotMarked) {
