@@ -1,6 +1,7 @@
 // korvex-cli think: the computer's move in a position, through the same thread the game uses.
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdio>
 #include <future>
 #include <optional>
@@ -151,12 +152,20 @@ int ThinkMaster(const ThinkArguments& a) {
                     static_cast<long long>(it.milliseconds));
         std::fflush(stdout);
     };
+    const auto started = std::chrono::steady_clock::now();
     const MasterResult result = master.Think(request);
-    if (!result.move) {
-        std::printf("none\n");
-        return 0;
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("%s\n", result.move ? MoveText(*result.move, board).c_str() : "none");
+    if (a.memory) {
+        // The think's wall time, for the overrun of a time limit, and the process's peak.
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("master nodes %llu ms %.1f nps %.0f table %zu KiB process peak %ld KiB\n",
+                    static_cast<unsigned long long>(result.nodes), seconds * 1000,
+                    seconds > 0 ? static_cast<double>(result.nodes) / seconds : 0.0,
+                    master.TableBytes() / 1024, usage.ru_maxrss);
     }
-    std::printf("%s\n", MoveText(*result.move, board).c_str());
     return 0;
 }
 
