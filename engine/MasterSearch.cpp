@@ -38,6 +38,18 @@ bool MasterSearch::Impl::KnownEnding(const MasterNode& n, int& score) const {
     return true;
 }
 
+// Near the horizon, a quiet position whose static score beats beta by a margin for each ply left
+// is cut off: neither side has a capture to change it at once, and the table's depth-limited
+// search would seldom find a way back below beta.
+bool MasterSearch::Impl::ShallowCutoff(const MasterNode& n, int ply, int depth, bool pvNode,
+                                       int beta, int& standing) const {
+    constexpr int MarginPerPly = 60;
+    if (pvNode || ply == 0 || depth > 3 || std::abs(beta) >= MasterKnownWin) return false;
+    if (CanCapture(n.sets, n.side) || CanCapture(n.sets, OtherSide(n.side))) return false;
+    standing = Evaluate(n);
+    return standing - MarginPerPly * depth >= beta;
+}
+
 void MasterSearch::Impl::OrderMoves(const MasterNode& n, MasterNodeLists& l, int ply, int ttMove) {
     const MoveList& list = l.list;
     const int side = n.side == Side::User ? 0 : 1;
@@ -116,6 +128,7 @@ int MasterSearch::Impl::Search(const MasterNode& n, int ply, int depth, int alph
     CheckLimits();
     if (aborted) return 0;
     if (ply >= MaxMasterPly - 1) return Evaluate(n);
+    if (int standing; ShallowCutoff(n, ply, depth, pvNode, beta, standing)) return standing;
 
     int ttMove = -1;
     if (const TableEntry* e = table.Probe(n.key)) {

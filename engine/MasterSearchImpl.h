@@ -38,6 +38,8 @@ struct MasterSearch::Impl {
     // Kings only, at most three against one: the solved score.
     bool KnownEnding(const MasterNode& n, int& score) const;
 
+    bool ShallowCutoff(const MasterNode& n, int ply, int depth, bool pvNode, int beta,
+                       int& standing) const;
     void OrderMoves(const MasterNode& n, MasterNodeLists& l, int ply, int ttMove);
     int PickNext(MasterNodeLists& l, int i) const;
     void RewardQuiet(const MasterNode& n, const MovePath& m, int ply, int depth);
