@@ -68,7 +68,8 @@ MasterSearch* Master::master = nullptr;
 
 // Positions from the engine's own games in which one move is better than every other by more than
 // a man and a half (each move searched twelve plies on), and a three-ply search plays another.
-// Each must be found within a depth of twelve.
+// Each must be found within a depth of twelve. Where two moves win by force in the same number of
+// plies, either is right.
 TEST_F(Master, FindsTheWinningMoveWithinADepthBudget) {
     struct Case {
         const char* position;
@@ -78,7 +79,7 @@ TEST_F(Master, FindsTheWinningMoveWithinADepthBudget) {
         {"B:We5,d4,h4,e3,b2,h2,a1,c1:Bf8,a7,c7,b6,f6,h6,g5,b4,a3", "f8-g7"},
         {"B:Wh6,h4,g3,a1,c1:Bb8,f8,h8,c7,f6,a5,a3", "c7-b6"},
         {"B:Wc5,h2,a1,g1:Ba7,e7,f6,f4,h4", "h4-g3"},
-        {"W:WKh8,a3,b2,d2:Bf8,b6,a5,c5", "b2-c3"},
+        {"W:WKh8,a3,b2,d2:Bf8,b6,a5,c5", "b2-c3 h8-c3"},  // both win in 15 plies
         {"W:Wf4,h4,e3,b2,c1,e1,g1:Bc7,g7,b6,d6,f6,h6,g5,a3", "b2-c3"},
         {"W:Wh6,a3,c3,e3,g3,b2,f2,a1,g1:Bd8,f8,g7,b6,d6,f6,a5,c5", "g3-h4"},
     };
@@ -86,7 +87,9 @@ TEST_F(Master, FindsTheWinningMoveWithinADepthBudget) {
         const Position p = PositionOf(c.position);
         master->Clear();
         const MasterResult r = master->Think(RequestFor(p, 12));
-        EXPECT_EQ(MoveOf(r, p), c.move) << c.position;
+        const std::string move = MoveOf(r, p);
+        EXPECT_NE((std::string(" ") + c.move + " ").find(" " + move + " "), std::string::npos)
+            << c.position << ": " << move;
         EXPECT_GT(r.score, 100) << c.position;
     }
 }
