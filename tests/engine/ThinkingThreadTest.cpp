@@ -232,7 +232,11 @@ TEST_F(ThinkingThreadTest, TheMasterLevelThinksWithItsOwnTableAndAnswersAtMoveNo
     std::atomic<int> lastDepth{0};
     ThinkSummary summary;
     std::mutex summaryMutex;
-    Make(InitialBoard(), MasterSearchDepth, Observe(lastDepth, summary, summaryMutex));
+    // The Master is made at its first think, with the think's time running: made first here
+    // (no move to find), so that the think below cannot end on its own before Move Now.
+    Make(BoardOf("B:W21:B"), MasterSearchDepth, Observe(lastDepth, summary, summaryMutex));
+    EXPECT_EQ(AwaitDelivery(thread->StartComputerMove()), std::string());
+    board = InitialBoard();
     options.conserveMemory = true;
     const std::uint64_t id = thread->StartComputerMove();
     thread->MoveNow();  // the first iteration still finishes
