@@ -10,13 +10,13 @@
 #include "KorvexVersion.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle("About Korvex");
+    setWindowTitle(tr("About Korvex"));
     setObjectName("aboutDialog");
 
     auto* icon = new QLabel(this);
     icon->setObjectName("aboutIcon");
     icon->setPixmap(QIcon(":/icons/korvex.png").pixmap(48, 48));
-    auto* text = new QLabel("Korvex Version " KORVEX_VERSION, this);
+    auto* text = new QLabel(tr("Korvex Version %1").arg(KORVEX_VERSION), this);
     text->setObjectName("aboutText");
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

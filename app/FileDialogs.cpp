@@ -1,5 +1,6 @@
 #include "app/FileDialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -8,10 +9,16 @@ namespace {
 
 FileDialogs* g_installed = nullptr;
 
-// The pattern in the second parentheses does the matching; the dialog shows only the name.
-constexpr const char* kKvxFilter = "Korvex Files (.kvx) (*.kvx)";
-constexpr const char* kPdnFilter = "PDN Games (.pdn) (*.pdn *.PDN)";
-constexpr const char* kAllFilter = "All Files (*)";
+// The pattern in the last parentheses does the matching; the dialog shows only the name.
+QString KvxFilter() {
+    return QCoreApplication::translate("FileDialogs", "Korvex Files (.kvx)") + " (*.kvx)";
+}
+QString PdnFilter() {
+    return QCoreApplication::translate("FileDialogs", "PDN Games (.pdn)") + " (*.pdn *.PDN)";
+}
+QString AllFilter() {
+    return QCoreApplication::translate("FileDialogs", "All Files") + " (*)";
+}
 
 QString Run(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -22,24 +29,24 @@ QString Run(QFileDialog& dialog) {
 }  // namespace
 
 QString QtFileDialogs::GetOpenFileName(QWidget* parent) {
-    QFileDialog dialog(parent, "Open");
+    QFileDialog dialog(parent, QCoreApplication::translate("FileDialogs", "Open"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({kKvxFilter, kPdnFilter, kAllFilter});
+    dialog.setNameFilters({KvxFilter(), PdnFilter(), AllFilter()});
     return Run(dialog);
 }
 
 QString QtFileDialogs::GetSaveFileName(QWidget* parent, const QString& suggestedPath) {
-    QFileDialog dialog(parent, "Save As");
+    QFileDialog dialog(parent, QCoreApplication::translate("FileDialogs", "Save As"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({kKvxFilter, kPdnFilter});
+    dialog.setNameFilters({KvxFilter(), PdnFilter()});
     // The file's kind follows the filter chosen: a position (.kvx) or the whole game (.pdn).
     const bool pdn = QFileInfo(suggestedPath).suffix().compare("pdn", Qt::CaseInsensitive) == 0;
-    dialog.selectNameFilter(pdn ? kPdnFilter : kKvxFilter);
+    dialog.selectNameFilter(pdn ? PdnFilter() : KvxFilter());
     dialog.setDefaultSuffix(pdn ? "pdn" : "kvx");
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
-        dialog.setDefaultSuffix(f == kPdnFilter ? "pdn" : "kvx");
+        dialog.setDefaultSuffix(f == PdnFilter() ? "pdn" : "kvx");
     });
     dialog.selectFile(suggestedPath);
     return Run(dialog);
@@ -48,7 +55,9 @@ QString QtFileDialogs::GetSaveFileName(QWidget* parent, const QString& suggested
 int QtFileDialogs::PickGame(QWidget* parent, const QStringList& games) {
     bool ok = false;
     const QString chosen = QInputDialog::getItem(
-        parent, "Open", "The file holds several games:", games, 0, false, &ok);
+        parent, QCoreApplication::translate("FileDialogs", "Open"),
+        QCoreApplication::translate("FileDialogs", "The file holds several games:"), games, 0,
+        false, &ok);
     return ok ? static_cast<int>(games.indexOf(chosen)) : -1;
 }
 

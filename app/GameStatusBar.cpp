@@ -6,21 +6,23 @@
 
 namespace {
 
-QString TurnOf(const CGame& game) {
-    if (game.InSetup()) return "Arranging the pieces";
+const char* TurnOf(const CGame& game) {
+    if (game.InSetup()) return QT_TRANSLATE_NOOP("CGameStatusBar", "Arranging the pieces");
     switch (game.Result().outcome) {
         case Outcome::UserWon:
-            return "You won";
+            return QT_TRANSLATE_NOOP("CGameStatusBar", "You won");
         case Outcome::UserLost:
-            return "You lost";
+            return QT_TRANSLATE_NOOP("CGameStatusBar", "You lost");
         case Outcome::Drawn:
-            return "Drawn game";
+            return QT_TRANSLATE_NOOP("CGameStatusBar", "Drawn game");
         case Outcome::None:
             break;
     }
     if (game.ToMove() == Mover::User)
-        return game.UserRed() ? "Your move (red)" : "Your move (green)";
-    return game.RemoteOpponent() ? "Your opponent's move" : "The computer is thinking";
+        return game.UserRed() ? QT_TRANSLATE_NOOP("CGameStatusBar", "Your move (red)")
+                              : QT_TRANSLATE_NOOP("CGameStatusBar", "Your move (green)");
+    return game.RemoteOpponent() ? QT_TRANSLATE_NOOP("CGameStatusBar", "Your opponent's move")
+                                 : QT_TRANSLATE_NOOP("CGameStatusBar", "The computer is thinking");
 }
 
 }  // namespace
@@ -41,10 +43,10 @@ CGameStatusBar::CGameStatusBar(QWidget* parent)
 
 void CGameStatusBar::Refresh(const CKorvexView& view, const QString& levelName) {
     const CGame& game = view.Game();
-    m_turn->setText(TurnOf(game));
-    m_level->setText(game.RemoteOpponent() ? QString("Network game")
-                                           : "Level " + QString(levelName).remove('&'));
-    m_type->setText(game.NormalGame() ? "Ordinary game" : "Reverse game");
+    m_turn->setText(tr(TurnOf(game)));
+    m_level->setText(game.RemoteOpponent() ? tr("Network game")
+                                           : tr("Level %1").arg(QString(levelName).remove('&')));
+    m_type->setText(game.NormalGame() ? tr("Ordinary game") : tr("Reverse game"));
 }
 
 void CGameStatusBar::ShowRefusal(const QString& why) {

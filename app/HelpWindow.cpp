@@ -12,13 +12,13 @@
 CHelpWindow::CHelpWindow(QWidget* parent)
     : QDialog(parent),
       m_text(new QPlainTextEdit(this)),
-      m_openFile(new QPushButton("&Open as Text File", this)) {
+      m_openFile(new QPushButton(tr("&Open as Text File"), this)) {
     setObjectName("helpWindow");
-    setWindowTitle("Korvex Help");
+    setWindowTitle(tr("Korvex Help"));
     // Kept open beside the game: the player reads while playing.
     setModal(false);
     m_text->setReadOnly(true);
-    m_text->setPlainText(QString::fromLatin1(HelpText()));
+    m_text->setPlainText(QString::fromUtf8(HelpText()));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->addButton(m_openFile, QDialogButtonBox::ActionRole);
@@ -43,8 +43,8 @@ void CHelpWindow::ShowHelp(const QString& filePath) {
 void CHelpWindow::OpenFile() {
     if (OpenWithDesktop(m_filePath)) return;
     ShowMessageBox(this,
-                   QString("No program could be started to show %1.\nThe help text is in this "
-                           "window.")
+                   tr("No program could be started to show %1.\nThe help text is in this "
+                      "window.")
                        .arg(m_filePath),
                    "Korvex", MessageButtons::Ok, MessageIcon::Warning);
 }

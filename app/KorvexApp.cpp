@@ -25,12 +25,13 @@ CKorvexView* CKorvexApp::GetView() const {
 
 bool CKorvexApp::InitInstance(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Korvex, a draughts game.");
-    parser.addPositionalArgument("file", "The saved game (.kvx) to open.", "[file]");
+    parser.setApplicationDescription(tr("Korvex, a draughts game."));
+    parser.addPositionalArgument("file", tr("The saved game (.kvx) to open."), "[file]");
     if (!parser.parse(QStringList{"korvex"} + arguments) ||
         parser.positionalArguments().size() > 1) {
-        const QString why = parser.errorText().isEmpty() ? "Korvex opens one saved game at a time."
-                                                         : parser.errorText();
+        const QString why = parser.errorText().isEmpty()
+                                ? tr("Korvex opens one saved game at a time.")
+                                : parser.errorText();
         ShowErrorBox(why);
         return false;
     }
@@ -118,8 +119,8 @@ void CKorvexApp::OpenFromShell(const QString& path) {
     m_frame->activateWindow();
     if (!GetView()->QueryCommand(ID_FILE_OPEN).enabled) {
         ShowMessageBox(m_frame.get(),
-                       QString("Korvex cannot open %1 now. Open it once the computer has moved, "
-                               "the pieces are arranged and no network game is on.")
+                       tr("Korvex cannot open %1 now. Open it once the computer has moved, "
+                          "the pieces are arranged and no network game is on.")
                            .arg(path),
                        "Korvex", MessageButtons::Ok, MessageIcon::Warning);
         return;
@@ -134,7 +135,7 @@ bool CKorvexApp::OnFileSave() {
 
 bool CKorvexApp::OnFileSaveAs() {
     const QString suggested =
-        m_doc->GetPathName().isEmpty() ? QString("Untitled") + KvxExtension : m_doc->GetPathName();
+        m_doc->GetPathName().isEmpty() ? tr("Untitled") + KvxExtension : m_doc->GetPathName();
     const QString chosen = TheFileDialogs().GetSaveFileName(m_frame.get(), suggested);
     if (chosen.isEmpty()) return false;
     const QString path = QFileInfo(WithKvxExtension(chosen)).absoluteFilePath();

@@ -6,6 +6,7 @@
 
 #include "app/FileDialogs.h"
 #include "app/GameFiles.h"
+#include "platform/Translation.h"
 #include "record/PdnWrite.h"
 #include "rules/BoardFile.h"
 
@@ -18,10 +19,10 @@ QByteArray CKorvexDoc::Serialize() const {
 
 bool CKorvexDoc::LoadFile(const QString& path, QString& error, QWidget* parent) {
     if (IsPdnPath(path)) return LoadPdn(path, error, parent);
-    std::string why;
+    Phrase why;
     const auto board = ReadBoardFile(QFile::encodeName(path).toStdString(), why);
     if (!board) {
-        error = QString::fromStdString(why);
+        error = Translated(why);
         return false;
     }
     m_game.NewGameOn(*board);
@@ -30,10 +31,10 @@ bool CKorvexDoc::LoadFile(const QString& path, QString& error, QWidget* parent) 
 }
 
 bool CKorvexDoc::LoadPdn(const QString& path, QString& error, QWidget* parent) {
-    std::string why;
+    Phrase why;
     const auto games = ReadPdnFile(QFile::encodeName(path).toStdString(), why);
     if (!games) {
-        error = QString::fromStdString(why);
+        error = Translated(why);
         return false;
     }
     std::size_t chosen = 0;
@@ -42,18 +43,18 @@ bool CKorvexDoc::LoadPdn(const QString& path, QString& error, QWidget* parent) {
         for (const PdnGameText& game : *games) titles << GameTitle(game);
         const int picked = TheFileDialogs().PickGame(parent, titles);
         if (picked < 0 || picked >= titles.size()) {
-            error = QString("No game of %1 was opened.").arg(path);
+            error = tr("No game of %1 was opened.").arg(path);
             return false;
         }
         chosen = static_cast<std::size_t>(picked);
     }
     const auto record = ReadPdnGame((*games)[chosen], why);
     if (!record) {
-        error = QString("Korvex cannot open %1: %2").arg(path, QString::fromStdString(why));
+        error = tr("Korvex cannot open %1: %2").arg(path, Translated(why));
         return false;
     }
     if (!LoadRecordIntoGame(m_game, *record)) {
-        error = QString("Korvex cannot open %1: a move is not legal here").arg(path);
+        error = tr("Korvex cannot open %1: a move is not legal here").arg(path);
         return false;
     }
     m_pdnTags = record->tags;
@@ -66,7 +67,7 @@ bool CKorvexDoc::SaveFile(const QString& path, QString& error) const {
         IsPdnPath(path) ? QByteArray::fromStdString(WritePdn(RecordOfGame(m_game, m_pdnTags)))
                         : Serialize();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = QString("Cannot save the game to %1: %2").arg(path, file.errorString());
+        error = tr("Cannot save the game to %1: %2").arg(path, file.errorString());
         return false;
     }
     return true;

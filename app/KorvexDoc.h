@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <string>
 #include <utility>
@@ -14,6 +15,8 @@
 class QWidget;
 
 class CKorvexDoc {
+    Q_DECLARE_TR_FUNCTIONS(CKorvexDoc)
+
   public:
     // Starts on the initial position. The document is never "modified": nothing asks to save.
     CKorvexDoc();

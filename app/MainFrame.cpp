@@ -23,7 +23,7 @@ CMainFrame::CMainFrame(CKorvexView* view, CommandHandler appCommands)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle("Korvex:    your turn");
+    setWindowTitle(QCoreApplication::translate("CGame", "Korvex:    your turn"));
     setCentralWidget(m_view);
     // The status bar goes under the board: the window grows, the board keeps its size.
     m_status = new CGameStatusBar(this);

@@ -8,18 +8,30 @@
 #include "KorvexVersion.h"
 #include "app/InstanceChannel.h"
 #include "app/KorvexApp.h"
+#include "platform/Translation.h"
+
+namespace {
+
+// In the player's language; a core application loads the translation without a display.
+int PrintHelp(int argc, char** argv) {
+    QCoreApplication core(argc, argv);
+    InstallSystemTranslations();
+    std::printf("%s", QCoreApplication::translate("main",
+                                                  "Usage: korvex [FILE.kvx]\n"
+                                                  "       korvex --help | --version\n"
+                                                  "Plays draughts; opens the saved game FILE.\n")
+                          .toLocal8Bit()
+                          .constData());
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // Answered before the window system is touched, so they work without a display.
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::printf(
-                "Usage: korvex [FILE.kvx]\n"
-                "       korvex --help | --version\n"
-                "Plays draughts; opens the saved game FILE.\n");
-            return 0;
-        }
+        if (arg == "--help" || arg == "-h") return PrintHelp(argc, argv);
         if (arg == "--version") {
             std::printf("Korvex Version " KORVEX_VERSION "\n");
             return 0;
@@ -31,6 +43,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(KORVEX_VERSION);
     QApplication::setDesktopFileName("korvex");
     QApplication::setWindowIcon(QIcon(":/icons/korvex.png"));
+    InstallSystemTranslations();
 
     const QStringList arguments = QApplication::arguments().mid(1);
     CInstanceChannel channel(CInstanceChannel::DefaultSocketPath());

@@ -52,20 +52,25 @@ bool CGame::OpponentToMove() const {
     return !m_setupMode && !m_result.Over() && !m_history.empty() && m_toMove == Mover::Opponent;
 }
 
-std::string CGame::Title() const {
-    if (m_setupMode) return "Korvex:    setup";
+Phrase CGame::TitlePhrase() const {
+    if (m_setupMode) return KORVEX_TR_NOOP("CGame", "Korvex:    setup");
     switch (m_result.outcome) {
         case Outcome::UserWon:
-            return "Korvex:    you won";
+            return KORVEX_TR_NOOP("CGame", "Korvex:    you won");
         case Outcome::UserLost:
-            return "Korvex:    you lost";
+            return KORVEX_TR_NOOP("CGame", "Korvex:    you lost");
         case Outcome::Drawn:
-            return "Korvex:    drawn game";
+            return KORVEX_TR_NOOP("CGame", "Korvex:    drawn game");
         case Outcome::None:
             break;
     }
-    if (m_toMove == Mover::User) return "Korvex:    your turn";
-    return RemoteOpponent() ? "Korvex:    waiting for opponent's move" : "Korvex:    thinking...";
+    if (m_toMove == Mover::User) return KORVEX_TR_NOOP("CGame", "Korvex:    your turn");
+    return RemoteOpponent() ? KORVEX_TR_NOOP("CGame", "Korvex:    waiting for opponent's move")
+                            : KORVEX_TR_NOOP("CGame", "Korvex:    thinking...");
+}
+
+std::string CGame::Title() const {
+    return TitlePhrase().English();
 }
 
 void CGame::SetUserRed(bool red) {

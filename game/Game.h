@@ -12,6 +12,7 @@
 #include "game/GameTypes.h"
 #include "game/Player.h"
 #include "rules/Board.h"
+#include "rules/Phrase.h"
 
 // Told of every change; the window repaints and sets its title, then announces results.
 class IGameListener {
@@ -62,6 +63,7 @@ class CGame {
     std::uint64_t Turn() const { return m_turn; }
     // The window's title for the state: "Korvex:    your turn", "Korvex:    you won", ...
     std::string Title() const;
+    Phrase TitlePhrase() const;  // the same, for the window to translate
 
     // ---- options ----
     void SetNormalGame(bool normal) { m_normalGame = normal; }

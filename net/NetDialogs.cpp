@@ -29,7 +29,8 @@ bool ReadPort(QDialog* dialog, QLineEdit* edit, int& port) {
         port = value;
         return true;
     }
-    RangeMessage()(dialog, "Please enter an integer between 1 and 65535.");
+    RangeMessage()(dialog, QCoreApplication::translate(
+                               "NetDialogs", "Please enter an integer between 1 and 65535."));
     edit->setFocus();
     edit->selectAll();
     return false;
@@ -50,9 +51,10 @@ void SetNetRangeMessage(NetRangeMessage message) {
 }
 
 CCreateGameDlg::CCreateGameDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle("Create Network Game");
+    setWindowTitle(tr("Create Network Game"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("Choose the port number to listen for incoming game requests"));
+    layout->addWidget(
+        new QLabel(tr("Choose the port number to listen for incoming game requests")));
     m_portEdit = new QLineEdit(QString::number(m_nPort), this);
     m_portEdit->setInputMethodHints(Qt::ImhDigitsOnly);
     layout->addWidget(m_portEdit);
@@ -64,25 +66,25 @@ void CCreateGameDlg::accept() {
 }
 
 CConnectDlg::CConnectDlg(QWidget* parent) : QDialog(parent), m_strHost("localhost") {
-    setWindowTitle("Connect to game server");
+    setWindowTitle(tr("Connect to game server"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("Specify the game to which to connect"));
+    layout->addWidget(new QLabel(tr("Specify the game to which to connect")));
     auto* form = new QFormLayout;
     m_hostEdit = new QLineEdit(m_strHost, this);
     m_portEdit = new QLineEdit(QString::number(m_nPort), this);
     m_portEdit->setInputMethodHints(Qt::ImhDigitsOnly);
-    form->addRow("Computer name:", m_hostEdit);
-    form->addRow("Port number:", m_portEdit);
+    form->addRow(tr("Computer name:"), m_hostEdit);
+    form->addRow(tr("Port number:"), m_portEdit);
     auto* types = new QVBoxLayout;
     m_gameType = new QButtonGroup(this);
-    auto* normal = new QRadioButton("Korvex", this);
-    auto* reverse = new QRadioButton("Reverse Korvex", this);
+    auto* normal = new QRadioButton(tr("Korvex"), this);
+    auto* reverse = new QRadioButton(tr("Reverse Korvex"), this);
     m_gameType->addButton(normal, 0);
     m_gameType->addButton(reverse, 1);
     normal->setChecked(true);
     types->addWidget(normal);
     types->addWidget(reverse);
-    form->addRow("Game Type:", types);
+    form->addRow(tr("Game Type:"), types);
     layout->addLayout(form);
     layout->addWidget(OkCancel(this));
 }
@@ -91,7 +93,7 @@ void CConnectDlg::accept() {
     const QString host = m_hostEdit->text().trimmed();
     if (host.isEmpty()) {
         // Nothing to look up: said now, not after a failed connection.
-        RangeMessage()(this, NetText::NoHostName);
+        RangeMessage()(this, NetTr(NetText::NoHostName));
         m_hostEdit->setFocus();
         return;
     }

@@ -109,8 +109,8 @@ bool CNetGameSocket::CreateGame() {
     close();
     if (port < 1 || port > 65535 || !listen(QHostAddress::Any, static_cast<quint16>(port))) {
         const bool inUse = serverError() == QAbstractSocket::AddressInUseError;
-        m_host.NetErrorBox(inUse ? QString(NetText::PortInUse).arg(port)
-                                 : QString(NetText::SocketCreationError));
+        m_host.NetErrorBox(inUse ? NetTr(NetText::PortInUse).arg(port)
+                                 : NetTr(NetText::SocketCreationError));
         return false;
     }
     m_isServer = true;
@@ -140,7 +140,7 @@ void CNetGameSocket::OnAccept(qintptr descriptor) {
     auto* peer = new CPeerSocket(this);
     if (!peer->setSocketDescriptor(descriptor)) {
         delete peer;
-        m_host.NetErrorBox(NetText::CouldNotAccept);
+        m_host.NetErrorBox(NetTr(NetText::CouldNotAccept));
         return;
     }
     AttachPeer(peer);
@@ -148,7 +148,7 @@ void CNetGameSocket::OnAccept(qintptr descriptor) {
     m_state = NetState::Accepted;
     // The reverse lookup may take long; the greeting is read meanwhile.
     const QString address = PlainAddress(peer->peerAddress()).toString();
-    m_strPeer = QString(NetText::PeerPrefix) + address + "?";
+    m_strPeer = address;
     const std::uint64_t serial = m_peerSerial;
     QHostInfo::lookupHost(address, this, [this, serial, address](const QHostInfo& info) {
         if (serial == m_peerSerial) OnPeerNameFound(info, address);
@@ -160,7 +160,7 @@ void CNetGameSocket::OnAccept(qintptr descriptor) {
 void CNetGameSocket::OnPeerNameFound(const QHostInfo& info, const QString& address) {
     const QString name = info.hostName();
     if (info.error() == QHostInfo::NoError && !name.isEmpty() && name != address) {
-        m_strPeer = QString(NetText::PeerPrefix) + name + " (" + address + ")?";
+        m_strPeer = name + " (" + address + ")";
     }
     m_nameKnown = true;
     if (m_helloReceived) ServerHandshake();
@@ -200,7 +200,7 @@ void CNetGameSocket::TurnAwayPeer(const char* message) {
         m_asking = false;
         m_host.NetWithdrawQuestion();
     }
-    m_host.NetErrorBox(message);
+    m_host.NetErrorBox(NetTr(message));
 }
 
 void CNetGameSocket::GreetingTimedOut() {
@@ -210,9 +210,9 @@ void CNetGameSocket::GreetingTimedOut() {
 
 void CNetGameSocket::ServerHandshake() {
     if (m_state != NetState::Accepted || m_asking) return;
-    QString question = NetText::QuestionStart;
-    if (m_clientGameType != NetOrdinaryGame) question += NetText::QuestionReverse;
-    question += m_strPeer;
+    const QString question = NetTr(m_clientGameType != NetOrdinaryGame ? NetText::QuestionReverse
+                                                                       : NetText::QuestionOrdinary)
+                                 .arg(m_strPeer);
     Play(SoundNetQuestion);
     const std::uint64_t serial = m_peerSerial;
     m_asking = true;
@@ -225,7 +225,7 @@ void CNetGameSocket::ServerAnswered(std::uint64_t serial, bool yes) {
     if (m_peerGone) {
         // The client gave up while the question was open; its connection is long closed.
         m_peerGone = false;
-        if (yes) m_host.NetInfoBox(NetText::PeerDisconnected);
+        if (yes) m_host.NetInfoBox(NetTr(NetText::PeerDisconnected));
         return;
     }
     if (serial != m_peerSerial || m_state != NetState::Accepted) return;  // ended meanwhile
@@ -254,11 +254,11 @@ bool CNetGameSocket::ConnectToGame() {
     if (!m_host.RunConnectDlg(request)) return false;
     m_nGameTypeByte = request.gameType == 0 ? NetOrdinaryGame : NetReverseGame;
     if (request.host.trimmed().isEmpty()) {
-        m_host.NetErrorBox(NetText::NoHostName);
+        m_host.NetErrorBox(NetTr(NetText::NoHostName));
         return false;
     }
     if (request.port < 1 || request.port > 65535) {
-        m_host.NetErrorBox(NetText::CouldNotConnect);
+        m_host.NetErrorBox(NetTr(NetText::CouldNotConnect));
         return false;
     }
     auto* peer = new CPeerSocket(this);
@@ -313,7 +313,7 @@ void CNetGameSocket::FailConnect(const char* message) {
     HideWait();
     DropPeer();
     m_state = NetState::NoPeer;
-    m_host.NetErrorBox(message);
+    m_host.NetErrorBox(NetTr(message));
 }
 
 void CNetGameSocket::CancelConnect() {

@@ -70,7 +70,7 @@ void CNetGameSocket::MoveArrived(const std::string& move) {
 
 void CNetGameSocket::PeerLeft(bool) {
     EndNetworking();
-    m_host.NetInfoBox(NetText::PeerDisconnected);
+    m_host.NetInfoBox(NetTr(NetText::PeerDisconnected));
 }
 
 void CNetGameSocket::PeerFault(NetFault fault) {
@@ -93,13 +93,13 @@ void CNetGameSocket::PeerFault(NetFault fault) {
             text = NetText::FaultTooMuch;
             break;
     }
-    m_host.NetErrorBox(text);
+    m_host.NetErrorBox(NetTr(text));
 }
 
 void CNetGameSocket::TieOffered() {
     Play(SoundNetQuestion);
     const std::uint64_t serial = m_peerSerial;
-    m_host.NetQuestion(NetText::TieOffer, this, [this, serial](bool yes) {
+    m_host.NetQuestion(NetTr(NetText::TieOffer), this, [this, serial](bool yes) {
         if (serial == m_peerSerial) m_session.AnswerTie(yes);
     });
 }
@@ -117,11 +117,11 @@ void CNetGameSocket::TieAccepted() {
     // The next game starts at once; the box is only a notice over it.
     Play(SoundTieAgreed);
     m_host.PostNetNextGame();
-    m_host.NetInfoBox(NetText::TieAccepted);
+    m_host.NetInfoBox(NetTr(NetText::TieAccepted));
 }
 
 void CNetGameSocket::TieDeclined() {
-    m_host.NetErrorBox(NetText::TieDeclined);
+    m_host.NetErrorBox(NetTr(NetText::TieDeclined));
 }
 
 void CNetGameSocket::ShowWait(const char* text) {
@@ -131,7 +131,7 @@ void CNetGameSocket::ShowWait(const char* text) {
         m_waitDlg = new CNetWaitDlg(window);
         connect(m_waitDlg, &QDialog::rejected, this, &CNetGameSocket::CancelConnect);
     }
-    m_waitDlg->SetText(QString::fromUtf8(text));
+    m_waitDlg->SetText(NetTr(text));
     m_waitDlg->show();
 }
 

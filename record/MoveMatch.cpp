@@ -48,8 +48,8 @@ bool Exactly(const MovePath& path, const std::vector<int>& written) {
 }  // namespace
 
 std::optional<MovePath> MatchWrittenMove(const Board& board, Side side,
-                                         const std::vector<int>& written, std::string& why) {
-    why = "is not a legal move";
+                                         const std::vector<int>& written, Phrase& why) {
+    why = KORVEX_TR_NOOP("PdnRead", "is not a legal move");
     if (written.size() < 2) return std::nullopt;
     Board walk = board;
     walk[written.front()] = Empty;  // the moving piece has left its square
@@ -67,7 +67,9 @@ std::optional<MovePath> MatchWrittenMove(const Board& board, Side side,
         Board other = board;
         ApplyMove(other, m, sideFlag);
         if (other != first) {
-            why = "could be " + MoveText(found.front(), board) + " or " + MoveText(m, board);
+            why = KORVEX_TR_NOOP("PdnRead", "could be %1 or %2")
+                      .Arg(MoveText(found.front(), board))
+                      .Arg(MoveText(m, board));
             return std::nullopt;
         }
     }

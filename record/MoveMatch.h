@@ -11,8 +11,9 @@
 #include "rules/Board.h"
 #include "rules/Generate.h"
 #include "rules/MovePath.h"
+#include "rules/Phrase.h"
 
 // written: the squares as written, start first and end last. On failure, why says "is not a
 // legal move" or names the moves it could stand for.
 std::optional<MovePath> MatchWrittenMove(const Board& board, Side side,
-                                         const std::vector<int>& written, std::string& why);
+                                         const std::vector<int>& written, Phrase& why);

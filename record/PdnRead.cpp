@@ -9,28 +9,29 @@
 
 namespace {
 
-std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
-
 // Where a game starts: its FEN tag, or the initial position with White to move.
-bool StartOf(const PdnGameText& game, GameRecord& record, std::string& error) {
+bool StartOf(const PdnGameText& game, GameRecord& record, Phrase& error) {
     const std::string type = game.Tag("GameType");
     if (!type.empty()) {
         std::size_t digits = 0;
         while (digits < type.size() && std::isdigit(static_cast<unsigned char>(type[digits])))
             ++digits;
         if (type.substr(0, digits) != "25") {
-            error = "is another kind of draughts (GameType " + Quoted(type) + ")";
+            error =
+                KORVEX_TR_NOOP("PdnRead", "game %1 is another kind of draughts (GameType \"%2\")")
+                    .Arg(game.number)
+                    .Arg(type);
             return false;
         }
     }
     const std::string fen = game.Tag("FEN");
     if (!fen.empty()) {
-        std::string why;
+        Phrase why;
         const auto pos = ParsePosition(fen, why);
         if (!pos) {
-            error = "has a FEN tag Korvex cannot read: " + why;
+            error = KORVEX_TR_NOOP("PdnRead", "game %1 has a FEN tag Korvex cannot read: %2")
+                        .Arg(game.number)
+                        .Arg(why);
             return false;
         }
         record.start = *pos;
@@ -38,9 +39,16 @@ bool StartOf(const PdnGameText& game, GameRecord& record, std::string& error) {
     return true;
 }
 
-std::string MovePlace(std::size_t ply, Side side, bool blackFirst) {
-    const std::size_t number = (ply + (blackFirst ? 1 : 0)) / 2 + 1;
-    return "move " + std::to_string(number) + " (" + (side == Side::User ? "White" : "Black") + ")";
+Phrase MovePlace(std::size_t ply, Side side, bool blackFirst) {
+    const auto number = static_cast<long long>((ply + (blackFirst ? 1 : 0)) / 2 + 1);
+    return (side == Side::User ? KORVEX_TR_NOOP("PdnRead", "move %1 (White)")
+                               : KORVEX_TR_NOOP("PdnRead", "move %1 (Black)"))
+        .Arg(number);
+}
+
+Phrase TooLarge() {
+    return KORVEX_TR_NOOP("PdnRead",
+                          "%1 is larger than 16 MiB; Korvex opens game files up to 16 MiB");
 }
 
 }  // namespace
@@ -78,36 +86,39 @@ std::optional<std::vector<int>> WrittenSquares(const std::string& move) {
     return squares;
 }
 
-std::optional<GameRecord> ReadPdnGame(const PdnGameText& game, std::string& error) {
-    const std::string name = "game " + std::to_string(game.number);
-    if (!game.fault.empty()) {
-        error = name + ": " + game.fault;
+std::optional<GameRecord> ReadPdnGame(const PdnGameText& game, Phrase& error) {
+    if (!game.fault.Empty()) {
+        error = KORVEX_TR_NOOP("PdnRead", "game %1: %2").Arg(game.number).Arg(game.fault);
         return std::nullopt;
     }
     GameRecord record;
     record.tags = game.tags;
-    std::string why;
-    if (!StartOf(game, record, why)) {
-        error = name + " " + why;
-        return std::nullopt;
-    }
+    if (!StartOf(game, record, error)) return std::nullopt;
     record.reverseGame = game.Tag("KorvexReverse") == "1";
     record.result = NormalResult(game.terminator.empty() ? game.Tag("Result") : game.terminator);
-    if (record.result.empty()) record.result = "*";
+    if (record.result.empty()) record.result.push_back('*');  // no result written
 
     Position pos = record.start;
     const bool blackFirst = pos.toMove == Side::Opponent;
     for (std::size_t ply = 0; ply < game.moves.size(); ++ply) {
         const std::string& text = game.moves[ply];
-        const std::string where = name + ", " + MovePlace(ply, pos.toMove, blackFirst) + ": ";
+        const Phrase where = MovePlace(ply, pos.toMove, blackFirst);
         const auto squares = WrittenSquares(text);
         if (!squares) {
-            error = where + Quoted(text) + " is not a move";
+            error = KORVEX_TR_NOOP("PdnRead", "game %1, %2: \"%3\" is not a move")
+                        .Arg(game.number)
+                        .Arg(where)
+                        .Arg(text);
             return std::nullopt;
         }
+        Phrase why;
         const auto move = MatchWrittenMove(pos.board, pos.toMove, *squares, why);
         if (!move) {
-            error = where + Quoted(text) + " " + why;
+            error = KORVEX_TR_NOOP("PdnRead", "game %1, %2: \"%3\" %4")
+                        .Arg(game.number)
+                        .Arg(where)
+                        .Arg(text)
+                        .Arg(why);
             return std::nullopt;
         }
         ApplyMove(pos.board, *move, pos.toMove == Side::User ? 0 : 1);
@@ -117,19 +128,34 @@ std::optional<GameRecord> ReadPdnGame(const PdnGameText& game, std::string& erro
     return record;
 }
 
+std::optional<GameRecord> ReadPdnGame(const PdnGameText& game, std::string& error) {
+    Phrase why;
+    auto record = ReadPdnGame(game, why);
+    if (!record) error = why.English();
+    return record;
+}
+
 std::optional<std::vector<PdnGameText>> ReadPdnFile(const std::string& fileName,
                                                     std::string& error) {
+    Phrase why;
+    auto games = ReadPdnFile(fileName, why);
+    if (!games) error = why.English();
+    return games;
+}
+
+std::optional<std::vector<PdnGameText>> ReadPdnFile(const std::string& fileName, Phrase& error) {
     std::error_code ec;
     const auto status = std::filesystem::status(fileName, ec);
     if (!std::filesystem::is_regular_file(status)) {
-        error = std::filesystem::exists(status) ? fileName + " is not a regular file"
-                                                : fileName + ": no such file";
+        error =
+            (std::filesystem::exists(status) ? KORVEX_TR_NOOP("PdnRead", "%1 is not a regular file")
+                                             : KORVEX_TR_NOOP("PdnRead", "%1: no such file"))
+                .Arg(fileName);
         return std::nullopt;
     }
     const auto size = std::filesystem::file_size(fileName, ec);
     if (ec || size > MaxPdnBytes) {
-        error = ec ? fileName + ": cannot be read"
-                   : fileName + " is larger than 16 MiB; Korvex opens game files up to 16 MiB";
+        error = (ec ? KORVEX_TR_NOOP("PdnRead", "%1: cannot be read") : TooLarge()).Arg(fileName);
         return std::nullopt;
     }
     std::ifstream in(fileName, std::ios::binary);
@@ -137,17 +163,17 @@ std::optional<std::vector<PdnGameText>> ReadPdnFile(const std::string& fileName,
     std::string text(static_cast<std::size_t>(size) + 1, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad()) {
-        error = fileName + ": cannot be read";
+        error = KORVEX_TR_NOOP("PdnRead", "%1: cannot be read").Arg(fileName);
         return std::nullopt;
     }
     text.resize(static_cast<std::size_t>(in.gcount()));
     if (text.size() > MaxPdnBytes) {
-        error = fileName + " is larger than 16 MiB; Korvex opens game files up to 16 MiB";
+        error = TooLarge().Arg(fileName);
         return std::nullopt;
     }
     auto games = SplitPdn(text);
     if (games.empty()) {
-        error = fileName + " holds no game";
+        error = KORVEX_TR_NOOP("PdnRead", "%1 holds no game").Arg(fileName);
         return std::nullopt;
     }
     return games;

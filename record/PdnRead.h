@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GameRecord.h"
+#include "rules/Phrase.h"
 
 constexpr std::size_t MaxPdnBytes = std::size_t{16} << 20;
 
@@ -20,7 +21,7 @@ struct PdnGameText {
     std::vector<std::pair<std::string, std::string>> tags;
     std::vector<std::string> moves;  // as written, move numbers and marks left out
     std::string terminator;          // the result written at its end, or empty
-    std::string fault;               // what is wrong with its text, or empty
+    Phrase fault;                    // what is wrong with its text, or empty
 
     std::string Tag(const std::string& name) const;
 };
@@ -31,9 +32,11 @@ std::vector<PdnGameText> SplitPdn(std::string_view text);
 
 // Checks the game's moves against the generator. On failure, error names the game, and for a
 // move its number, the side and the move as written.
+std::optional<GameRecord> ReadPdnGame(const PdnGameText& game, Phrase& error);
 std::optional<GameRecord> ReadPdnGame(const PdnGameText& game, std::string& error);
 
 // Reads a file of at most MaxPdnBytes holding at least one game; error names the file.
+std::optional<std::vector<PdnGameText>> ReadPdnFile(const std::string& fileName, Phrase& error);
 std::optional<std::vector<PdnGameText>> ReadPdnFile(const std::string& fileName,
                                                     std::string& error);
 

@@ -27,8 +27,8 @@ class Splitter {
             Step();
         }
         if (Started()) {
-            if (game_.fault.empty())
-                game_.fault = "the file ends before the game's result (is it cut short?)";
+            Fault(KORVEX_TR_NOOP("PdnRead",
+                                 "the file ends before the game's result (is it cut short?)"));
             Finish();
         }
         return std::move(games_);
@@ -36,11 +36,11 @@ class Splitter {
 
   private:
     bool Started() const {
-        return !game_.tags.empty() || !game_.moves.empty() || !game_.fault.empty();
+        return !game_.tags.empty() || !game_.moves.empty() || !game_.fault.Empty();
     }
 
-    void Fault(const std::string& what) {
-        if (game_.fault.empty()) game_.fault = what;
+    void Fault(const Phrase& what) {
+        if (game_.fault.Empty()) game_.fault = what;
     }
 
     void Finish() {
@@ -56,16 +56,16 @@ class Splitter {
             if (!game_.moves.empty()) Finish();  // a game without its result: the next begins
             Tag();
         } else if (c == '{') {
-            SkipPast('}', "the file ends inside a comment { }");
+            SkipPast('}', KORVEX_TR_NOOP("PdnRead", "the file ends inside a comment { }"));
         } else if (c == ';' || (c == '%' && lineStart)) {
-            SkipPast('\n', nullptr);
+            SkipPast('\n', {});
         } else if (c == '(') {
             Variation();
         } else if (c == ')') {
-            Fault("a ')' closes no variation");
+            Fault(KORVEX_TR_NOOP("PdnRead", "a ')' closes no variation"));
             ++i_;
         } else if (c == ']' || c == '}') {
-            Fault(std::string("a stray '") + c + "'");
+            Fault(KORVEX_TR_NOOP("PdnRead", "a stray '%1'").Arg(std::string(1, c)));
             ++i_;
         } else if (c == '$' || c == '!' || c == '?') {
             ++i_;  // NAG or move mark: only its digits or marks follow
@@ -78,10 +78,10 @@ class Splitter {
     }
 
     // Moves past the next `end`; a missing end is a fault when `what` says so.
-    void SkipPast(char end, const char* what) {
+    void SkipPast(char end, const Phrase& what) {
         const auto at = text_.find(end, i_ + 1);
         if (at == std::string_view::npos) {
-            if (what) Fault(what);
+            if (!what.Empty()) Fault(what);
             i_ = text_.size();
             return;
         }
@@ -103,7 +103,7 @@ class Splitter {
                 return;
             }
         }
-        Fault("the file ends inside a variation ( )");
+        Fault(KORVEX_TR_NOOP("PdnRead", "the file ends inside a variation ( )"));
         i_ = text_.size();
     }
 
@@ -126,9 +126,10 @@ class Splitter {
         if (ok && j < text_.size()) ++j;  // the closing quote
         while (ok && j < text_.size() && IsSpace(text_[j]) && text_[j] != '\n') ++j;
         if (!ok || j >= text_.size() || text_[j] != ']') {
-            Fault(j >= text_.size() ? "the file ends inside a tag [ ]"
-                                    : "a tag is not written as [Name \"value\"]");
-            SkipPast('\n', nullptr);
+            Fault(j >= text_.size()
+                      ? KORVEX_TR_NOOP("PdnRead", "the file ends inside a tag [ ]")
+                      : KORVEX_TR_NOOP("PdnRead", "a tag is not written as [Name \"value\"]"));
+            SkipPast('\n', {});
             return;
         }
         i_ = j + 1;

@@ -11,44 +11,46 @@ bool IsSquareCode(std::uint8_t b) {
 }
 }  // namespace
 
-std::optional<Board> BoardFromBytes(const std::uint8_t* data, std::size_t size,
-                                    std::string& error) {
+std::optional<Board> BoardFromBytes(const std::uint8_t* data, std::size_t size, Phrase& error) {
     if (size != BoardFileBytes) {
-        error = "it is " + std::to_string(size) + " bytes long; a saved game has exactly 33";
+        error = KORVEX_TR_NOOP("BoardFile", "it is %1 bytes long; a saved game has exactly 33")
+                    .Arg(static_cast<long long>(size));
         return std::nullopt;
     }
     Board board;
     for (std::size_t i = 0; i < NumSquares; ++i) {
         if (!IsSquareCode(data[i])) {
-            error = "square " + std::to_string(i) + " holds the unknown code " +
-                    std::to_string(data[i]);
+            error = KORVEX_TR_NOOP("BoardFile", "square %1 holds the unknown code %2")
+                        .Arg(static_cast<long long>(i))
+                        .Arg(data[i]);
             return std::nullopt;
         }
         board[i] = data[i];
     }
     if (data[32] != OffBoard) {
-        error = "its last byte is " + std::to_string(data[32]) + ", not 32 (0x20)";
+        error = KORVEX_TR_NOOP("BoardFile", "its last byte is %1, not 32 (0x20)").Arg(data[32]);
         return std::nullopt;
     }
     board[32] = OffBoard;
     return board;
 }
 
-std::optional<Board> ReadBoardFile(const std::string& fileName, std::string& error) {
+std::optional<Board> ReadBoardFile(const std::string& fileName, Phrase& error) {
     std::error_code ec;
     const auto status = std::filesystem::status(fileName, ec);
     if (!std::filesystem::is_regular_file(status)) {
         if (!std::filesystem::exists(status))
-            error = fileName + ": no such file";
+            error = KORVEX_TR_NOOP("BoardFile", "%1: no such file").Arg(fileName);
         else if (std::filesystem::is_directory(status))
-            error = fileName + " is a folder, not a saved game";
+            error = KORVEX_TR_NOOP("BoardFile", "%1 is a folder, not a saved game").Arg(fileName);
         else
-            error = fileName + " is not a regular file, so not a saved game";
+            error = KORVEX_TR_NOOP("BoardFile", "%1 is not a regular file, so not a saved game")
+                        .Arg(fileName);
         return std::nullopt;
     }
     std::ifstream in(fileName, std::ios::binary);
     if (!in) {
-        error = fileName + ": cannot be opened";
+        error = KORVEX_TR_NOOP("BoardFile", "%1: cannot be opened").Arg(fileName);
         return std::nullopt;
     }
     // Read one byte more than a saved game holds, so an over-long file is told apart.
@@ -56,14 +58,32 @@ std::optional<Board> ReadBoardFile(const std::string& fileName, std::string& err
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     const auto got = static_cast<std::size_t>(in.gcount());
     if (in.bad()) {
-        error = fileName + ": cannot be read";
+        error = KORVEX_TR_NOOP("BoardFile", "%1: cannot be read").Arg(fileName);
         return std::nullopt;
     }
-    std::string why;
+    Phrase why;
     auto board = BoardFromBytes(bytes.data(), got, why);
     if (!board) {
-        if (got > BoardFileBytes) why = "it is longer than 33 bytes; a saved game has exactly 33";
-        error = fileName + " is not a Korvex saved game: " + why;
+        if (got > BoardFileBytes)
+            why = KORVEX_TR_NOOP("BoardFile",
+                                 "it is longer than 33 bytes; a saved game has exactly 33");
+        error =
+            KORVEX_TR_NOOP("BoardFile", "%1 is not a Korvex saved game: %2").Arg(fileName).Arg(why);
     }
+    return board;
+}
+
+std::optional<Board> BoardFromBytes(const std::uint8_t* data, std::size_t size,
+                                    std::string& error) {
+    Phrase why;
+    auto board = BoardFromBytes(data, size, why);
+    if (!board) error = why.English();
+    return board;
+}
+
+std::optional<Board> ReadBoardFile(const std::string& fileName, std::string& error) {
+    Phrase why;
+    auto board = ReadBoardFile(fileName, why);
+    if (!board) error = why.English();
     return board;
 }

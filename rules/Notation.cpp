@@ -81,7 +81,7 @@ std::optional<MovePath> ParseMoveText(const std::string& text) {
 namespace {
 
 // One item of a piece list: "a1", "Kd4", "21", or a range of numbers "21-32" (as in PDN's FEN).
-bool AddPieces(Position& pos, bool user, const std::string& item, std::string& error) {
+bool AddPieces(Position& pos, bool user, const std::string& item, Phrase& error) {
     std::string text = Trim(item);
     const bool king = !text.empty() && (text[0] == 'K' || text[0] == 'k');
     if (king) text = text.substr(1);
@@ -93,12 +93,13 @@ bool AddPieces(Position& pos, bool user, const std::string& item, std::string& e
         if (first && last && *first > *last) first.reset();
     }
     if (!first || !last) {
-        error = Trim(item).insert(0, 1, '\'') + "' is not a dark square (a1..h8 or 1..32)";
+        error = KORVEX_TR_NOOP("Notation", "'%1' is not a dark square (a1..h8 or 1..32)")
+                    .Arg(Trim(item));
         return false;
     }
     for (int s = *first; s <= *last; ++s) {
         if (pos.board[s] != Empty) {
-            error = "square " + SquareName(s) + " is given twice";
+            error = KORVEX_TR_NOOP("Notation", "square %1 is given twice").Arg(SquareName(s));
             return false;
         }
         pos.board[s] = user ? (king ? UserKing : UserMan) : (king ? OpponentKing : OpponentMan);
@@ -108,12 +109,14 @@ bool AddPieces(Position& pos, bool user, const std::string& item, std::string& e
 
 }  // namespace
 
-std::optional<Position> ParsePosition(const std::string& raw, std::string& error) {
+std::optional<Position> ParsePosition(const std::string& raw, Phrase& error) {
     std::string text = Trim(raw);
     if (!text.empty() && text.back() == '.') text.pop_back();  // some programs end a FEN so
     const auto sections = Split(text, ':');
     if (sections.empty() || (sections[0] != "W" && sections[0] != "B")) {
-        error = "a position starts with W or B (the side to move), as in W:Wa1,c3,Kd4:Bb8,h8";
+        error = KORVEX_TR_NOOP(
+            "Notation",
+            "a position starts with W or B (the side to move), as in W:Wa1,c3,Kd4:Bb8,h8");
         return std::nullopt;
     }
     Position pos{EmptyBoard(), sections[0] == "W" ? Side::User : Side::Opponent};
@@ -121,7 +124,8 @@ std::optional<Position> ParsePosition(const std::string& raw, std::string& error
         const std::string section = Trim(sections[i]);
         if (section.empty()) continue;
         if (section[0] != 'W' && section[0] != 'B') {
-            error = "piece list '" + section + "' must start with W or B";
+            error =
+                KORVEX_TR_NOOP("Notation", "piece list '%1' must start with W or B").Arg(section);
             return std::nullopt;
         }
         const std::string list = section.substr(1);
@@ -129,6 +133,13 @@ std::optional<Position> ParsePosition(const std::string& raw, std::string& error
         for (const auto& item : Split(list, ','))
             if (!AddPieces(pos, section[0] == 'W', item, error)) return std::nullopt;
     }
+    return pos;
+}
+
+std::optional<Position> ParsePosition(const std::string& text, std::string& error) {
+    Phrase why;
+    auto pos = ParsePosition(text, why);
+    if (!pos) error = why.English();
     return pos;
 }
 

@@ -8,6 +8,7 @@
 #include "Board.h"
 #include "Generate.h"
 #include "MovePath.h"
+#include "Phrase.h"
 
 struct Position {
     Board board;
@@ -27,5 +28,6 @@ std::optional<MovePath> ParseMoveText(const std::string& text);
 // "W:Wa1,c3,Kd4:Bb8,h8": the side to move, then the user's (W) and the opponent's (B) pieces.
 // Also reads the FEN of PDN files: ranges of numbers ("W21-32") and a closing period.
 // On failure returns nothing and says why in error.
+std::optional<Position> ParsePosition(const std::string& text, Phrase& error);
 std::optional<Position> ParsePosition(const std::string& text, std::string& error);
 std::string PositionText(const Position& position);

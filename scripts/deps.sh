@@ -9,10 +9,17 @@ set -euo pipefail
 run=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev
+  # lrelease builds the translations into the program; lupdate for scripts/update-translations.sh
+  qt6-l10n-tools
+  # the CMake package of the linguist tools (qt_add_lrelease)
+  qt6-tools-dev
+  # Qt's own texts (standard buttons, file dialogs) in the player's language
+  qt6-translations-l10n
 )
 tests=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  # scripts/sanitize.sh and the fuzz presets; python3 writes the fuzz scripts' seed corpora
+  # scripts/sanitize.sh and the fuzz presets; python3 writes the fuzz scripts' seed corpora and
+  # reads the translation files for scripts/check-translations.sh
   clang-14 libclang-rt-14-dev python3
   # checks of the desktop files and manual pages, and the Debian package (scripts/package.sh)
   desktop-file-utils appstream shared-mime-info groff-base dpkg-dev file
@@ -21,7 +28,8 @@ tests=(
   # scripts/check-format.sh
   clang-format
 )
-window=(xvfb xauth xdotool openbox x11-apps x11-utils python3)
+# locales: a Russian locale for the Russian window and its screenshot
+window=(xvfb xauth xdotool openbox x11-apps x11-utils python3 locales)
 case "${1:-all}" in
   run) packages=("${run[@]}") ;;
   window) packages=("${run[@]}" "${window[@]}") ;;

@@ -5,6 +5,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PostedEvents.h"
 #include "platform/SoundPlayer.h"
+#include "platform/Translation.h"
 #include "view/ComputerOpponent.h"
 #include "view/KorvexView.h"
 #include "view/NetWiring.h"
@@ -72,8 +73,8 @@ bool CKorvexView::event(QEvent* e) {
     return QWidget::event(e);
 }
 
-void CKorvexView::SetTitle(const std::string& title) {
-    window()->setWindowTitle(QString::fromStdString(title));
+void CKorvexView::SetTitle(const Phrase& title) {
+    window()->setWindowTitle(Translated(title));
 }
 
 void CKorvexView::PlayEffect(int resource) {
@@ -84,7 +85,7 @@ void CKorvexView::GameChanged() {
     // A move being shown belongs to the position it was asked for.
     if (m_animating && m_game.Turn() != m_animTurn) AbortAnimation();
     ClearHint();
-    SetTitle(m_game.Title());
+    SetTitle(m_game.TitlePhrase());
     RepaintBoard();
     ResetCursor();
     emit StatusChanged();
@@ -96,9 +97,7 @@ void CKorvexView::GameEnded(const GameResult& result) {
         return;  // an agreed tie has had its own messages
     const bool userWon = result.outcome == Outcome::UserWon;
     PlayEffect(drawnByRule ? 166 : userWon ? 157 : 158);
-    const QString text = drawnByRule ? QStringLiteral("Draw!")
-                         : userWon   ? QStringLiteral("You Won!")
-                                     : QStringLiteral("You Lost!");
+    const QString text = drawnByRule ? tr("Draw!") : userWon ? tr("You Won!") : tr("You Lost!");
     if (m_game.RemoteOpponent()) {
         // The other program's records go on arriving: no nested wait here. Both programs reach
         // the same result at the same move; the next game begins once the box is answered.

@@ -149,7 +149,7 @@ class CKorvexView : public QWidget, private IGameListener {
     void GameEnded(const GameResult& result) override;
 
     const Board& Position() const { return m_game.Position(); }
-    void SetTitle(const std::string& title);
+    void SetTitle(const Phrase& title);
     // Hint
     bool HintAllowed() const;
     void ShowHint(const std::string& path);

@@ -24,15 +24,14 @@ bool CapturesListed(const Board& position, const std::vector<MovePath>& moves) {
 QString CKorvexView::LiftRefusal(int s) {
     if (!m_game.UserToMove() || s < 0 || s >= NumSquares) return {};
     if (Position()[s] != UserMan && Position()[s] != UserKing) return {};
-    if (CapturesListed(Position(), UserMoves())) return QStringLiteral("A capture is compulsory.");
-    return QStringLiteral("This piece has no move.");
+    if (CapturesListed(Position(), UserMoves())) return tr("A capture is compulsory.");
+    return tr("This piece has no move.");
 }
 
 QString CKorvexView::DropRefusal(int s) const {
     if (m_path.size() == 1 && s == static_cast<std::uint8_t>(m_path[0])) return {};
-    if (m_path.size() > 1) return QStringLiteral("This piece must go on capturing.");
-    if (CapturesListed(Position(), m_liftMoves)) return QStringLiteral("A capture is compulsory.");
-    if (m_liftedCode == UserKing)
-        return QStringLiteral("A king moves along a diagonal over free squares.");
-    return QStringLiteral("A man moves one square diagonally forward.");
+    if (m_path.size() > 1) return tr("This piece must go on capturing.");
+    if (CapturesListed(Position(), m_liftMoves)) return tr("A capture is compulsory.");
+    if (m_liftedCode == UserKing) return tr("A king moves along a diagonal over free squares.");
+    return tr("A man moves one square diagonally forward.");
 }

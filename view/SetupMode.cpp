@@ -10,10 +10,10 @@ void CKorvexView::ArrangePieces() {
     }
     switch (m_game.LeaveSetup()) {
         case SetupStart::UserManOnTopRow:
-            ShowErrorBox(QStringLiteral("Error!\nOnly your KING can stand on the top row."));
+            ShowErrorBox(tr("Error!\nOnly your KING can stand on the top row."));
             break;
         case SetupStart::OpponentManOnBottomRow:
-            ShowErrorBox(QStringLiteral("Error!\nOnly computer KING can stand on the bottom row."));
+            ShowErrorBox(tr("Error!\nOnly computer KING can stand on the bottom row."));
             break;
         case SetupStart::Started:
             break;

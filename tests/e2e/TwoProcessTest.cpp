@@ -35,6 +35,7 @@ class Korvex {
             dir + "/run", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("LC_ALL", "C.UTF-8");  // the scripts wait for the English texts
         env.insert("HOME", dir);
         env.insert("XDG_CONFIG_HOME", dir + "/config");
         env.insert("XDG_RUNTIME_DIR", dir + "/run");

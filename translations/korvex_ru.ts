@@ -1,0 +1,706 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en">
+<context>
+    <name>BoardFile</name>
+    <message>
+        <source>it is %1 bytes long; a saved game has exactly 33</source>
+        <translation>его размер в байтах — %1, а в сохранённой партии их ровно 33</translation>
+    </message>
+    <message>
+        <source>square %1 holds the unknown code %2</source>
+        <translation>на поле %1 стоит неизвестный код %2</translation>
+    </message>
+    <message>
+        <source>its last byte is %1, not 32 (0x20)</source>
+        <translation>его последний байт равен %1, а не 32 (0x20)</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: такого файла нет</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a saved game</source>
+        <translation>%1 — это папка, а не сохранённая партия</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so not a saved game</source>
+        <translation>%1 — не обычный файл, поэтому не сохранённая партия</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened</source>
+        <translation>%1: файл не удаётся открыть</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read</source>
+        <translation>%1: файл не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>it is longer than 33 bytes; a saved game has exactly 33</source>
+        <translation>он длиннее 33 байт, а в сохранённой партии ровно 33</translation>
+    </message>
+    <message>
+        <source>%1 is not a Korvex saved game: %2</source>
+        <translation>%1 — не сохранённая партия Korvex: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Korvex</source>
+        <translation>О программе Korvex</translation>
+    </message>
+    <message>
+        <source>Korvex Version %1</source>
+        <translation>Korvex, версия %1</translation>
+    </message>
+</context>
+<context>
+    <name>CConnectDlg</name>
+    <message>
+        <source>Connect to game server</source>
+        <translation>Подключение к игровому серверу</translation>
+    </message>
+    <message>
+        <source>Specify the game to which to connect</source>
+        <translation>Укажите игру, к которой нужно подключиться</translation>
+    </message>
+    <message>
+        <source>Computer name:</source>
+        <translation>Имя компьютера:</translation>
+    </message>
+    <message>
+        <source>Port number:</source>
+        <translation>Номер порта:</translation>
+    </message>
+    <message>
+        <source>Korvex</source>
+        <translation>Шашки</translation>
+    </message>
+    <message>
+        <source>Reverse Korvex</source>
+        <translation>Обратные шашки (поддавки)</translation>
+    </message>
+    <message>
+        <source>Game Type:</source>
+        <translation>Вид игры:</translation>
+    </message>
+</context>
+<context>
+    <name>CCreateGameDlg</name>
+    <message>
+        <source>Create Network Game</source>
+        <translation>Создание сетевой игры</translation>
+    </message>
+    <message>
+        <source>Choose the port number to listen for incoming game requests</source>
+        <translation>Выберите номер порта, на котором ждать приглашений в игру</translation>
+    </message>
+</context>
+<context>
+    <name>CGame</name>
+    <message>
+        <source>Korvex:    your turn</source>
+        <translation>Korvex:    ваш ход</translation>
+    </message>
+    <message>
+        <source>Korvex:    setup</source>
+        <translation>Korvex:    расстановка</translation>
+    </message>
+    <message>
+        <source>Korvex:    you won</source>
+        <translation>Korvex:    вы выиграли</translation>
+    </message>
+    <message>
+        <source>Korvex:    you lost</source>
+        <translation>Korvex:    вы проиграли</translation>
+    </message>
+    <message>
+        <source>Korvex:    drawn game</source>
+        <translation>Korvex:    ничья</translation>
+    </message>
+    <message>
+        <source>Korvex:    waiting for opponent's move</source>
+        <translation>Korvex:    ждём хода соперника</translation>
+    </message>
+    <message>
+        <source>Korvex:    thinking...</source>
+        <translation>Korvex:    компьютер думает...</translation>
+    </message>
+</context>
+<context>
+    <name>CGameStatusBar</name>
+    <message>
+        <source>Arranging the pieces</source>
+        <translation>Расстановка шашек</translation>
+    </message>
+    <message>
+        <source>You won</source>
+        <translation>Вы выиграли</translation>
+    </message>
+    <message>
+        <source>You lost</source>
+        <translation>Вы проиграли</translation>
+    </message>
+    <message>
+        <source>Drawn game</source>
+        <translation>Ничья</translation>
+    </message>
+    <message>
+        <source>Your move (red)</source>
+        <translation>Ваш ход (красные)</translation>
+    </message>
+    <message>
+        <source>Your move (green)</source>
+        <translation>Ваш ход (зелёные)</translation>
+    </message>
+    <message>
+        <source>Your opponent's move</source>
+        <translation>Ход соперника</translation>
+    </message>
+    <message>
+        <source>The computer is thinking</source>
+        <translation>Компьютер думает</translation>
+    </message>
+    <message>
+        <source>Network game</source>
+        <translation>Сетевая игра</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Уровень %1</translation>
+    </message>
+    <message>
+        <source>Ordinary game</source>
+        <translation>Обычная игра</translation>
+    </message>
+    <message>
+        <source>Reverse game</source>
+        <translation>Поддавки</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>&amp;Open as Text File</source>
+        <translation>&amp;Открыть как текстовый файл</translation>
+    </message>
+    <message>
+        <source>Korvex Help</source>
+        <translation>Справка Korvex</translation>
+    </message>
+    <message>
+        <source>No program could be started to show %1.
+The help text is in this window.</source>
+        <translation>Не удалось запустить программу, чтобы показать %1.
+Текст справки — в этом окне.</translation>
+    </message>
+</context>
+<context>
+    <name>CKorvexApp</name>
+    <message>
+        <source>Korvex, a draughts game.</source>
+        <translation>Korvex — игра в шашки.</translation>
+    </message>
+    <message>
+        <source>The saved game (.kvx) to open.</source>
+        <translation>Сохранённая партия (.kvx), которую нужно открыть.</translation>
+    </message>
+    <message>
+        <source>Korvex opens one saved game at a time.</source>
+        <translation>Korvex открывает только одну сохранённую партию за раз.</translation>
+    </message>
+    <message>
+        <source>Korvex cannot open %1 now. Open it once the computer has moved, the pieces are arranged and no network game is on.</source>
+        <translation>Korvex не может открыть %1 сейчас. Откройте файл, когда компьютер сделает ход, расстановка будет закончена и сетевой игры не будет.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Без имени</translation>
+    </message>
+</context>
+<context>
+    <name>CKorvexDoc</name>
+    <message>
+        <source>No game of %1 was opened.</source>
+        <translation>Ни одна партия из %1 не открыта.</translation>
+    </message>
+    <message>
+        <source>Korvex cannot open %1: %2</source>
+        <translation>Korvex не может открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>Korvex cannot open %1: a move is not legal here</source>
+        <translation>Korvex не может открыть %1: один из ходов здесь невозможен</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: %2</source>
+        <translation>Не удалось сохранить партию в %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CKorvexView</name>
+    <message>
+        <source>Draw!</source>
+        <translation>Ничья!</translation>
+    </message>
+    <message>
+        <source>You Won!</source>
+        <translation>Вы выиграли!</translation>
+    </message>
+    <message>
+        <source>You Lost!</source>
+        <translation>Вы проиграли!</translation>
+    </message>
+    <message>
+        <source>A capture is compulsory.</source>
+        <translation>Бить обязательно.</translation>
+    </message>
+    <message>
+        <source>This piece has no move.</source>
+        <translation>Этой шашке некуда ходить.</translation>
+    </message>
+    <message>
+        <source>This piece must go on capturing.</source>
+        <translation>Эта шашка должна продолжить взятие.</translation>
+    </message>
+    <message>
+        <source>A king moves along a diagonal over free squares.</source>
+        <translation>Дамка ходит по диагонали через свободные поля.</translation>
+    </message>
+    <message>
+        <source>A man moves one square diagonally forward.</source>
+        <translation>Простая шашка ходит на одно поле по диагонали вперёд.</translation>
+    </message>
+    <message>
+        <source>Error!
+Only your KING can stand on the top row.</source>
+        <translation>Ошибка!
+На верхнем ряду может стоять только ваша ДАМКА.</translation>
+    </message>
+    <message>
+        <source>Error!
+Only computer KING can stand on the bottom row.</source>
+        <translation>Ошибка!
+На нижнем ряду может стоять только ДАМКА компьютера.</translation>
+    </message>
+</context>
+<context>
+    <name>CTimeLimitDlg</name>
+    <message>
+        <source>Enable time limit</source>
+        <translation>Ограничить время</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Time Limit</source>
+        <translation>Ограничение времени</translation>
+    </message>
+    <message>
+        <source>Computer max thinking time is </source>
+        <translation>Компьютер думает не дольше </translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>секунд</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Введите целое число от %1 до %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Korvex Files (.kvx)</source>
+        <translation>Файлы Korvex (.kvx)</translation>
+    </message>
+    <message>
+        <source>PDN Games (.pdn)</source>
+        <translation>Партии PDN (.pdn)</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>The file holds several games:</source>
+        <translation>В файле несколько партий:</translation>
+    </message>
+</context>
+<context>
+    <name>HelpText</name>
+    <message>
+        <source>Welcome to the world of Korvex!</source>
+        <translation>Добро пожаловать в мир Korvex!</translation>
+    </message>
+    <message>
+        <source>  I. DISCLAIMER</source>
+        <translation>  I. ОТКАЗ ОТ ОТВЕТСТВЕННОСТИ</translation>
+    </message>
+    <message>
+        <source> II. GAME RULES</source>
+        <translation> II. ПРАВИЛА ИГРЫ</translation>
+    </message>
+    <message>
+        <source>III. USER INTERFACE</source>
+        <translation>III. ИНТЕРФЕЙС</translation>
+    </message>
+    <message>
+        <source> IV. NETWORK GAME</source>
+        <translation> IV. ИГРА ПО СЕТИ</translation>
+    </message>
+    <message>
+        <source>I. DISCLAIMER</source>
+        <translation>I. ОТКАЗ ОТ ОТВЕТСТВЕННОСТИ</translation>
+    </message>
+    <message>
+        <source>Korvex is a game, offered as it is, with no promise of any kind; enjoy it at your own risk.</source>
+        <translation>Korvex — игра, которая предлагается как есть, без каких-либо гарантий; играйте на свой страх и риск.</translation>
+    </message>
+    <message>
+        <source>II. GAME RULES</source>
+        <translation>II. ПРАВИЛА ИГРЫ</translation>
+    </message>
+    <message>
+        <source>Did you actually expect to find the long rule list here? Find them somewhere online. One place is https://en.wikipedia.org/wiki/Russian_draughts</source>
+        <translation>Вы и правда ждали найти здесь длинный список правил? Поищите их в сети, например здесь: https://ru.wikipedia.org/wiki/Русские_шашки</translation>
+    </message>
+    <message>
+        <source>The top bar will tell you whose turn it is. On your turn, moving the mouse pointer over the piece which you are allowed to move, will change the pointer to an image of a hand. Drag and drop your piece to move it. If you are taking several of opponent's pieces at one time, you must drop the piece at every intermediate step that you take. The color of those squares will change, to indicate your progress.</source>
+        <translation>Заголовок окна подскажет, чей сейчас ход. Когда ход ваш, указатель мыши над шашкой, которой можно пойти, превращается в руку. Чтобы сделать ход, перетащите шашку. Если вы берёте сразу несколько шашек соперника, отпускайте шашку на каждом промежуточном поле. Эти поля меняют цвет, чтобы показать пройденный путь.</translation>
+    </message>
+    <message>
+        <source>The game is not aware of the concept of a tie. Start a new game if you believe you've tied. Treat yourself to pizza if you have beaten the game at the highest setting.</source>
+        <translation>Сама игра ничью не предлагает. Если считаете, что партия закончилась вничью, начните новую. А если обыграли компьютер на самом высоком уровне — побалуйте себя пиццей.</translation>
+    </message>
+    <message>
+        <source>Some explanation of the "Game" menu:</source>
+        <translation>Немного о меню «Игра»:</translation>
+    </message>
+    <message>
+        <source>New game -&gt; Starts a new game - duh!</source>
+        <translation>Новая игра -&gt; начинает новую игру, что же ещё!</translation>
+    </message>
+    <message>
+        <source>Difficulty level -&gt; The higher the level, the better the game plays. It also takes up more computer resources and needs more processing power and memory. IF you find the game stuck forever - buy yourself a new computer, or move to a lower difficulty setting. See the note on "Conserve memory" below.</source>
+        <translation>Уровень сложности -&gt; чем выше уровень, тем сильнее играет компьютер. Но и ресурсов — процессора и памяти — нужно больше. ЕСЛИ игра задумалась навсегда, купите себе новый компьютер или выберите уровень пониже. См. также пункт «Экономить память» ниже.</translation>
+    </message>
+    <message>
+        <source>Set time limit -&gt; The game is not too careful not to go over the limit you set, but it does take it into account.</source>
+        <translation>Ограничить время -&gt; игра не слишком строго держится заданного предела, но учитывает его.</translation>
+    </message>
+    <message>
+        <source>Take back -&gt; Restores the game position before YOUR last move. You can keep taking back until you've reached the very beginning of the game.</source>
+        <translation>Взять ход назад -&gt; возвращает позицию перед ВАШИМ последним ходом. Брать ходы назад можно до самого начала партии.</translation>
+    </message>
+    <message>
+        <source>Replay -&gt; use after 'Take back' to navigate forward through your current game</source>
+        <translation>Повторить ход -&gt; после «Взять ход назад» ведёт вперёд по текущей партии</translation>
+    </message>
+    <message>
+        <source>Setup Board -&gt; Choose 'Arrange pieces' to start with a blank board and set it up as you see fit. Clicking on a square, in the setup mode, will cycle through different pieces that could be placed on that square. You can also choose which color should be yours and who should go first in this setup. Choose "Start playing" to play with your new setup.</source>
+        <translation>Расстановка -&gt; выберите «Расставить шашки», чтобы начать с пустой доски и расставить шашки как угодно. В режиме расстановки каждый щелчок по полю по очереди ставит на него разные фигуры. Можно также выбрать свой цвет и того, кто ходит первым. Выберите «Начать игру», чтобы играть с новой расстановкой.</translation>
+    </message>
+    <message>
+        <source>Switch Sides -&gt; Computer get your setup, and you - computer's. Whose turn it is gets switched as well.</source>
+        <translation>Поменяться сторонами -&gt; компьютер получает вашу позицию, а вы — его. Очередь хода тоже меняется.</translation>
+    </message>
+    <message>
+        <source>Game type -&gt; setting it to "Reverse korvex," makes the object of the game just the opposite - to leave yourself no possible move. (In Russian it is called "poddavki".)</source>
+        <translation>Вид игры -&gt; в «Обратных шашках» цель игры противоположная: остаться без возможного хода. (По-русски эта игра называется «поддавки».)</translation>
+    </message>
+    <message>
+        <source>Conserve Memory -&gt; Uses much less memory, at a slight speed penalty. This option is enabled by default for the 2 highest game levels.</source>
+        <translation>Экономить память -&gt; расходует гораздо меньше памяти ценой небольшой потери скорости. Для двух высших уровней этот режим включён по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Play Sounds -&gt; When checked will augment the game with sound effects.</source>
+        <translation>Звуки -&gt; если включено, игра сопровождается звуковыми эффектами.</translation>
+    </message>
+    <message>
+        <source>In the "File" menu, you can save and restore games.</source>
+        <translation>В меню «Файл» можно сохранять и открывать партии.</translation>
+    </message>
+    <message>
+        <source>IV. NETWORK GAME</source>
+        <translation>IV. ИГРА ПО СЕТИ</translation>
+    </message>
+    <message>
+        <source>Yes, you can actually play with your friend across the Internet!</source>
+        <translation>Да, с другом действительно можно сыграть через Интернет!</translation>
+    </message>
+    <message>
+        <source>In the 'Network' menu, one of the players chooses 'Create Game'. You have an option of specifying the port number for your network connection. The program will be waiting for incoming game-connection requests. Meanwhile, you can keep playing against your computer.</source>
+        <translation>Один из игроков выбирает в меню «Сеть» пункт «Создать игру». Можно указать номер порта для сетевого подключения. Программа будет ждать приглашений в игру, а вы тем временем можете играть с компьютером.</translation>
+    </message>
+    <message>
+        <source>To connect to the game you created, the other party selects 'Connect to a Game' from the 'Network' menu. He or she enters the address of the server computer, the port number, as well as whether they want to play a game of korvex or reverse korvex.</source>
+        <translation>Чтобы подключиться к созданной игре, второй игрок выбирает в меню «Сеть» пункт «Подключиться к игре». Он вводит адрес компьютера-сервера, номер порта и выбирает, во что играть: в шашки или в поддавки.</translation>
+    </message>
+    <message>
+        <source>You will then be asked whether you want to start the game, and if you respond 'Yes' - the game is on! The person who starts going first is randomly selected. Every following game, the right to start first will switch between the players.</source>
+        <translation>Затем вас спросят, хотите ли вы начать игру, и если вы ответите «Да», игра началась! Кто ходит первым, решает жребий. В каждой следующей партии право первого хода переходит к другому игроку.</translation>
+    </message>
+    <message>
+        <source>At any time you can offer a tie to your opponent, by selecting 'Offer a Tie' from the 'Network' menu.</source>
+        <translation>В любой момент можно предложить сопернику ничью: пункт «Предложить ничью» в меню «Сеть».</translation>
+    </message>
+    <message>
+        <source>To disconnect from your friend, choose 'End Networking'.</source>
+        <translation>Чтобы отключиться от друга, выберите «Завершить сетевую игру».</translation>
+    </message>
+    <message>
+        <source>Cannot write the help file %1: the temporary folder does not exist.</source>
+        <translation>Не удалось записать файл справки %1: временной папки не существует.</translation>
+    </message>
+    <message>
+        <source>Cannot write the help file %1: %2</source>
+        <translation>Не удалось записать файл справки %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>NetDialogs</name>
+    <message>
+        <source>Please enter an integer between 1 and 65535.</source>
+        <translation>Введите целое число от 1 до 65535.</translation>
+    </message>
+</context>
+<context>
+    <name>NetText</name>
+    <message>
+        <source>Socket initialization failed!</source>
+        <translation>Не удалось инициализировать сокет!</translation>
+    </message>
+    <message>
+        <source>Socket creation error</source>
+        <translation>Ошибка создания сокета</translation>
+    </message>
+    <message>
+        <source>Port %1 is already in use.</source>
+        <translation>Порт %1 уже занят.</translation>
+    </message>
+    <message>
+        <source>Could not accept client connection</source>
+        <translation>Не удалось принять подключение клиента</translation>
+    </message>
+    <message>
+        <source>Could not connect to the game server</source>
+        <translation>Не удалось подключиться к игровому серверу</translation>
+    </message>
+    <message>
+        <source>Could not authenticate the other party</source>
+        <translation>Не удалось проверить подлинность другой стороны</translation>
+    </message>
+    <message>
+        <source>The server refused your connection</source>
+        <translation>Сервер отклонил ваше подключение</translation>
+    </message>
+    <message>
+        <source>The other party has disconnected</source>
+        <translation>Другая сторона отключилась</translation>
+    </message>
+    <message>
+        <source>Your opponent offers you a tie!
+Do you accept?</source>
+        <translation>Соперник предлагает вам ничью!
+Вы согласны?</translation>
+    </message>
+    <message>
+        <source>Your opponent accepted the tie!</source>
+        <translation>Соперник согласился на ничью!</translation>
+    </message>
+    <message>
+        <source>Your opponent declined the tie!</source>
+        <translation>Соперник отказался от ничьей!</translation>
+    </message>
+    <message>
+        <source>Do you want to start a game of korvex with a player from %1?</source>
+        <translation>Начать партию в шашки с игроком с компьютера %1?</translation>
+    </message>
+    <message>
+        <source>Do you want to start a game of reverse korvex with a player from %1?</source>
+        <translation>Начать партию в поддавки с игроком с компьютера %1?</translation>
+    </message>
+    <message>
+        <source>The other party sent data that Korvex cannot read.
+Networking has ended.</source>
+        <translation>Другая сторона прислала данные, которые Korvex не может прочитать.
+Сетевая игра завершена.</translation>
+    </message>
+    <message>
+        <source>The other party sent a message that has no place in the game.
+Networking has ended.</source>
+        <translation>Другая сторона прислала сообщение, которому нет места в игре.
+Сетевая игра завершена.</translation>
+    </message>
+    <message>
+        <source>The other party sent a move that is not legal in this position.
+Networking has ended.</source>
+        <translation>Другая сторона прислала ход, невозможный в этой позиции.
+Сетевая игра завершена.</translation>
+    </message>
+    <message>
+        <source>The other party sent more data than a game needs.
+Networking has ended.</source>
+        <translation>Другая сторона прислала больше данных, чем нужно для игры.
+Сетевая игра завершена.</translation>
+    </message>
+    <message>
+        <source>The other party sent more data than a greeting needs.</source>
+        <translation>Другая сторона прислала больше данных, чем нужно для приветствия.</translation>
+    </message>
+    <message>
+        <source>The other party moved when it was not its turn.
+Networking has ended.</source>
+        <translation>Другая сторона сделала ход не в свою очередь.
+Сетевая игра завершена.</translation>
+    </message>
+    <message>
+        <source>Please enter the name or address of a computer.</source>
+        <translation>Введите имя или адрес компьютера.</translation>
+    </message>
+    <message>
+        <source>Connecting to the game server...</source>
+        <translation>Подключение к игровому серверу...</translation>
+    </message>
+    <message>
+        <source>Waiting for the server to accept the game...</source>
+        <translation>Ждём, пока сервер примет игру...</translation>
+    </message>
+</context>
+<context>
+    <name>Notation</name>
+    <message>
+        <source>'%1' is not a dark square (a1..h8 or 1..32)</source>
+        <translation>«%1» — не тёмное поле (a1..h8 или 1..32)</translation>
+    </message>
+    <message>
+        <source>square %1 is given twice</source>
+        <translation>поле %1 указано дважды</translation>
+    </message>
+    <message>
+        <source>a position starts with W or B (the side to move), as in W:Wa1,c3,Kd4:Bb8,h8</source>
+        <translation>позиция начинается с W или B (чей ход), например W:Wa1,c3,Kd4:Bb8,h8</translation>
+    </message>
+    <message>
+        <source>piece list '%1' must start with W or B</source>
+        <translation>список шашек «%1» должен начинаться с W или B</translation>
+    </message>
+</context>
+<context>
+    <name>PdnRead</name>
+    <message>
+        <source>is not a legal move</source>
+        <translation>— невозможный ход</translation>
+    </message>
+    <message>
+        <source>could be %1 or %2</source>
+        <translation>— неоднозначный ход: это может быть и %1, и %2</translation>
+    </message>
+    <message>
+        <source>game %1 is another kind of draughts (GameType "%2")</source>
+        <translation>партия %1 — другой вид шашек (GameType «%2»)</translation>
+    </message>
+    <message>
+        <source>game %1 has a FEN tag Korvex cannot read: %2</source>
+        <translation>в партии %1 тег FEN, который Korvex не может прочитать: %2</translation>
+    </message>
+    <message>
+        <source>move %1 (White)</source>
+        <translation>ход %1 (белые)</translation>
+    </message>
+    <message>
+        <source>move %1 (Black)</source>
+        <translation>ход %1 (чёрные)</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 16 MiB; Korvex opens game files up to 16 MiB</source>
+        <translation>%1 больше 16 МиБ, а Korvex открывает файлы партий размером до 16 МиБ</translation>
+    </message>
+    <message>
+        <source>game %1: %2</source>
+        <translation>партия %1: %2</translation>
+    </message>
+    <message>
+        <source>game %1, %2: "%3" is not a move</source>
+        <translation>партия %1, %2: «%3» — это не ход</translation>
+    </message>
+    <message>
+        <source>game %1, %2: "%3" %4</source>
+        <translation>партия %1, %2: «%3» %4</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 — не обычный файл</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: такого файла нет</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read</source>
+        <translation>%1: файл не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>%1 holds no game</source>
+        <translation>в %1 нет ни одной партии</translation>
+    </message>
+    <message>
+        <source>the file ends before the game's result (is it cut short?)</source>
+        <translation>файл кончается раньше результата партии (он не обрезан?)</translation>
+    </message>
+    <message>
+        <source>the file ends inside a comment { }</source>
+        <translation>файл кончается внутри комментария { }</translation>
+    </message>
+    <message>
+        <source>a ')' closes no variation</source>
+        <translation>«)» не закрывает никакой вариант</translation>
+    </message>
+    <message>
+        <source>a stray '%1'</source>
+        <translation>лишний символ «%1»</translation>
+    </message>
+    <message>
+        <source>the file ends inside a variation ( )</source>
+        <translation>файл кончается внутри варианта ( )</translation>
+    </message>
+    <message>
+        <source>the file ends inside a tag [ ]</source>
+        <translation>файл кончается внутри тега [ ]</translation>
+    </message>
+    <message>
+        <source>a tag is not written as [Name "value"]</source>
+        <translation>тег записан не в виде [Имя "значение"]</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Usage: korvex [FILE.kvx]
+       korvex --help | --version
+Plays draughts; opens the saved game FILE.
+</source>
+        <translation>Использование: korvex [ФАЙЛ.kvx]
+               korvex --help | --version
+Игра в шашки; открывает сохранённую партию ФАЙЛ.
+</translation>
+    </message>
+</context>
+</TS>
