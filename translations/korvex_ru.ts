@@ -120,7 +120,7 @@
         <translation>Korvex:    ничья</translation>
     </message>
     <message>
-        <source>Korvex:    waiting for opponent's move</source>
+        <source>Korvex:    waiting for opponent&apos;s move</source>
         <translation>Korvex:    ждём хода соперника</translation>
     </message>
     <message>
@@ -155,7 +155,7 @@
         <translation>Ваш ход (зелёные)</translation>
     </message>
     <message>
-        <source>Your opponent's move</source>
+        <source>Your opponent&apos;s move</source>
         <translation>Ход соперника</translation>
     </message>
     <message>
@@ -382,15 +382,15 @@ Only computer KING can stand on the bottom row.</source>
         <translation>Вы и правда ждали найти здесь длинный список правил? Поищите их в сети, например здесь: https://ru.wikipedia.org/wiki/Русские_шашки</translation>
     </message>
     <message>
-        <source>The top bar will tell you whose turn it is. On your turn, moving the mouse pointer over the piece which you are allowed to move, will change the pointer to an image of a hand. Drag and drop your piece to move it. If you are taking several of opponent's pieces at one time, you must drop the piece at every intermediate step that you take. The color of those squares will change, to indicate your progress.</source>
+        <source>The top bar will tell you whose turn it is. On your turn, moving the mouse pointer over the piece which you are allowed to move, will change the pointer to an image of a hand. Drag and drop your piece to move it. If you are taking several of opponent&apos;s pieces at one time, you must drop the piece at every intermediate step that you take. The color of those squares will change, to indicate your progress.</source>
         <translation>Заголовок окна подскажет, чей сейчас ход. Когда ход ваш, указатель мыши над шашкой, которой можно пойти, превращается в руку. Чтобы сделать ход, перетащите шашку. Если вы берёте сразу несколько шашек соперника, отпускайте шашку на каждом промежуточном поле. Эти поля меняют цвет, чтобы показать пройденный путь.</translation>
     </message>
     <message>
-        <source>The game is not aware of the concept of a tie. Start a new game if you believe you've tied. Treat yourself to pizza if you have beaten the game at the highest setting.</source>
+        <source>The game is not aware of the concept of a tie. Start a new game if you believe you&apos;ve tied. Treat yourself to pizza if you have beaten the game at the highest setting.</source>
         <translation>Сама игра ничью не предлагает. Если считаете, что партия закончилась вничью, начните новую. А если обыграли компьютер на самом высоком уровне — побалуйте себя пиццей.</translation>
     </message>
     <message>
-        <source>Some explanation of the "Game" menu:</source>
+        <source>Some explanation of the &quot;Game&quot; menu:</source>
         <translation>Немного о меню «Игра»:</translation>
     </message>
     <message>
@@ -398,31 +398,27 @@ Only computer KING can stand on the bottom row.</source>
         <translation>Новая игра -&gt; начинает новую игру, что же ещё!</translation>
     </message>
     <message>
-        <source>Difficulty level -&gt; The higher the level, the better the game plays. It also takes up more computer resources and needs more processing power and memory. IF you find the game stuck forever - buy yourself a new computer, or move to a lower difficulty setting. See the note on "Conserve memory" below.</source>
-        <translation>Уровень сложности -&gt; чем выше уровень, тем сильнее играет компьютер. Но и ресурсов — процессора и памяти — нужно больше. ЕСЛИ игра задумалась навсегда, купите себе новый компьютер или выберите уровень пониже. См. также пункт «Экономить память» ниже.</translation>
-    </message>
-    <message>
         <source>Set time limit -&gt; The game is not too careful not to go over the limit you set, but it does take it into account.</source>
         <translation>Ограничить время -&gt; игра не слишком строго держится заданного предела, но учитывает его.</translation>
     </message>
     <message>
-        <source>Take back -&gt; Restores the game position before YOUR last move. You can keep taking back until you've reached the very beginning of the game.</source>
+        <source>Take back -&gt; Restores the game position before YOUR last move. You can keep taking back until you&apos;ve reached the very beginning of the game.</source>
         <translation>Взять ход назад -&gt; возвращает позицию перед ВАШИМ последним ходом. Брать ходы назад можно до самого начала партии.</translation>
     </message>
     <message>
-        <source>Replay -&gt; use after 'Take back' to navigate forward through your current game</source>
+        <source>Replay -&gt; use after &apos;Take back&apos; to navigate forward through your current game</source>
         <translation>Повторить ход -&gt; после «Взять ход назад» ведёт вперёд по текущей партии</translation>
     </message>
     <message>
-        <source>Setup Board -&gt; Choose 'Arrange pieces' to start with a blank board and set it up as you see fit. Clicking on a square, in the setup mode, will cycle through different pieces that could be placed on that square. You can also choose which color should be yours and who should go first in this setup. Choose "Start playing" to play with your new setup.</source>
+        <source>Setup Board -&gt; Choose &apos;Arrange pieces&apos; to start with a blank board and set it up as you see fit. Clicking on a square, in the setup mode, will cycle through different pieces that could be placed on that square. You can also choose which color should be yours and who should go first in this setup. Choose &quot;Start playing&quot; to play with your new setup.</source>
         <translation>Расстановка -&gt; выберите «Расставить шашки», чтобы начать с пустой доски и расставить шашки как угодно. В режиме расстановки каждый щелчок по полю по очереди ставит на него разные фигуры. Можно также выбрать свой цвет и того, кто ходит первым. Выберите «Начать игру», чтобы играть с новой расстановкой.</translation>
     </message>
     <message>
-        <source>Switch Sides -&gt; Computer get your setup, and you - computer's. Whose turn it is gets switched as well.</source>
+        <source>Switch Sides -&gt; Computer get your setup, and you - computer&apos;s. Whose turn it is gets switched as well.</source>
         <translation>Поменяться сторонами -&gt; компьютер получает вашу позицию, а вы — его. Очередь хода тоже меняется.</translation>
     </message>
     <message>
-        <source>Game type -&gt; setting it to "Reverse korvex," makes the object of the game just the opposite - to leave yourself no possible move. (In Russian it is called "poddavki".)</source>
+        <source>Game type -&gt; setting it to &quot;Reverse korvex,&quot; makes the object of the game just the opposite - to leave yourself no possible move. (In Russian it is called &quot;poddavki&quot;.)</source>
         <translation>Вид игры -&gt; в «Обратных шашках» цель игры противоположная: остаться без возможного хода. (По-русски эта игра называется «поддавки».)</translation>
     </message>
     <message>
@@ -434,7 +430,7 @@ Only computer KING can stand on the bottom row.</source>
         <translation>Звуки -&gt; если включено, игра сопровождается звуковыми эффектами.</translation>
     </message>
     <message>
-        <source>In the "File" menu, you can save and restore games.</source>
+        <source>In the &quot;File&quot; menu, you can save and restore games.</source>
         <translation>В меню «Файл» можно сохранять и открывать партии.</translation>
     </message>
     <message>
@@ -446,23 +442,23 @@ Only computer KING can stand on the bottom row.</source>
         <translation>Да, с другом действительно можно сыграть через Интернет!</translation>
     </message>
     <message>
-        <source>In the 'Network' menu, one of the players chooses 'Create Game'. You have an option of specifying the port number for your network connection. The program will be waiting for incoming game-connection requests. Meanwhile, you can keep playing against your computer.</source>
+        <source>In the &apos;Network&apos; menu, one of the players chooses &apos;Create Game&apos;. You have an option of specifying the port number for your network connection. The program will be waiting for incoming game-connection requests. Meanwhile, you can keep playing against your computer.</source>
         <translation>Один из игроков выбирает в меню «Сеть» пункт «Создать игру». Можно указать номер порта для сетевого подключения. Программа будет ждать приглашений в игру, а вы тем временем можете играть с компьютером.</translation>
     </message>
     <message>
-        <source>To connect to the game you created, the other party selects 'Connect to a Game' from the 'Network' menu. He or she enters the address of the server computer, the port number, as well as whether they want to play a game of korvex or reverse korvex.</source>
+        <source>To connect to the game you created, the other party selects &apos;Connect to a Game&apos; from the &apos;Network&apos; menu. He or she enters the address of the server computer, the port number, as well as whether they want to play a game of korvex or reverse korvex.</source>
         <translation>Чтобы подключиться к созданной игре, второй игрок выбирает в меню «Сеть» пункт «Подключиться к игре». Он вводит адрес компьютера-сервера, номер порта и выбирает, во что играть: в шашки или в поддавки.</translation>
     </message>
     <message>
-        <source>You will then be asked whether you want to start the game, and if you respond 'Yes' - the game is on! The person who starts going first is randomly selected. Every following game, the right to start first will switch between the players.</source>
+        <source>You will then be asked whether you want to start the game, and if you respond &apos;Yes&apos; - the game is on! The person who starts going first is randomly selected. Every following game, the right to start first will switch between the players.</source>
         <translation>Затем вас спросят, хотите ли вы начать игру, и если вы ответите «Да», игра началась! Кто ходит первым, решает жребий. В каждой следующей партии право первого хода переходит к другому игроку.</translation>
     </message>
     <message>
-        <source>At any time you can offer a tie to your opponent, by selecting 'Offer a Tie' from the 'Network' menu.</source>
+        <source>At any time you can offer a tie to your opponent, by selecting &apos;Offer a Tie&apos; from the &apos;Network&apos; menu.</source>
         <translation>В любой момент можно предложить сопернику ничью: пункт «Предложить ничью» в меню «Сеть».</translation>
     </message>
     <message>
-        <source>To disconnect from your friend, choose 'End Networking'.</source>
+        <source>To disconnect from your friend, choose &apos;End Networking&apos;.</source>
         <translation>Чтобы отключиться от друга, выберите «Завершить сетевую игру».</translation>
     </message>
     <message>
@@ -472,6 +468,14 @@ Only computer KING can stand on the bottom row.</source>
     <message>
         <source>Cannot write the help file %1: %2</source>
         <translation>Не удалось записать файл справки %1: %2</translation>
+    </message>
+    <message>
+        <source>Difficulty level -&gt; The higher the level, the better the game plays. It also takes up more computer resources and needs more processing power and memory. IF you find the game stuck forever - buy yourself a new computer, or move to a lower difficulty setting. See the note on &quot;Conserve memory&quot; below. Level 8, Master, is a stronger player of its own that thinks for 2 seconds a move, or for the time limit if you set one; Conserve Memory does not change it.</source>
+        <translation>Уровень сложности -&gt; чем выше уровень, тем сильнее играет компьютер. Но и ресурсов — процессора и памяти — нужно больше. ЕСЛИ игра задумалась навсегда, купите себе новый компьютер или выберите уровень пониже. См. также пункт «Экономить память» ниже. Уровень 8, «Мастер», — отдельный, более сильный игрок: он думает 2 секунды над ходом или столько, сколько позволяет заданное ограничение времени; «Экономить память» на него не влияет.</translation>
+    </message>
+    <message>
+        <source>Hint -&gt; (key H) On your turn, the Master thinks for a second and marks on the board the move it would play for you. The mark goes when you pick up a piece.</source>
+        <translation>Подсказка -&gt; (клавиша H) когда ход ваш, «Мастер» думает секунду и отмечает на доске ход, который сделал бы за вас. Отметка исчезает, как только вы возьмёте шашку.</translation>
     </message>
 </context>
 <context>
@@ -587,7 +591,7 @@ Networking has ended.</source>
 <context>
     <name>Notation</name>
     <message>
-        <source>'%1' is not a dark square (a1..h8 or 1..32)</source>
+        <source>&apos;%1&apos; is not a dark square (a1..h8 or 1..32)</source>
         <translation>«%1» — не тёмное поле (a1..h8 или 1..32)</translation>
     </message>
     <message>
@@ -599,7 +603,7 @@ Networking has ended.</source>
         <translation>позиция начинается с W или B (чей ход), например W:Wa1,c3,Kd4:Bb8,h8</translation>
     </message>
     <message>
-        <source>piece list '%1' must start with W or B</source>
+        <source>piece list &apos;%1&apos; must start with W or B</source>
         <translation>список шашек «%1» должен начинаться с W или B</translation>
     </message>
 </context>
@@ -614,7 +618,7 @@ Networking has ended.</source>
         <translation>— неоднозначный ход: это может быть и %1, и %2</translation>
     </message>
     <message>
-        <source>game %1 is another kind of draughts (GameType "%2")</source>
+        <source>game %1 is another kind of draughts (GameType &quot;%2&quot;)</source>
         <translation>партия %1 — другой вид шашек (GameType «%2»)</translation>
     </message>
     <message>
@@ -638,11 +642,11 @@ Networking has ended.</source>
         <translation>партия %1: %2</translation>
     </message>
     <message>
-        <source>game %1, %2: "%3" is not a move</source>
+        <source>game %1, %2: &quot;%3&quot; is not a move</source>
         <translation>партия %1, %2: «%3» — это не ход</translation>
     </message>
     <message>
-        <source>game %1, %2: "%3" %4</source>
+        <source>game %1, %2: &quot;%3&quot; %4</source>
         <translation>партия %1, %2: «%3» %4</translation>
     </message>
     <message>
@@ -662,7 +666,7 @@ Networking has ended.</source>
         <translation>в %1 нет ни одной партии</translation>
     </message>
     <message>
-        <source>the file ends before the game's result (is it cut short?)</source>
+        <source>the file ends before the game&apos;s result (is it cut short?)</source>
         <translation>файл кончается раньше результата партии (он не обрезан?)</translation>
     </message>
     <message>
@@ -670,11 +674,11 @@ Networking has ended.</source>
         <translation>файл кончается внутри комментария { }</translation>
     </message>
     <message>
-        <source>a ')' closes no variation</source>
+        <source>a &apos;)&apos; closes no variation</source>
         <translation>«)» не закрывает никакой вариант</translation>
     </message>
     <message>
-        <source>a stray '%1'</source>
+        <source>a stray &apos;%1&apos;</source>
         <translation>лишний символ «%1»</translation>
     </message>
     <message>
@@ -686,8 +690,8 @@ Networking has ended.</source>
         <translation>файл кончается внутри тега [ ]</translation>
     </message>
     <message>
-        <source>a tag is not written as [Name "value"]</source>
-        <translation>тег записан не в виде [Имя "значение"]</translation>
+        <source>a tag is not written as [Name &quot;value&quot;]</source>
+        <translation>тег записан не в виде [Имя &quot;значение&quot;]</translation>
     </message>
 </context>
 <context>
