@@ -33,7 +33,7 @@ CMainFrame::CMainFrame(CKorvexView* view, CommandHandler appCommands)
     connect(m_view, &CKorvexView::MoveRefused, m_status, &CGameStatusBar::ShowRefusal);
 
     for (const MenuNode& top : MenuBarLayout()) {
-        QMenu* menu = menuBar()->addMenu(top.text);
+        QMenu* menu = menuBar()->addMenu(CMenuTable::tr(top.text));
         AddItems(menu, top.children);
     }
     for (const Accelerator& acc : ExtraAccelerators()) {
@@ -59,7 +59,7 @@ void CMainFrame::AddItems(QMenu* menu, const std::vector<MenuNode>& items) {
         if (!node.text) {
             menu->addSeparator();
         } else if (node.id == 0) {
-            AddItems(menu->addMenu(node.text), node.children);
+            AddItems(menu->addMenu(CMenuTable::tr(node.text)), node.children);
         } else {
             menu->addAction(MakeAction(node));
             if (node.id == ID_APP_EXIT) {
@@ -85,7 +85,7 @@ int ExclusiveGroupOf(int id) {
 }  // namespace
 
 QAction* CMainFrame::MakeAction(const MenuNode& node) {
-    auto* action = new QAction(node.text, this);
+    auto* action = new QAction(CMenuTable::tr(node.text), this);
     action->setCheckable(node.checkable);
     if (const int group = ExclusiveGroupOf(node.id); group != 0 && node.checkable) {
         QActionGroup*& actions = m_groups[group];
@@ -96,7 +96,7 @@ QAction* CMainFrame::MakeAction(const MenuNode& node) {
     const int id = node.id;
     connect(action, &QAction::triggered, this, [this, id] { OnTriggered(id); });
     m_actions[id] = action;
-    m_defaultTexts[id] = node.text;
+    m_defaultTexts[id] = CMenuTable::tr(node.text);
     return action;
 }
 
@@ -113,7 +113,7 @@ void CMainFrame::UpdateCommandStates() {
         if (action->isCheckable()) action->setChecked(state.checked);
         const auto text = m_defaultTexts.find(id);
         if (text != m_defaultTexts.end())
-            action->setText(state.text && *state.text ? QString(state.text) : text->second);
+            action->setText(state.text && *state.text ? CMenuTable::tr(state.text) : text->second);
     }
 }
 

@@ -17,7 +17,9 @@ MenuNode Separator() {
     return MenuNode{};
 }
 
-std::vector<MenuNode> BuildLayout() {
+}  // namespace
+
+std::vector<MenuNode> CMenuTable::BuildLayout() {
     return {
         Sub("&File",
             {
@@ -75,10 +77,8 @@ std::vector<MenuNode> BuildLayout() {
     };
 }
 
-}  // namespace
-
 const std::vector<MenuNode>& MenuBarLayout() {
-    static const std::vector<MenuNode> layout = BuildLayout();
+    static const std::vector<MenuNode> layout = CMenuTable::BuildLayout();
     return layout;
 }
 

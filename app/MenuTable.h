@@ -1,6 +1,7 @@
 // The menu bar as data: every item, its command number and shortcut.
 #pragma once
 
+#include <QCoreApplication>
 #include <vector>
 
 struct MenuNode {
@@ -11,8 +12,18 @@ struct MenuNode {
     std::vector<MenuNode> children;
 };
 
-// The top-level menus in order, each with its items.
+// The top-level menus in order, each with its items. Their texts are English; the frame shows
+// them translated in this context.
 const std::vector<MenuNode>& MenuBarLayout();
+
+// The context of the menus' translations. lupdate is told (scripts/update-translations.sh) that
+// the table's Item, Check and Sub mark their first argument, so the table reads as plain text.
+class CMenuTable {
+    Q_DECLARE_TR_FUNCTIONS(CMenuTable)
+
+  public:
+    static std::vector<MenuNode> BuildLayout();
+};
 
 struct Accelerator {
     int id;

@@ -9,10 +9,11 @@ cd "$(dirname "$0")/.."
 lupdate=${LUPDATE:-$(command -v lupdate6 || echo /usr/lib/qt6/bin/lupdate)}
 files=("$@")
 [ ${#files[@]} -eq 0 ] && files=(translations/korvex_*.ts)
-# The plain layers mark their texts with KORVEX_TR_NOOP(context, text) (rules/Phrase.h).
+# The plain layers mark their texts with KORVEX_TR_NOOP(context, text) (rules/Phrase.h); the
+# menu table's Item, Check and Sub take their text first (app/MenuTable.h).
 # No line numbers in the files: they would change with every edit of a source.
 "$lupdate" -silent -locations none -extensions cpp,h \
-  -tr-function-alias QT_TRANSLATE_NOOP+=KORVEX_TR_NOOP \
+  -tr-function-alias QT_TRANSLATE_NOOP+=KORVEX_TR_NOOP,QT_TR_NOOP+=Item,QT_TR_NOOP+=Check,QT_TR_NOOP+=Sub \
   -source-language en -I . \
   app view net platform game record rules \
   -ts "${files[@]}"

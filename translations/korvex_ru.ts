@@ -286,6 +286,185 @@ Only computer KING can stand on the bottom row.</source>
     </message>
 </context>
 <context>
+    <name>CMenuTable</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Открыть...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Сохранить &amp;как...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Игра</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Новая игра</translation>
+    </message>
+    <message>
+        <source>Move &amp;Now</source>
+        <translation>Ход &amp;сейчас</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Подсказка</translation>
+    </message>
+    <message>
+        <source>&amp;Difficulty Level</source>
+        <translation>&amp;Уровень сложности</translation>
+    </message>
+    <message>
+        <source>1 Novice</source>
+        <translation>1 Новичок</translation>
+    </message>
+    <message>
+        <source>2 Beginner</source>
+        <translation>2 Начинающий</translation>
+    </message>
+    <message>
+        <source>3 Easy</source>
+        <translation>3 Лёгкий</translation>
+    </message>
+    <message>
+        <source>4 Medium</source>
+        <translation>4 Средний</translation>
+    </message>
+    <message>
+        <source>5 Hard</source>
+        <translation>5 Трудный</translation>
+    </message>
+    <message>
+        <source>6 Challenge</source>
+        <translation>6 Испытание</translation>
+    </message>
+    <message>
+        <source>7 Champion</source>
+        <translation>7 Чемпион</translation>
+    </message>
+    <message>
+        <source>8 Master</source>
+        <translation>8 Мастер</translation>
+    </message>
+    <message>
+        <source>Set &amp;Time Limit...</source>
+        <translation>Ограничить в&amp;ремя...</translation>
+    </message>
+    <message>
+        <source>Take &amp;Back</source>
+        <translation>Взять ход наза&amp;д</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>Повт&amp;орить ход</translation>
+    </message>
+    <message>
+        <source>&amp;Setup Board</source>
+        <translation>Р&amp;асстановка</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange Pieces</source>
+        <translation>&amp;Расставить шашки</translation>
+    </message>
+    <message>
+        <source>Human &amp;Color</source>
+        <translation>&amp;Цвет игрока</translation>
+    </message>
+    <message>
+        <source>&amp;Red</source>
+        <translation>&amp;Красные</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>&amp;Зелёные</translation>
+    </message>
+    <message>
+        <source>&amp;First To Go</source>
+        <translation>&amp;Первый ход</translation>
+    </message>
+    <message>
+        <source>&amp;Human</source>
+        <translation>&amp;Человек</translation>
+    </message>
+    <message>
+        <source>&amp;Computer</source>
+        <translation>&amp;Компьютер</translation>
+    </message>
+    <message>
+        <source>S&amp;witch Sides</source>
+        <translation>Поменяться с&amp;торонами</translation>
+    </message>
+    <message>
+        <source>&amp;Game Type</source>
+        <translation>Вид и&amp;гры</translation>
+    </message>
+    <message>
+        <source>&amp;Korvex</source>
+        <translation>&amp;Шашки</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse Korvex</source>
+        <translation>&amp;Поддавки (обратные шашки)</translation>
+    </message>
+    <message>
+        <source>Conserve Memory</source>
+        <translation>Экономить память</translation>
+    </message>
+    <message>
+        <source>&amp;Play Sounds</source>
+        <translation>&amp;Звуки</translation>
+    </message>
+    <message>
+        <source>&amp;Network</source>
+        <translation>&amp;Сеть</translation>
+    </message>
+    <message>
+        <source>&amp;Create Game</source>
+        <translation>&amp;Создать игру</translation>
+    </message>
+    <message>
+        <source>C&amp;onnect to a Game</source>
+        <translation>&amp;Подключиться к игре</translation>
+    </message>
+    <message>
+        <source>Offer a &amp;Tie</source>
+        <translation>Предложить &amp;ничью</translation>
+    </message>
+    <message>
+        <source>&amp;End Networking</source>
+        <translation>&amp;Завершить сетевую игру</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;Get Help</source>
+        <translation>&amp;Открыть справку</translation>
+    </message>
+    <message>
+        <source>&amp;About Korvex...</source>
+        <translation>&amp;О программе Korvex...</translation>
+    </message>
+    <message>
+        <source>&amp;Start Playing</source>
+        <translation>&amp;Начать игру</translation>
+    </message>
+</context>
+<context>
     <name>CTimeLimitDlg</name>
     <message>
         <source>Enable time limit</source>

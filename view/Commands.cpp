@@ -59,7 +59,10 @@ CommandState CKorvexView::QueryCommand(int id) const {
         case ID_TIME_LIMIT:
             return Enabled(local);
         case ID_ARRANGE_PIECES:
-            return Enabled(still && local, false, setup ? "&Start Playing" : "&Arrange Pieces");
+            // Shown by the frame in the menus' language.
+            return Enabled(still && local, false,
+                           setup ? QT_TRANSLATE_NOOP("CMenuTable", "&Start Playing")
+                                 : QT_TRANSLATE_NOOP("CMenuTable", "&Arrange Pieces"));
         // Colours and who begins are chosen for a game started from an arranged position; the
         // check shows the colour the user plays now.
         case ID_HUMAN_RED:

@@ -1,6 +1,7 @@
 // The window in the language the locale asks for: Russian under a Russian locale, exactly the
 // English texts under LANG=C.
 #include <QDialogButtonBox>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "AppFixture.h"
@@ -8,11 +9,14 @@
 #include "app/GameStatusBar.h"
 #include "platform/Translation.h"
 #include "rules/MoveListing.h"
+#include "view/CommandIds.h"
 
 namespace {
 
 struct Expected {
     const char* lang;
+    QStringList menus;    // on the menu bar
+    const char* arrange;  // an item whose text follows the game's state
     const char* title;
     const char* turn;
     const char* level;
@@ -24,13 +28,29 @@ struct Expected {
 };
 
 const Expected kLanguages[] = {
-    {"C", "Korvex:    your turn", "Your move (red)", "Level ",
-     "is not a Korvex saved game: it is 32 bytes long; a saved game has exactly 33", "You Won!",
-     "About Korvex", "Yes", "Cancel"},
-    {"ru_RU.UTF-8", "Korvex:    ваш ход", "Ваш ход (красные)", "Уровень ",
+    {"C",
+     {"&File", "&Game", "&Network", "&Help"},
+     "&Start Playing",
+     "Korvex:    your turn",
+     "Your move (red)",
+     "Level ",
+     "is not a Korvex saved game: it is 32 bytes long; a saved game has exactly 33",
+     "You Won!",
+     "About Korvex",
+     "Yes",
+     "Cancel"},
+    {"ru_RU.UTF-8",
+     {"&Файл", "&Игра", "&Сеть", "&Справка"},
+     "&Начать игру",
+     "Korvex:    ваш ход",
+     "Ваш ход (красные)",
+     "Уровень ",
      "— не сохранённая партия Korvex: его размер в байтах — 32, а в сохранённой партии их ровно "
      "33",
-     "Вы выиграли!", "О программе Korvex", "Да", "Отмена"},
+     "Вы выиграли!",
+     "О программе Korvex",
+     "Да",
+     "Отмена"},
 };
 
 class LanguageTest : public AppTest, public ::testing::WithParamInterface<Expected> {
@@ -61,6 +81,9 @@ TEST_P(LanguageTest, TheWindowTheBoxesAndQtsOwnButtonsSpeakTheLocalesLanguage) {
     const Expected& e = GetParam();
     CMainFrame& frame = *m_app->GetMainFrame();
     EXPECT_EQ(frame.windowTitle(), e.title);
+    QStringList menus;
+    for (const QAction* menu : frame.menuBar()->actions()) menus << menu->text();
+    for (const QString& menu : e.menus) EXPECT_TRUE(menus.contains(menu)) << qPrintable(menu);
     EXPECT_EQ(frame.StatusBar()->TurnText(), e.turn);
     EXPECT_TRUE(frame.StatusBar()->LevelText().startsWith(e.level))
         << qPrintable(frame.StatusBar()->LevelText());
@@ -78,6 +101,11 @@ TEST_P(LanguageTest, TheWindowTheBoxesAndQtsOwnButtonsSpeakTheLocalesLanguage) {
     ASSERT_TRUE(game().PlayUserMove(PathToString(LegalMoves(board(), Side::User).front())));
     ASSERT_EQ(m_boxes.Calls().size(), 1u);
     EXPECT_EQ(m_boxes.Calls()[0].text, e.won);
+
+    // A text the view gives for the state, shown in the same language as the table's.
+    frame.ExecuteCommand(ID_ARRANGE_PIECES);
+    frame.UpdateCommandStates();
+    EXPECT_EQ(frame.ActionFor(ID_ARRANGE_PIECES)->text(), e.arrange);
 
     CAboutDlg about;
     EXPECT_EQ(about.windowTitle(), e.aboutTitle);
