@@ -15,14 +15,3 @@ bool OpenWithDesktop(const QString& path) {
 void SetDesktopOpener(DesktopOpener opener) {
     g_opener = std::move(opener);
 }
-
-RecordingDesktopOpener::RecordingDesktopOpener() {
-    SetDesktopOpener([this](const QString& path) {
-        m_opened << path;
-        return true;
-    });
-}
-
-RecordingDesktopOpener::~RecordingDesktopOpener() {
-    SetDesktopOpener(nullptr);
-}

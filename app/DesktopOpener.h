@@ -12,16 +12,3 @@ bool OpenWithDesktop(const QString& path);
 // While installed, files are handed to the opener instead; nullptr goes back to the desktop.
 using DesktopOpener = std::function<bool(const QString& path)>;
 void SetDesktopOpener(DesktopOpener opener);
-
-// Test double: records the files it was asked to open.
-class RecordingDesktopOpener {
-  public:
-    RecordingDesktopOpener();
-    ~RecordingDesktopOpener();
-    RecordingDesktopOpener(const RecordingDesktopOpener&) = delete;
-    RecordingDesktopOpener& operator=(const RecordingDesktopOpener&) = delete;
-    const QStringList& Opened() const { return m_opened; }
-
-  private:
-    QStringList m_opened;
-};

@@ -3,7 +3,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <deque>
 
 class QWidget;
 
@@ -34,29 +33,3 @@ void SetFileDialogs(FileDialogs* dialogs);
 
 // A name the user typed without an extension gets ".kvx".
 QString WithKvxExtension(const QString& name);
-
-// Test double: answers from a script (empty = cancel) and records what was asked.
-class ScriptedFileDialogs : public FileDialogs {
-  public:
-    ScriptedFileDialogs() { SetFileDialogs(this); }
-    ~ScriptedFileDialogs() override { SetFileDialogs(nullptr); }
-    ScriptedFileDialogs(const ScriptedFileDialogs&) = delete;
-    ScriptedFileDialogs& operator=(const ScriptedFileDialogs&) = delete;
-
-    void Answer(const QString& path) { m_answers.push_back(path); }
-    // The next game picked (-1: cancel); with none scripted, the first game.
-    void AnswerGame(int index) { m_games.push_back(index); }
-    int PickGame(QWidget*, const QStringList& games) override;
-    QString GetOpenFileName(QWidget*) override;
-    QString GetSaveFileName(QWidget*, const QString& suggestedPath) override;
-
-    // "open", "save:<suggested path>" or "pick:<number of games>" for each dialog shown.
-    const QStringList& Shown() const { return m_shown; }
-
-  private:
-    QString Next();
-
-    std::deque<QString> m_answers;
-    std::deque<int> m_games;
-    QStringList m_shown;
-};

@@ -42,5 +42,5 @@ inline std::uint16_t QuietCode(const MovePath& m) {
 }
 inline bool Promotes(const MasterNode& n, const MovePath& m) {
     if (n.board[m.first()] & KingBit) return false;
-    return n.side == Side::User ? m.last() < 4 : m.last() >= 28;
+    return IsPromotionSquare(n.side, m.last());
 }

@@ -57,7 +57,7 @@ inline constexpr auto QuietTargets = [] {
     using T = SideTraits<S>;
     std::array<std::uint8_t, 128> targets{};
     for (int b = 0; b < 128; ++b)
-        targets[b] = NeighborTable[(b & 0x20) ? T::Forward1 : T::Forward2][b & 0x1f];
+        targets[b] = NeighborTable[(b & PoolStep1) ? T::Forward1 : T::Forward2][b & PoolSquareMask];
     return targets;
 }();
 
@@ -160,7 +160,7 @@ int SearchChildren(SearchState& st, const Board& board, const Masks& masks, Boar
     };
     for (const std::uint8_t* p = moves; *p;) {
         const std::uint8_t b = *p;
-        if (b < 0x20) {
+        if (b < PoolStep1) {
             // A capture is made on the node board in place and the masks follow from the path;
             // afterwards the touched squares are copied back from the parent's board.
             const Capture c = MakeCapture<S, write>(board, masks, node, p + 1, b, next);
@@ -170,9 +170,9 @@ int SearchChildren(SearchState& st, const Board& board, const Masks& masks, Boar
             p += b + 1;
             continue;
         }
-        const int s = b & 0x1f;
-        if (b & 0x60) {
-            const int t = QuietTargets<S>[b & 0x7f];
+        const int s = b & PoolSquareMask;
+        if (b & PoolSteps) {
+            const int t = QuietTargets<S>[b & (PoolSteps | PoolSquareMask)];
             if constexpr (write) {
                 node[s] = Empty;
                 node[t] = T::IsPromotion(t) ? T::King : T::Man;

@@ -31,11 +31,6 @@ std::map<int, OpenBox>& OpenBoxes() {
     return boxes;
 }
 
-int FirstButton(MessageButtons buttons) {
-    return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? IDYES
-                                                                                      : IDOK;
-}
-
 QMessageBox::Icon ToQtIcon(MessageIcon icon) {
     switch (icon) {
         case MessageIcon::Information:
@@ -80,6 +75,11 @@ int FromQtButton(int button) {
 }
 
 }  // namespace
+
+int FirstAnswer(MessageButtons buttons) {
+    return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? IDYES
+                                                                                      : IDOK;
+}
 
 int ShowMessageBox(QWidget* parent, const QString& text, const QString& caption,
                    MessageButtons buttons, MessageIcon icon) {
@@ -151,88 +151,4 @@ void SetAsyncMessageResponder(AsyncMessageResponder responder) {
 
 void SetMessageResponder(MessageResponder responder) {
     Responder() = std::move(responder);
-}
-
-ScriptedMessageBoxes::ScriptedMessageBoxes() {
-    SetMessageResponder([this](const MessageBoxCall& call) { return Respond(call); });
-}
-
-ScriptedMessageBoxes::~ScriptedMessageBoxes() {
-    SetMessageResponder(nullptr);
-}
-
-std::vector<QString> ScriptedMessageBoxes::Texts() const {
-    std::vector<QString> texts;
-    for (const auto& call : m_calls) texts.push_back(call.text);
-    return texts;
-}
-
-int ScriptedMessageBoxes::Respond(const MessageBoxCall& call) {
-    m_calls.push_back(call);
-    if (m_hook) m_hook(call);
-    if (m_answers.empty()) return FirstButton(call.buttons);
-    const int answer = m_answers.front();
-    m_answers.pop_front();
-    return answer;
-}
-
-DeferredMessageBoxes::DeferredMessageBoxes() {
-    SetMessageResponder([this](const MessageBoxCall& call) {
-        m_calls.push_back(call);
-        return FirstButton(call.buttons);
-    });
-    SetAsyncMessageResponder([this](int id, const MessageBoxCall& call) {
-        m_calls.push_back(call);
-        m_open.emplace(id, call);
-    });
-}
-
-DeferredMessageBoxes::~DeferredMessageBoxes() {
-    SetMessageResponder(nullptr);
-    SetAsyncMessageResponder(nullptr);
-    for (const auto& [id, call] : m_open) CloseMessageBox(id);
-}
-
-bool DeferredMessageBoxes::Answer(const QString& text, int answer) {
-    for (auto it = m_open.begin(); it != m_open.end(); ++it) {
-        if (!it->second.text.startsWith(text) || !MessageBoxOpen(it->first)) continue;
-        const int id = it->first;
-        m_open.erase(it);
-        AnswerMessageBox(id, answer);
-        return true;
-    }
-    return false;
-}
-
-void DeferredMessageBoxes::AnswerAll() {
-    const std::map<int, MessageBoxCall> open = std::move(m_open);
-    m_open.clear();
-    for (const auto& [id, call] : open) AnswerMessageBox(id, FirstButton(call.buttons));
-}
-
-bool DeferredMessageBoxes::IsOpen(const QString& text) const {
-    for (const auto& [id, call] : m_open) {
-        // A box its owner took away is no longer open.
-        if (call.text.startsWith(text) && MessageBoxOpen(id)) return true;
-    }
-    return false;
-}
-
-std::vector<QString> DeferredMessageBoxes::OpenTexts() const {
-    std::vector<QString> texts;
-    for (const auto& [id, call] : m_open)
-        if (MessageBoxOpen(id)) texts.push_back(call.text);
-    return texts;
-}
-
-int DeferredMessageBoxes::Count(const QString& text) const {
-    int n = 0;
-    for (const auto& call : m_calls) n += call.text == text;
-    return n;
-}
-
-std::vector<QString> DeferredMessageBoxes::Texts() const {
-    std::vector<QString> texts;
-    for (const auto& call : m_calls) texts.push_back(call.text);
-    return texts;
 }

@@ -15,6 +15,8 @@ enum class MessageIcon { None, Information, Warning, Question, Error };
 
 // The answers, numbered the way the rest of the program expects them.
 enum MessageAnswer : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+// The answer of a box's first button (Yes for a question, else OK).
+int FirstAnswer(MessageButtons buttons);
 
 struct MessageBoxCall {
     QString text;
@@ -35,30 +37,6 @@ int ShowErrorBox(const QString& text);
 using MessageResponder = std::function<int(const MessageBoxCall&)>;
 void SetMessageResponder(MessageResponder responder);
 
-// Test double: records every box and answers from a script (then with the first button).
-class ScriptedMessageBoxes {
-  public:
-    ScriptedMessageBoxes();
-    ~ScriptedMessageBoxes();
-    ScriptedMessageBoxes(const ScriptedMessageBoxes&) = delete;
-    ScriptedMessageBoxes& operator=(const ScriptedMessageBoxes&) = delete;
-
-    void Answer(int answer) { m_answers.push_back(answer); }
-    // Runs inside the box's call, e.g. to check the state the program is in while it waits.
-    void OnShow(std::function<void(const MessageBoxCall&)> hook) { m_hook = std::move(hook); }
-
-    const std::vector<MessageBoxCall>& Calls() const { return m_calls; }
-    std::vector<QString> Texts() const;
-    void Clear() { m_calls.clear(); }
-
-  private:
-    int Respond(const MessageBoxCall& call);
-
-    std::vector<MessageBoxCall> m_calls;
-    std::deque<int> m_answers;
-    std::function<void(const MessageBoxCall&)> m_hook;
-};
-
 // ---- boxes that do not wait ----
 // A box opened from a handler that must not run a nested event loop (a socket's): window-modal
 // over parent, it returns at once and done gets the answer later, from the event loop -- never
@@ -78,28 +56,3 @@ bool MessageBoxOpen(int box);
 using AsyncMessageResponder = std::function<void(int box, const MessageBoxCall& call)>;
 void SetAsyncMessageResponder(AsyncMessageResponder responder);
 void AnswerMessageBox(int box, int answer);
-
-// Test double: records every box, modal or not; modal ones are answered with the first button,
-// the others stay open until answered, as late as a test likes.
-class DeferredMessageBoxes {
-  public:
-    DeferredMessageBoxes();
-    ~DeferredMessageBoxes();
-    DeferredMessageBoxes(const DeferredMessageBoxes&) = delete;
-    DeferredMessageBoxes& operator=(const DeferredMessageBoxes&) = delete;
-
-    // Answers the oldest open box whose text starts with text; false when there is none.
-    bool Answer(const QString& text, int answer);
-    // Answers every open box with its first button (boxes opened meanwhile stay open).
-    void AnswerAll();
-    bool IsOpen(const QString& text) const;
-    std::vector<QString> OpenTexts() const;
-    int Count(const QString& text) const;
-
-    const std::vector<MessageBoxCall>& Calls() const { return m_calls; }
-    std::vector<QString> Texts() const;
-
-  private:
-    std::vector<MessageBoxCall> m_calls;
-    std::map<int, MessageBoxCall> m_open;
-};

@@ -36,15 +36,6 @@ bool QtSoundPlayer::IsPlaying() const {
     return m_current && m_current->isPlaying();
 }
 
-void RecordingSoundPlayer::Play(int n) {
-    m_played.push_back(n);
-    m_playing = m_hold;
-}
-
-void RecordingSoundPlayer::PlayIfIdle(int n) {
-    if (!m_playing) Play(n);
-}
-
 namespace {
 SoundPlayer* g_installed = nullptr;
 QtSoundPlayer* g_real = nullptr;

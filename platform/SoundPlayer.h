@@ -3,7 +3,6 @@
 
 #include <map>
 #include <memory>
-#include <vector>
 
 class QSoundEffect;
 
@@ -33,35 +32,7 @@ class QtSoundPlayer : public SoundPlayer {
     QSoundEffect* m_current = nullptr;
 };
 
-// Test double: records the sounds that started. A started sound counts as playing until
-// Finish() unless sounds are set to end at once (the default).
-class RecordingSoundPlayer : public SoundPlayer {
-  public:
-    void Play(int n) override;
-    void PlayIfIdle(int n) override;
-    bool IsPlaying() const override { return m_playing; }
-
-    void HoldSounds(bool hold) { m_hold = hold; }
-    void Finish() { m_playing = false; }
-    const std::vector<int>& Played() const { return m_played; }
-    void Clear() { m_played.clear(); }
-
-  private:
-    std::vector<int> m_played;
-    bool m_playing = false;
-    bool m_hold = false;
-};
-
 // The player the program uses: a QtSoundPlayer made on first use unless one is installed.
 SoundPlayer& Sounds();
 // Installs a player (not owned) for the whole program; nullptr goes back to the real one.
 void SetSoundPlayer(SoundPlayer* player);
-
-// Installs a RecordingSoundPlayer for the lifetime of this object.
-class ScopedRecordingSounds : public RecordingSoundPlayer {
-  public:
-    ScopedRecordingSounds() { SetSoundPlayer(this); }
-    ~ScopedRecordingSounds() override { SetSoundPlayer(nullptr); }
-    ScopedRecordingSounds(const ScopedRecordingSounds&) = delete;
-    ScopedRecordingSounds& operator=(const ScopedRecordingSounds&) = delete;
-};

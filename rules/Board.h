@@ -67,6 +67,19 @@ constexpr std::array<std::array<std::uint8_t, 33>, 5> MakeNeighborTables() {
 // the direction numbers index the table directly.
 inline constexpr auto NeighborTable = detail::MakeNeighborTables();
 
+// The square a man's jump from a to b passes over, or NoSquare when a and b are no jump apart
+// (or either lies off the board, as in a hand-made path).
+constexpr int JumpMiddle(int a, int b) {
+    if (a < 0 || b < 0 || a > NoSquare || b > NoSquare) return NoSquare;
+    const Direction first = a > b ? UpRight : DownRight;
+    const Direction second = a > b ? UpLeft : DownLeft;
+    int n = NeighborTable[first][a];
+    if (NeighborTable[first][n] == b) return n;
+    n = NeighborTable[second][a];
+    if (NeighborTable[second][n] == b) return n;
+    return NoSquare;
+}
+
 // The same square seen from the other side of the board.
 constexpr int TurnedSquare(int s) {
     return 31 - s;

@@ -22,17 +22,6 @@ constexpr auto JumpTable = [] {
     return t;
 }();
 
-// The square a man's jump from a to b passes over, or NoSquare when a and b are no jump apart.
-inline int JumpMiddle(int a, int b) {
-    const Direction first = a > b ? UpRight : DownRight;
-    const Direction second = a > b ? UpLeft : DownLeft;
-    int n = Next(first, a);
-    if (Next(first, n) == b) return n;
-    n = Next(second, a);
-    if (Next(second, n) == b) return n;
-    return NoSquare;
-}
-
 // How many squares lie from s along d to the edge.
 constexpr auto RayLengths = [] {
     std::array<std::array<std::uint8_t, 33>, 5> t{};
@@ -312,14 +301,14 @@ void Generate(MoveList& list, Board& board) {
                 const int upLeft = KingDirection<UpLeft>(s, m.empty, m.enemy, work);
                 const int downRight = KingDirection<DownRight>(s, m.empty, m.enemy, work);
                 const int downLeft = KingDirection<DownLeft>(s, m.empty, m.enemy, work);
-                out[0] = static_cast<std::uint8_t>(s + 0x80);
+                out[0] = static_cast<std::uint8_t>(s + PoolKing);
                 out[1] = static_cast<std::uint8_t>(upRight * 16 + upLeft);
                 out[2] = static_cast<std::uint8_t>(downRight * 16 + downLeft);
                 out += (out[1] | out[2]) ? 3 : 0;
             } else {
-                *out = static_cast<std::uint8_t>(s + 0x20);
+                *out = static_cast<std::uint8_t>(s + PoolStep1);
                 out += (step1 & bit) ? 1 : 0;
-                *out = static_cast<std::uint8_t>(s + 0x40);
+                *out = static_cast<std::uint8_t>(s + PoolStep2);
                 out += (step2 & bit) ? 1 : 0;
             }
         }

@@ -1,21 +1,7 @@
 #include "MakeMove.h"
 
 #include "BoardMasks.h"
-
-namespace {
-
-// Middle square of a man's jump from a to b, or NoSquare.
-int JumpMiddle(int a, int b) {
-    const int first = a > b ? UpRight : DownRight;
-    const int second = a > b ? UpLeft : DownLeft;
-    int n = NeighborTable[first][a];
-    if (NeighborTable[first][n] == b) return n;
-    n = NeighborTable[second][a];
-    if (NeighborTable[second][n] == b) return n;
-    return NoSquare;
-}
-
-}  // namespace
+#include "Generate.h"
 
 void ApplyMove(Board& board, const MovePath& path, std::uint8_t side) {
     const bool user = side == 0;
@@ -30,7 +16,7 @@ void ApplyMove(Board& board, const MovePath& path, std::uint8_t side) {
         // A man that touches its far row anywhere in the sequence finishes as a king.
         for (int k = 1; k < path.count; ++k) {
             const int sq = path.squares[k];
-            if (user ? sq < 4 : sq >= 28) {
+            if (IsPromotionSquare(user ? Side::User : Side::Opponent, sq)) {
                 board[t] = king;
                 break;
             }

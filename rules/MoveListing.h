@@ -7,6 +7,7 @@
 #include "Board.h"
 #include "Generate.h"
 #include "MovePath.h"
+#include "MovePool.h"
 
 // Calls f(path) for every move of a stored PoolList, quiet groups expanded in the order
 // man steps, then king slides UpRight (nearest first), UpLeft, DownRight, DownLeft.
@@ -17,18 +18,18 @@ void ForEachPoolMove(const std::uint8_t* list, Side side, F&& f) {
     for (const std::uint8_t* p = list; *p;) {
         const std::uint8_t b = *p;
         MovePath path;
-        if (b < 0x20) {
+        if (b < PoolStep1) {
             path.count = b;
             for (int k = 0; k < b; ++k) path.squares[k] = p[1 + k];
             f(path);
             p += b + 1;
             continue;
         }
-        const int s = b & 0x1f;
+        const int s = b & PoolSquareMask;
         path.count = 2;
         path.squares[0] = static_cast<std::uint8_t>(s);
-        if (b & 0x60) {
-            path.squares[1] = NeighborTable[(b & 0x20) ? forward1 : forward2][s];
+        if (b & PoolSteps) {
+            path.squares[1] = NeighborTable[(b & PoolStep1) ? forward1 : forward2][s];
             f(path);
             p += 1;
             continue;

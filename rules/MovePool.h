@@ -52,11 +52,20 @@ const std::uint8_t* CopyPoolList(const MoveList& list, std::uint8_t* out);
 std::uint8_t* MovePoolMark();
 void RewindMovePool(std::uint8_t* mark);
 
+// A record's first byte. Below PoolStep1 it is a capture path's square count, the squares
+// follow. Otherwise the low bits name a square and one flag says what moves from it: a man's
+// step along the side's first or second forward direction (one byte), or a king's slides (two
+// more bytes: ray lengths UpRight<<4|UpLeft, DownRight<<4|DownLeft).
+constexpr std::uint8_t PoolSquareMask = 0x1f;
+constexpr std::uint8_t PoolStep1 = 0x20;
+constexpr std::uint8_t PoolStep2 = 0x40;
+constexpr std::uint8_t PoolSteps = PoolStep1 | PoolStep2;
+constexpr std::uint8_t PoolKing = 0x80;
+
 // Length in bytes of the record starting at p (its first byte must not be 0).
 inline std::size_t PoolRecordLength(const std::uint8_t* p) {
     const std::uint8_t b = *p;
-    if (b < 0x20) return std::size_t{b} + 1;
-    if (b & 0x20) return 1;
-    if (b & 0x40) return 1;
+    if (b < PoolStep1) return std::size_t{b} + 1;
+    if (b & PoolSteps) return 1;
     return 3;
 }

@@ -40,7 +40,7 @@ std::uint64_t Walk(PerftState& st, Board& board, Side side, int depth, int ply) 
             const std::uint8_t from = p.squares[0], to = p.squares[1];
             const std::uint8_t code = board[from];
             board[from] = Empty;
-            const bool promotes = !(code & KingBit) && (side == Side::User ? to < 4 : to >= 28);
+            const bool promotes = !(code & KingBit) && IsPromotionSquare(side, to);
             board[to] = promotes ? static_cast<std::uint8_t>(code | KingBit) : code;
             nodes += depth == 1 ? 1 : Walk(st, board, Other(side), depth - 1, ply + 1);
             board[to] = Empty;

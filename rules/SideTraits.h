@@ -15,7 +15,7 @@ struct SideTraits<Side::Opponent> {
     static constexpr std::uint8_t EnemyBit = UserBit;
     static constexpr Direction Forward1 = DownRight;
     static constexpr Direction Forward2 = DownLeft;
-    static constexpr bool IsPromotion(int s) { return s >= 28; }
+    static constexpr bool IsPromotion(int s) { return IsPromotionSquare(Side::Opponent, s); }
 };
 
 template <>
@@ -26,7 +26,7 @@ struct SideTraits<Side::User> {
     static constexpr std::uint8_t EnemyBit = OpponentBit;
     static constexpr Direction Forward1 = UpRight;
     static constexpr Direction Forward2 = UpLeft;
-    static constexpr bool IsPromotion(int s) { return s < 4; }
+    static constexpr bool IsPromotion(int s) { return IsPromotionSquare(Side::User, s); }
 };
 
 // The two diagonals that cross a capture direction, in the order they are probed.

@@ -9,7 +9,6 @@
 #include "platform/SoundPlayer.h"
 #include "view/CommandIds.h"
 #include "view/KorvexView.h"
-#include "view/NetTestScript.h"
 
 namespace {
 
@@ -25,10 +24,19 @@ int ProcessRandom() {
 
 const QString Caption = QStringLiteral("Korvex");
 
+std::function<void(CKorvexView&)>& NetWiringReadyHook() {
+    static std::function<void(CKorvexView&)> hook;
+    return hook;
+}
+
 }  // namespace
 
 void SetNetRandom(std::function<int()> source) {
     RandomOverride() = std::move(source);
+}
+
+void SetNetWiringReadyHook(std::function<void(CKorvexView&)> hook) {
+    NetWiringReadyHook() = std::move(hook);
 }
 
 CNetWiring::CNetWiring(CKorvexView& view) : m_view(view), m_play(view.Game(), *this) {
@@ -36,7 +44,7 @@ CNetWiring::CNetWiring(CKorvexView& view) : m_view(view), m_play(view.Game(), *t
     SetNetRangeMessage([](QWidget* dialog, const QString& text) {
         ShowMessageBox(dialog, text, Caption, MessageButtons::Ok, MessageIcon::Warning);
     });
-    StartNetTestScriptIfAsked(view);
+    if (NetWiringReadyHook()) NetWiringReadyHook()(view);
 }
 
 // The connection object tells the other program itself as it goes (a disconnect record).

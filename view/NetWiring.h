@@ -57,3 +57,6 @@ class CNetWiring : public INetGameHost {
 // The random numbers behind the first-move draw; tests fix them. Without one, the process's
 // clock-seeded source.
 void SetNetRandom(std::function<int()> source);
+// Called with each window's view once its network side is ready; a test build of the program
+// attaches its network driver here.
+void SetNetWiringReadyHook(std::function<void(CKorvexView&)> hook);

@@ -18,6 +18,9 @@
 #include "platform/SoundPlayer.h"
 #include "rules/Notation.h"
 #include "view/KorvexView.h"
+#include "tests/support/MessageBoxDoubles.h"
+#include "tests/support/SoundDoubles.h"
+#include "tests/support/AppDoubles.h"
 
 class AppTest : public ::testing::Test {
   protected:

@@ -14,6 +14,7 @@
 #include "app/HelpText.h"
 #include "app/HelpWindow.h"
 #include "view/CommandIds.h"
+#include "tests/support/AppDoubles.h"
 
 namespace {
 

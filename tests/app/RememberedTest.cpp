@@ -91,14 +91,17 @@ TEST_F(Remembered, RecentFilesAreOffWhileOpenIs) {
     EXPECT_TRUE(view().AwaitingReply());
 }
 
-TEST_F(Remembered, TheFirstStartUsesTheDefaults) {
-    const GameOptions o = view().CurrentOptions();
+void ExpectDefaults(const GameOptions& o) {
     EXPECT_EQ(o.level, 5);
     EXPECT_FALSE(o.timeLimitOn);
     EXPECT_EQ(o.timeLimitSeconds, 3);
     EXPECT_TRUE(o.normalGame);
     EXPECT_FALSE(o.conserveMemory);
     EXPECT_TRUE(o.playSounds);
+}
+
+TEST_F(Remembered, TheFirstStartUsesTheDefaults) {
+    ExpectDefaults(view().CurrentOptions());
 }
 
 TEST_F(Remembered, OptionsChosenInTheMenusComeBackAtTheNextStart) {
@@ -160,13 +163,7 @@ TEST_F(Remembered, ASettingsFileWithNonsenseFallsBackToTheDefaults) {
         s.setValue("Options/PlaySounds", QStringList{"a", "b"});
     }
     Restart();
-    const GameOptions o = view().CurrentOptions();
-    EXPECT_EQ(o.level, 5);
-    EXPECT_FALSE(o.timeLimitOn);
-    EXPECT_EQ(o.timeLimitSeconds, 3);
-    EXPECT_TRUE(o.normalGame);
-    EXPECT_FALSE(o.conserveMemory);
-    EXPECT_TRUE(o.playSounds);
+    ExpectDefaults(view().CurrentOptions());
 }
 
 TEST_F(Remembered, TheStatusBarSitsUnderTheBoardWhichKeepsItsSize) {

@@ -10,27 +10,7 @@
 #include <vector>
 
 #include "game/Game.h"
-
-inline Board MakeBoard(const std::string& pieces) {
-    Board b = EmptyBoard();
-    std::istringstream in(pieces);
-    std::string token;
-    while (in >> token) {
-        const int s = std::stoi(token.substr(1));
-        const char kind = token[0];
-        b[s] = kind == 'm'   ? UserMan
-               : kind == 'M' ? UserKing
-               : kind == 'o' ? OpponentMan
-                             : OpponentKing;
-    }
-    return b;
-}
-
-inline std::string PathOf(std::initializer_list<int> squares) {
-    std::string path;
-    for (int s : squares) path.push_back(static_cast<char>(s));
-    return path;
-}
+#include "tests/support/BoardFixtures.h"
 
 class RecordingPlayer : public IPlayer {
   public:

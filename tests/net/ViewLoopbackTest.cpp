@@ -22,6 +22,8 @@
 #include "platform/SoundPlayer.h"
 #include "tests/view/ViewTestSupport.h"
 #include "view/NetWiring.h"
+#include "tests/support/MessageBoxDoubles.h"
+#include "tests/support/SoundDoubles.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "platform/MessageBox.h"
+#include "tests/support/MessageBoxDoubles.h"
 
 TEST(MessageBox, ScriptedResponderRecordsAndAnswers) {
     ScriptedMessageBoxes boxes;

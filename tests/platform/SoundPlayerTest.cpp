@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/SoundPlayer.h"
+#include "tests/support/SoundDoubles.h"
 
 TEST(SoundPlayer, RecordingDoubleCutsOffOrWaitsForIdle) {
     ScopedRecordingSounds sounds;

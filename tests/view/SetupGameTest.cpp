@@ -1,6 +1,8 @@
 // Games started from an arranged position with the computer to move, against the real thinking
 // thread: it must search the position as the user left setup, colours already handed over.
 #include "ViewTestSupport.h"
+#include "tests/support/MessageBoxDoubles.h"
+#include "tests/support/SoundDoubles.h"
 
 namespace {
 

@@ -15,6 +15,9 @@
 #include "platform/SoundPlayer.h"
 #include "rules/Board.h"
 #include "view/KorvexView.h"
+#include "tests/support/MessageBoxDoubles.h"
+#include "tests/support/SoundDoubles.h"
+#include "tests/support/BoardFixtures.h"
 
 // The computer's stand-in: every think gets a new id; the test decides when and what it answers.
 class FakePlayer : public ComputerPlayer {
@@ -60,28 +63,6 @@ inline std::unique_ptr<CKorvexView> MakeViewWithFakePlayer(CGame& game, FakePlay
             player = fake.get();
             return fake;
         });
-}
-
-// "m21 M5 o17 O9": user man on square 21, user king on 5, opponent man on 17, opponent king on 9.
-inline Board MakeBoard(const std::string& pieces) {
-    Board b = EmptyBoard();
-    std::istringstream in(pieces);
-    std::string token;
-    while (in >> token) {
-        const int s = std::stoi(token.substr(1));
-        const char kind = token[0];
-        b[s] = kind == 'm'   ? UserMan
-               : kind == 'M' ? UserKing
-               : kind == 'o' ? OpponentMan
-                             : OpponentKing;
-    }
-    return b;
-}
-
-inline std::string PathOf(std::initializer_list<int> squares) {
-    std::string path;
-    for (int s : squares) path.push_back(static_cast<char>(s));
-    return path;
 }
 
 class ViewTest : public ::testing::Test {

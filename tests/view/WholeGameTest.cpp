@@ -3,6 +3,8 @@
 
 #include "ViewTestSupport.h"
 #include "rules/MoveListing.h"
+#include "tests/support/MessageBoxDoubles.h"
+#include "tests/support/SoundDoubles.h"
 
 TEST(WholeGame, PlaysToTheResultBox) {
     CKorvexView::SetAnimationSpeed(0);

@@ -1,5 +1,5 @@
-// Test-only driver of a network game in a real process; see NetTestScript.h.
-#include "view/NetTestScript.h"
+// The network test driver of korvex_scripted; see NetTestScript.h.
+#include "tests/support/NetTestScript.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -33,7 +33,7 @@ class CNetTestScript : public QObject {
         if (!logPath.isEmpty()) m_log.open(QIODevice::WriteOnly | QIODevice::Append);
         SetMessageResponder([this](const MessageBoxCall& call) {
             LogBox(call);
-            return FirstButton(call);
+            return FirstAnswer(call.buttons);
         });
         // Boxes that do not wait are answered at once, or, after "hold", when a step says so.
         SetAsyncMessageResponder([this](int box, const MessageBoxCall& call) {
@@ -42,7 +42,7 @@ class CNetTestScript : public QObject {
                 m_open.append({box, call});
                 return;
             }
-            const int answer = FirstButton(call);
+            const int answer = FirstAnswer(call.buttons);
             QTimer::singleShot(0, this, [box, answer] { AnswerMessageBox(box, answer); });
         });
         view.installEventFilter(this);
@@ -72,11 +72,6 @@ class CNetTestScript : public QObject {
     }
 
   private:
-    static int FirstButton(const MessageBoxCall& call) {
-        const bool question =
-            call.buttons == MessageButtons::YesNo || call.buttons == MessageButtons::YesNoCancel;
-        return question ? IDYES : IDOK;
-    }
     void LogBox(const MessageBoxCall& call) {
         m_boxes << call.text;
         Log("box " + QString(call.text).replace('\n', "\\n"));
@@ -88,7 +83,7 @@ class CNetTestScript : public QObject {
                 continue;
             const auto [box, call] = m_open.takeAt(i);
             Log("answer " + QString(call.text).replace('\n', "\\n"));
-            AnswerMessageBox(box, FirstButton(call));
+            AnswerMessageBox(box, FirstAnswer(call.buttons));
             return true;
         }
         return false;

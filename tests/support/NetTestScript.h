@@ -1,5 +1,5 @@
-// Test-only: lets an outside test drive a real korvex process through a network game. Inert
-// unless KORVEX_TEST_SCRIPT is set in the environment.
+// korvex_scripted, the game program built for tests only, lets an outside test drive it through
+// a network game. Inert unless KORVEX_TEST_SCRIPT is set in the environment.
 //
 //   KORVEX_TEST_SCRIPT   steps separated by ';':
 //                          create PORT         Network > Create Game on PORT
