@@ -17,10 +17,10 @@
 #include "platform/MessageBox.h"
 #include "platform/SoundPlayer.h"
 #include "rules/Notation.h"
-#include "view/KorvexView.h"
+#include "tests/support/AppDoubles.h"
 #include "tests/support/MessageBoxDoubles.h"
 #include "tests/support/SoundDoubles.h"
-#include "tests/support/AppDoubles.h"
+#include "view/KorvexView.h"
 
 class AppTest : public ::testing::Test {
   protected:

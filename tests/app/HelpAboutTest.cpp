@@ -13,8 +13,8 @@
 #include "app/DesktopOpener.h"
 #include "app/HelpText.h"
 #include "app/HelpWindow.h"
-#include "view/CommandIds.h"
 #include "tests/support/AppDoubles.h"
+#include "view/CommandIds.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include "net/NetTexts.h"
 #include "platform/MessageBox.h"
 #include "platform/SoundPlayer.h"
-#include "tests/view/ViewTestSupport.h"
-#include "view/NetWiring.h"
 #include "tests/support/MessageBoxDoubles.h"
 #include "tests/support/SoundDoubles.h"
+#include "tests/view/ViewTestSupport.h"
+#include "view/NetWiring.h"
 
 namespace {
 

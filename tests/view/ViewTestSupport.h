@@ -14,10 +14,10 @@
 #include "platform/MessageBox.h"
 #include "platform/SoundPlayer.h"
 #include "rules/Board.h"
-#include "view/KorvexView.h"
+#include "tests/support/BoardFixtures.h"
 #include "tests/support/MessageBoxDoubles.h"
 #include "tests/support/SoundDoubles.h"
-#include "tests/support/BoardFixtures.h"
+#include "view/KorvexView.h"
 
 // The computer's stand-in: every think gets a new id; the test decides when and what it answers.
 class FakePlayer : public ComputerPlayer {
