@@ -65,6 +65,6 @@ TEST_P(MasterInTheWindow, HintsAMoveOfTheUsersAndAnswersIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGameTypes, MasterInTheWindow, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Ordinary" : "Reverse"; });
+                         [](const auto& param) { return param.param ? "Ordinary" : "Reverse"; });
 
 }  // namespace
