@@ -38,6 +38,25 @@ constexpr const char* kPieces[] = {
     "",
     QT_TRANSLATE_NOOP(
         "HelpText",
+        "If you drop the piece on a wrong square in the middle of a capture, it waits on its last "
+        "good square: click the next one, or drag it on from there. Esc or the right mouse button "
+        "puts the whole move back. A king that takes on along the same diagonal may stop on any "
+        "free square between the pieces it takes."),
+    "",
+    QT_TRANSLATE_NOOP(
+        "HelpText",
+        "The squares of the computer's last move stay marked until you take up a piece; the "
+        "squares of the pieces it took are marked lighter. \"Show Last Move\" in the \"Game\" "
+        "menu turns this off."),
+    "",
+    QT_TRANSLATE_NOOP(
+        "HelpText",
+        "\"Move List\" in the \"View\" menu shows the game's moves beside the board. Click a "
+        "move to see the position after it, as Take back and Replay would; in a network game the "
+        "list can only be read."),
+    "",
+    QT_TRANSLATE_NOOP(
+        "HelpText",
         "The game is not aware of the concept of a tie. Start a new game if you believe you've "
         "tied. Treat yourself to pizza if you have beaten the game at the highest setting."),
     "",
@@ -100,6 +119,13 @@ constexpr const char* kPieces[] = {
                       "Play Sounds -> When checked will augment the game with sound effects."),
     "",
     QT_TRANSLATE_NOOP("HelpText", "In the \"File\" menu, you can save and restore games."),
+    "",
+    QT_TRANSLATE_NOOP(
+        "HelpText",
+        "\"Copy Position\" (Ctrl+C) in the \"File\" menu puts the position on the clipboard as "
+        "text such as W:Wa1,c3,Kd4:Bb8,h8 (the side to move, then your pieces as White and the "
+        "computer's as Black); \"Paste Position\" (Ctrl+V) starts a game on such a position, "
+        "with the side to move it names."),
     "",
     QT_TRANSLATE_NOOP("HelpText", "IV. NETWORK GAME"),
     "",

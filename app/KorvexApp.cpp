@@ -10,6 +10,7 @@
 #include "app/HelpWindow.h"
 #include "app/KorvexDoc.h"
 #include "app/MainFrame.h"
+#include "app/PositionClipboard.h"
 #include "app/Settings.h"
 #include "platform/MessageBox.h"
 #include "view/CommandIds.h"
@@ -41,8 +42,11 @@ bool CKorvexApp::InitInstance(const QStringList& arguments) {
     m_frame = std::make_unique<CMainFrame>(view, [this](int id) { return OnCommand(id); });
     // The options as the player left them; kept again after every command that may change them.
     view->ApplyOptions(LoadOptions());
-    connect(m_frame.get(), &CMainFrame::CommandDone, this,
-            [this] { SaveOptions(GetView()->CurrentOptions()); });
+    m_frame->ShowMoveList(LoadMoveListShown());
+    connect(m_frame.get(), &CMainFrame::CommandDone, this, [this] {
+        SaveOptions(GetView()->CurrentOptions());
+        SaveMoveListShown(m_frame->MoveListShown());
+    });
     m_frame->SetRecentFiles(RecentFiles());
 
     OnFileNew();
@@ -77,6 +81,12 @@ bool CKorvexApp::OnCommand(int id) {
             return true;
         case ID_APP_ABOUT:
             OnAppAbout();
+            return true;
+        case ID_COPY_POSITION:
+            CopyPosition(m_doc->GetGame());
+            return true;
+        case ID_PASTE_POSITION:
+            OnPastePosition();
             return true;
         default:
             if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE4) {
@@ -152,6 +162,15 @@ bool CKorvexApp::SaveTo(const QString& path) {
     }
     AddToRecentFiles(path);
     return true;
+}
+
+// A pasted position starts a game of its own: the document forgets the file it came from, so
+// Save does not write the pasted game over it.
+void CKorvexApp::OnPastePosition() {
+    const auto position = PastedPosition(m_frame.get());
+    if (!position) return;
+    m_doc->OnNewDocument();
+    StartOnPosition(m_doc->GetGame(), *position);
 }
 
 void CKorvexApp::OnGetHelp() {

@@ -37,6 +37,7 @@ class CKorvexApp : public QObject {
     bool OnFileSaveAs();
     void OnGetHelp();
     void OnAppAbout();
+    void OnPastePosition();
 
     // Reads a saved game into the board and starts play on it. On refusal shows the error and
     // leaves the board and the game as they were.

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDockWidget>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include "app/MenuTable.h"
 #include "view/CommandIds.h"
 #include "view/KorvexView.h"
+#include "view/MoveListPanel.h"
 
 CMainFrame::CMainFrame(CKorvexView* view, CommandHandler appCommands)
     : m_view(view), m_appCommands(std::move(appCommands)) {
@@ -31,6 +33,15 @@ CMainFrame::CMainFrame(CKorvexView* view, CommandHandler appCommands)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(m_view, &CKorvexView::StatusChanged, this, &CMainFrame::UpdateStatus);
     connect(m_view, &CKorvexView::MoveRefused, m_status, &CGameStatusBar::ShowRefusal);
+    // The move list docks to the right, fixed in place; hidden, the window is the board alone.
+    m_moveList = new CMoveListPanel(*m_view);
+    m_moveListDock = new QDockWidget(this);
+    m_moveListDock->setObjectName("moveListDock");
+    m_moveListDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    m_moveListDock->setTitleBarWidget(new QWidget(m_moveListDock));
+    m_moveListDock->setWidget(m_moveList);
+    addDockWidget(Qt::RightDockWidgetArea, m_moveListDock);
+    m_moveListDock->hide();
 
     for (const MenuNode& top : MenuBarLayout()) {
         QMenu* menu = menuBar()->addMenu(CMenuTable::tr(top.text));
@@ -108,7 +119,9 @@ QAction* CMainFrame::ActionFor(int id) const {
 void CMainFrame::UpdateCommandStates() {
     for (const auto& [id, action] : m_actions) {
         const bool recent = id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE4;
-        const CommandState state = m_view->QueryCommand(recent ? ID_FILE_OPEN : id);
+        const CommandState state = id == ID_MOVE_LIST
+                                       ? CommandState{true, MoveListShown()}
+                                       : m_view->QueryCommand(recent ? ID_FILE_OPEN : id);
         action->setEnabled(state.enabled);
         if (action->isCheckable()) action->setChecked(state.checked);
         const auto text = m_defaultTexts.find(id);
@@ -128,6 +141,8 @@ void CMainFrame::OnTriggered(int id) {
         // handled by the application
     } else if (id == ID_APP_EXIT) {
         close();
+    } else if (id == ID_MOVE_LIST) {
+        ShowMoveList(!MoveListShown());
     } else {
         m_view->OnCommand(id);
     }
@@ -141,6 +156,16 @@ void CMainFrame::UpdateStatus() {
     const int level = m_view->Options().searchDepth / 2;
     const QAction* levelAction = ActionFor(LevelCommand(level));
     m_status->Refresh(*m_view, levelAction ? levelAction->text() : QString::number(level));
+}
+
+void CMainFrame::ShowMoveList(bool shown) {
+    m_moveListDock->setVisible(shown);
+    if (QAction* action = ActionFor(ID_MOVE_LIST)) action->setChecked(shown);
+    adjustSize();
+}
+
+bool CMainFrame::MoveListShown() const {
+    return !m_moveListDock->isHidden();
 }
 
 void CMainFrame::SetRecentFiles(const QStringList& files) {

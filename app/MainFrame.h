@@ -8,6 +8,8 @@
 
 class CGameStatusBar;
 class CKorvexView;
+class CMoveListPanel;
+class QDockWidget;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -35,6 +37,10 @@ class CMainFrame : public QMainWindow {
     // ID_FILE_MRU_FILE1 and on, available when Open is.
     void SetRecentFiles(const QStringList& files);
     CGameStatusBar* StatusBar() const { return m_status; }
+    // The move list to the right of the board: shown, the window grows by its width.
+    void ShowMoveList(bool shown);
+    bool MoveListShown() const;
+    CMoveListPanel* MoveList() const { return m_moveList; }
 
     // Centred; at the top when the screen is 600 pixels high or less.
     static QPoint WindowPosition(const QRect& screen, const QSize& window);
@@ -63,4 +69,6 @@ class CMainFrame : public QMainWindow {
     QAction* m_exitAction = nullptr;
     std::vector<QAction*> m_recentActions;  // the files, then their separator
     CGameStatusBar* m_status;
+    CMoveListPanel* m_moveList;
+    QDockWidget* m_moveListDock;
 };

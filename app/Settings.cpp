@@ -39,6 +39,7 @@ GameOptions LoadOptions() {
     if (type == "reverse") o.normalGame = false;
     o.conserveMemory = ReadBool(s, "Options/ConserveMemory", o.conserveMemory);
     o.playSounds = ReadBool(s, "Options/PlaySounds", o.playSounds);
+    o.showLastMove = ReadBool(s, "Options/ShowLastMove", o.showLastMove);
     return o;
 }
 
@@ -50,6 +51,16 @@ void SaveOptions(const GameOptions& o) {
     s.setValue("Options/GameType", o.normalGame ? "ordinary" : "reverse");
     s.setValue("Options/ConserveMemory", o.conserveMemory);
     s.setValue("Options/PlaySounds", o.playSounds);
+    s.setValue("Options/ShowLastMove", o.showLastMove);
+}
+
+bool LoadMoveListShown() {
+    return ReadBool(Store(), "Window/MoveList", false);
+}
+
+void SaveMoveListShown(bool shown) {
+    QSettings s = Store();
+    s.setValue("Window/MoveList", shown);
 }
 
 QStringList LoadRecentFiles(int max) {

@@ -10,6 +10,10 @@
 GameOptions LoadOptions();
 void SaveOptions(const GameOptions& options);
 
+// Whether the move list is shown beside the board (hidden when never set).
+bool LoadMoveListShown();
+void SaveMoveListShown(bool shown);
+
 // Most recent first, at most max entries.
 QStringList LoadRecentFiles(int max);
 void SaveRecentFiles(const QStringList& files);

@@ -93,10 +93,10 @@ void CGame::NewGame(bool initialPosition, Mover first) {
     Settle(true);
 }
 
-void CGame::NewGameOn(const Board& position) {
+void CGame::NewGameOn(const Board& position, Mover first) {
     Interrupt();  // nobody may be reading the board when it changes
     m_board = position;
-    NewGame(false);
+    NewGame(false, first);
 }
 
 bool CGame::LoadGame(const Board& start, Mover first, const std::vector<std::string>& moves,
@@ -191,6 +191,18 @@ void CGame::Replay() {
     while (i + 1 < m_history.size() && m_history[i].toMove != Mover::User) ++i;
     Interrupt();
     Show(i);
+    Settle(false);
+}
+
+bool CGame::CanShowEntry(std::size_t index) const {
+    if (m_setupMode || RemoteOpponent() || index >= m_history.size()) return false;
+    return m_history[index].toMove == Mover::User || index + 1 == m_history.size();
+}
+
+void CGame::ShowEntry(std::size_t index) {
+    if (!CanShowEntry(index) || index == m_shown) return;
+    Interrupt();
+    Show(index);
     Settle(false);
 }
 

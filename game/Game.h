@@ -76,8 +76,9 @@ class CGame {
     // ---- the game ----
     // A new game with the user red: on the start position, or on the board as it stands.
     void NewGame(bool initialPosition, Mover first = Mover::User);
-    // A new game on position (an opened saved game), the user to move.
-    void NewGameOn(const Board& position);
+    // A new game on position (an opened saved game, a pasted position), the user to move
+    // unless first says otherwise.
+    void NewGameOn(const Board& position, Mover first = Mover::User);
     // A recorded game (an opened game file): its start, its moves as path strings (each legal;
     // false and nothing changes otherwise) and the result the file gives. The last position
     // shows; the recorded moves are never cut short by the draw rules, which count afresh from
@@ -101,6 +102,10 @@ class CGame {
     bool CanReplay() const;
     // Forward to the next position with the user to move, or the newest one.
     void Replay();
+    // Any entry Take Back or Replay can reach (one with the user to move, or the newest), shown
+    // as they show it.
+    bool CanShowEntry(std::size_t index) const;
+    void ShowEntry(std::size_t index);
     bool CanSwitchSides() const;
     // The user and the opponent exchange pieces (the whole history turns with them); the side to
     // move stays with its pieces.

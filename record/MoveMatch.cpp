@@ -1,32 +1,11 @@
 #include "MoveMatch.h"
 
+#include "rules/KingLandings.h"
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
 #include "rules/Notation.h"
 
 namespace {
-
-// The first piece met walking from `from` along d before reaching `to`, or NoSquare.
-int PieceBetween(const Board& board, int from, int to, int d) {
-    for (int s = NeighborTable[d][from]; s != to && s != NoSquare; s = NeighborTable[d][s])
-        if (board[s] & (UserBit | OpponentBit)) return s;
-    return NoSquare;
-}
-
-// Whether a written landing may stand for landing k (1 .. count-2) of the path: the landing
-// itself, or, where the capture goes on straight ahead, any square between the two pieces
-// captured on that stretch (the king could have stopped there and taken the same piece next).
-bool AcceptsLanding(const Board& board, const MovePath& path, int k, int square) {
-    if (path.squares[k] == square) return true;
-    const int d = DirectionTable[path.squares[k - 1]][path.squares[k]];
-    if (d == NoDirection || DirectionTable[path.squares[k]][path.squares[k + 1]] != d) return false;
-    const int first = PieceBetween(board, path.squares[k - 1], path.squares[k], d);
-    const int second = PieceBetween(board, path.squares[k], path.squares[k + 1], d);
-    if (first == NoSquare || second == NoSquare) return false;
-    for (int s = NeighborTable[d][first]; s != second && s != NoSquare; s = NeighborTable[d][s])
-        if (s == square) return true;
-    return false;
-}
 
 bool Matches(const Board& board, const MovePath& path, const std::vector<int>& written) {
     if (path.first() != written.front() || path.last() != written.back()) return false;

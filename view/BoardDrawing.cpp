@@ -126,12 +126,15 @@ void CKorvexView::DrawFloatingPieces(QPainter& painter) const {
         const int picture = PieceImage((m_animCode & KingBit) ? OpponentKing : OpponentMan);
         DrawPicture(painter, picture, m_animCentre - hotSpot);
     }
-    if (m_dragging) DrawPicture(painter, DragPicture(), QPointF(m_dragPoint) - hotSpot);
+    if (!m_dragging) return;
+    const QPointF at = m_resting ? QPointF(SquareCentre(LastLanding())) : QPointF(m_dragPoint);
+    DrawPicture(painter, DragPicture(), at - hotSpot);
 }
 
 void CKorvexView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     DrawBoard(painter);
+    DrawLastMove(painter);
     DrawPieces(painter);
     DrawFrames(painter);
     DrawHint(painter);

@@ -34,6 +34,10 @@ enum CommandId : int {
     ID_MOVE_NOW = 32808,
     ID_LEVEL_8 = 32809,  // the Master; the numbers after level 7 were taken
     ID_HINT = 32810,
+    ID_SHOW_LAST_MOVE = 32820,
+    ID_MOVE_LIST = 32821,
+    ID_COPY_POSITION = 32822,
+    ID_PASTE_POSITION = 32823,
 };
 
 // The computer's levels: 1 to 7 search to a fixed depth, 8 is the Master.

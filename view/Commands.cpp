@@ -51,6 +51,12 @@ CommandState CKorvexView::QueryCommand(int id) const {
             return Enabled(local, m_conserveMemory);
         case ID_PLAY_SOUNDS:
             return Enabled(true, m_playSounds);
+        case ID_SHOW_LAST_MOVE:
+            return Enabled(true, m_showLastMove);
+        case ID_COPY_POSITION:
+            return Enabled(!setup);
+        case ID_PASTE_POSITION:
+            return QueryCommand(ID_FILE_OPEN);  // it starts a game as Open does
         case ID_CREATE_GAME:
         case ID_CONNECT_GAME:
         case ID_END_NETWORKING:
@@ -131,6 +137,10 @@ void CKorvexView::OnCommand(int id) {
         case ID_PLAY_SOUNDS:
             m_playSounds = !m_playSounds;
             m_netWiring->SetPlaySounds(m_playSounds);
+            break;
+        case ID_SHOW_LAST_MOVE:
+            m_showLastMove = !m_showLastMove;
+            update();
             break;
         case ID_CREATE_GAME:
         case ID_CONNECT_GAME:

@@ -8,4 +8,5 @@ struct GameOptions {
     bool normalGame = true;    // false: the reverse game
     bool conserveMemory = false;
     bool playSounds = true;
+    bool showLastMove = true;
 };

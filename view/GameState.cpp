@@ -1,5 +1,6 @@
 // The window's side of the game: it follows the model (repaint, title, results and their sounds)
 // and hands the opponent's answers to it once they have been shown.
+#include <QShortcut>
 #include <QVariantAnimation>
 
 #include "platform/MessageBox.h"
@@ -35,6 +36,9 @@ CKorvexView::CKorvexView(CGame& game, ComputerPlayerFactory makePlayer, QWidget*
     m_game.SetUserPlayer(&m_mouse);
     m_game.SetOpponent(m_computer.get());
     m_netWiring = std::make_unique<CNetWiring>(*this);
+    // Esc puts a lifted piece back where the move began, whatever landings it had made.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            [this] { CancelDrag(); });
 }
 
 CKorvexView::~CKorvexView() {

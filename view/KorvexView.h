@@ -101,6 +101,8 @@ class CKorvexView : public QWidget, private IGameListener {
     bool HumanToMove() const { return m_game.UserToMove(); }
     bool AwaitingReply() const { return m_game.OpponentToMove(); }
     bool IsDragging() const { return m_dragging; }
+    // A capture in progress waits on its last accepted landing after a wrong drop.
+    bool IsHeldAtLanding() const { return m_dragging && m_resting; }
     bool IsAnimating() const { return m_animating; }
     bool IsNetGame() const { return m_game.RemoteOpponent(); }
     bool IsSetupMode() const { return m_game.InSetup(); }
@@ -112,6 +114,14 @@ class CKorvexView : public QWidget, private IGameListener {
     int DragPicture() const;
     int PieceImage(int code) const;
     const ThinkOptions& Options() const { return m_thinkOptions; }
+    // The opponent's move that led to the position shown, as marked on the board
+    // (LastMoveMarks.cpp): its start and landings, and the squares of the pieces it took; empty
+    // while hidden.
+    struct MoveMarks {
+        std::vector<int> visited;
+        std::vector<int> taken;
+    };
+    MoveMarks LastMoveMarks() const;
 
   signals:
     // The turn, the game or an option changed: the status bar reads them again.
@@ -159,6 +169,10 @@ class CKorvexView : public QWidget, private IGameListener {
     // move input
     const std::vector<MovePath>& UserMoves();
     int ListedPrefix(int s) const;  // 0 none, 1 continues, 2 completes a listed move
+    std::string CompletedMove(int s) const;
+    int LastLanding() const;
+    void FollowPointer(QPoint point);
+    void HoldAtLastLanding();
     // Why a piece on s cannot be lifted, or a drop on s is refused; empty when there is nothing
     // to explain (not the user's piece or turn; the piece only put back). MoveRefusal.cpp.
     QString LiftRefusal(int s);
@@ -171,6 +185,7 @@ class CKorvexView : public QWidget, private IGameListener {
     void DrawPicture(QPainter& painter, int picture, QPointF topLeft) const;
     void DrawDisc(QPainter& painter, int picture, QRectF rect) const;
     void DrawFrames(QPainter& painter) const;
+    void DrawLastMove(QPainter& painter) const;
     void DrawFloatingPieces(QPainter& painter) const;
     QPoint PieceTopLeft(int s) const;
     // animation
@@ -193,8 +208,10 @@ class CKorvexView : public QWidget, private IGameListener {
     std::string m_path;
     int m_movingCode = 0;
     bool m_dragging = false;
+    bool m_resting = false;  // the piece waits on its last landing instead of the pointer
     QPoint m_dragPoint;
     std::vector<MovePath> m_liftMoves;  // the user's moves as listed when the piece was lifted
+    Board m_liftedBoard{};              // the position with the lifted piece off its square
     std::vector<MovePath> m_userMoves;  // cache for the board in m_userMovesBoard
     Board m_userMovesBoard{};
     bool m_userMovesValid = false;
@@ -203,6 +220,7 @@ class CKorvexView : public QWidget, private IGameListener {
 
     std::array<QIcon, 4> m_images;
     bool m_playSounds = true;
+    bool m_showLastMove = true;
 
     // squares shown empty or framed until the next whole repaint
     std::set<int> m_erased;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/Cursors.h"
+#include "rules/KingLandings.h"
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
 #include "view/KorvexView.h"
@@ -27,20 +28,46 @@ bool CKorvexView::CanPickUp(int s) {
                        [s](const MovePath& m) { return m.first() == s; });
 }
 
+namespace {
+
+// Whether the user's drops (start and accepted landings in path, then s) follow move landing by
+// landing: each drop is the listed landing, or another stop of a king's capture that goes on
+// straight ahead between the same two pieces.
+bool FollowsMove(const Board& lifted, const MovePath& move, const std::string& path, int s) {
+    const std::size_t length = path.size() + 1;
+    if (move.count < length || move.squares[0] != static_cast<std::uint8_t>(path[0])) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+        const int square = k < path.size() ? static_cast<std::uint8_t>(path[k]) : s;
+        if (!AcceptsLanding(lifted, move, static_cast<int>(k), square)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 // Whether m_path followed by s starts a listed move (1) or is one (2). The listed moves land only
 // on free squares (the lifted piece's own counts as free).
 int CKorvexView::ListedPrefix(int s) const {
     if (!m_dragging || s < 0 || s >= NumSquares) return 0;
-    const std::size_t length = m_path.size() + 1;
     int found = 0;
     for (const MovePath& move : m_liftMoves) {
-        if (move.count < length) continue;
-        if (!std::equal(m_path.begin(), m_path.end(), move.squares,
-                        [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; }))
-            continue;
-        if (move.squares[length - 1] != s) continue;
-        if (move.count > length) return 1;  // the capture must go on from s
+        if (!FollowsMove(m_liftedBoard, move, m_path, s)) continue;
+        if (move.count > m_path.size() + 1) return 1;  // the capture must go on from s
         found = 2;
+    }
+    return found;
+}
+
+// The listed move the drops complete with s, as the model takes it: the drops themselves when
+// they are listed (the generator may list two stops of one capture).
+std::string CKorvexView::CompletedMove(int s) const {
+    const std::string entered = m_path + static_cast<char>(s);
+    std::string found;
+    for (const MovePath& move : m_liftMoves) {
+        if (move.count != entered.size() || !FollowsMove(m_liftedBoard, move, m_path, s)) continue;
+        std::string listed = PathToString(move);
+        if (listed == entered) return listed;
+        if (found.empty()) found = std::move(listed);
     }
     return found;
 }
@@ -58,16 +85,22 @@ void CKorvexView::ResetCursor() {
     m_grabCursor = false;
 }
 
+int CKorvexView::LastLanding() const {
+    return m_path.empty() ? NoSquare : static_cast<std::uint8_t>(m_path.back());
+}
+
 void CKorvexView::OnMouseMove(QPoint point) {
     if (m_game.InSetup()) return;
-    if (m_dragging) {
+    if (m_dragging && !m_resting) {
         // The piece stays on the board even when the pointer leaves the window.
         m_dragPoint =
             QPoint(std::clamp(point.x(), 0, width() - 1), std::clamp(point.y(), 0, height() - 1));
         update();
         return;
     }
-    if (!m_animating && CanPickUp(SquareAt(point))) {
+    const int s = SquareAt(point);
+    const bool liftable = m_dragging ? s == LastLanding() : !m_animating && CanPickUp(s);
+    if (liftable) {
         if (!m_grabCursor) setCursor(GrabCursor());
         m_grabCursor = true;
     } else {
@@ -77,7 +110,12 @@ void CKorvexView::OnMouseMove(QPoint point) {
 }
 
 void CKorvexView::OnLButtonDown(QPoint point) {
-    if (m_game.InSetup() || m_animating || m_dragging) return;
+    if (m_game.InSetup() || m_animating) return;
+    if (m_dragging) {
+        // A capture held at its last landing is taken up again from there.
+        if (m_resting && SquareAt(point) == LastLanding()) FollowPointer(point);
+        return;
+    }
     const int s = SquareAt(point);
     if (!CanPickUp(s)) {
         const QString refused = LiftRefusal(s);
@@ -86,16 +124,16 @@ void CKorvexView::OnLButtonDown(QPoint point) {
     }
     ClearHint();
     m_liftMoves = UserMoves();
+    m_liftedBoard = Position();
+    m_liftedBoard[s] = Empty;
     m_path.assign(1, static_cast<char>(s));
     m_movingCode = m_liftedCode = Position()[s];
     m_dragKind = m_liftedCode == UserKing ? 2 : 1;
-    // The piece is on the pointer now; the board keeps it until the move is played.
+    // The piece is on the pointer now; the board keeps it until the move is played. The last
+    // move's marks give way to the move being made.
     EraseSquare(s);
-    m_dragPoint = point;
     m_dragging = true;
-    m_grabCursor = false;
-    grabMouse(BlankCursor());
-    update();
+    FollowPointer(point);
 }
 
 void CKorvexView::OnLButtonUp(QPoint point) {
@@ -105,6 +143,10 @@ void CKorvexView::OnLButtonUp(QPoint point) {
     }
     if (!m_dragging) return;
     const int s = SquareAt(point);
+    if (m_path.size() > 1 && s == LastLanding()) {
+        HoldAtLastLanding();  // put down where it stands: nothing to explain
+        return;
+    }
     const int listed = ListedPrefix(s);
     if (IsPromotionSquare(Side::User, s) && listed != 0 && m_movingCode == UserMan) {
         m_movingCode = UserKing;
@@ -118,30 +160,55 @@ void CKorvexView::OnLButtonUp(QPoint point) {
     if (listed == 1) {
         m_path.push_back(static_cast<char>(s));
         FrameSquare(s);
-        m_dragPoint = point;
-        update();
+        FollowPointer(point);
         return;
     }
-    const QString refused = listed == 2 ? QString() : DropRefusal(s);
-    EndDrag(listed == 2, s);
+    if (listed == 2) {
+        EndDrag(true, s);
+        return;
+    }
+    const QString refused = DropRefusal(s);
+    // A wrong landing in the middle of a capture costs only that landing.
+    if (m_path.size() > 1)
+        HoldAtLastLanding();
+    else
+        EndDrag(false, s);
     if (!refused.isEmpty()) emit MoveRefused(refused);
+}
+
+void CKorvexView::FollowPointer(QPoint point) {
+    m_resting = false;
+    m_dragPoint = point;
+    m_grabCursor = false;
+    grabMouse(BlankCursor());
+    update();
+}
+
+// The piece waits on its last accepted landing; the mouse is free for the menus meanwhile.
+void CKorvexView::HoldAtLastLanding() {
+    m_resting = true;
+    releaseMouse();
+    unsetCursor();
+    m_grabCursor = false;
+    update();
 }
 
 // The drag ends either way before the model hears of the move: playing it may end the game
 // with a message box.
 void CKorvexView::EndDrag(bool completed, int s) {
-    std::string path = std::move(m_path);
+    const std::string move = completed ? CompletedMove(s) : std::string();
     m_path.clear();
-    if (completed) path.push_back(static_cast<char>(s));
     m_dragging = false;
+    m_resting = false;
     m_liftMoves.clear();
     releaseMouse();
     unsetCursor();
     RepaintBoard();
-    if (completed) m_game.PlayUserMove(path);
+    if (!move.empty()) m_game.PlayUserMove(move);
 }
 
-// A change of the position ends a move in progress first, piece back in place.
+// A change of the position ends a move in progress first, piece back in place; so do the right
+// button and Esc.
 void CKorvexView::CancelDrag() {
     if (!m_dragging) return;
     EndDrag(false, NoSquare);
@@ -154,6 +221,7 @@ int CKorvexView::DragPicture() const {
 
 void CKorvexView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) OnLButtonDown(event->position().toPoint());
+    if (event->button() == Qt::RightButton && !m_game.InSetup()) CancelDrag();
 }
 
 void CKorvexView::mouseReleaseEvent(QMouseEvent* event) {

@@ -11,6 +11,7 @@ GameOptions CKorvexView::CurrentOptions() const {
     options.normalGame = m_game.NormalGame();
     options.conserveMemory = m_conserveMemory;
     options.playSounds = m_playSounds;
+    options.showLastMove = m_showLastMove;
     return options;
 }
 
@@ -27,5 +28,7 @@ void CKorvexView::ApplyOptions(const GameOptions& options) {
     m_conserveMemory = options.conserveMemory;
     m_playSounds = options.playSounds;
     m_netWiring->SetPlaySounds(m_playSounds);
+    m_showLastMove = options.showLastMove;
+    update();
     emit StatusChanged();
 }

@@ -16,6 +16,7 @@
 #include "view/CommandIds.h"
 #include "view/ComputerPlayer.h"
 #include "view/KorvexView.h"
+#include "view/MoveListPanel.h"
 
 namespace {
 
@@ -103,6 +104,9 @@ TEST(MainFrame, MenuBarHoldsEveryItemWithItsCommandAndShortcut) {
         {"&File/&Save", ID_FILE_SAVE, "Ctrl+S", false},
         {"&File/Save &As...", ID_FILE_SAVE_AS, "", false},
         {"&File/-", 0, "", false},
+        {"&File/&Copy Position", ID_COPY_POSITION, "Ctrl+C", false},
+        {"&File/&Paste Position", ID_PASTE_POSITION, "Ctrl+V", false},
+        {"&File/-", 0, "", false},
         {"&File/E&xit", ID_APP_EXIT, "Ctrl+Q", false},
         {"&Game/&New Game", ID_NEW_GAME, "F2", false},
         {"&Game/Move &Now", ID_MOVE_NOW, "Space", false},
@@ -128,6 +132,8 @@ TEST(MainFrame, MenuBarHoldsEveryItemWithItsCommandAndShortcut) {
         {"&Game/&Game Type/&Reverse Korvex", 32800, "", true},
         {"&Game/Conserve Memory", 32801, "", true},
         {"&Game/&Play Sounds", 32806, "", true},
+        {"&Game/Show &Last Move", ID_SHOW_LAST_MOVE, "", true},
+        {"&View/&Move List", ID_MOVE_LIST, "", true},
         {"&Network/&Create Game", 32802, "", false},
         {"&Network/C&onnect to a Game", 32803, "", false},
         {"&Network/Offer a &Tie", 32805, "", false},
@@ -265,6 +271,27 @@ TEST(MainFrame, ClientAreaIsFixedAt528Square) {
     h.frame->resize(800, 700);
     EXPECT_EQ(client->size(), QSize(528, 528));
     EXPECT_EQ(h.frame->windowTitle(), "Korvex:    your turn");
+}
+
+// Shown, the move list widens the window to the right of the board; hidden, the window is the
+// board alone again.
+TEST(MainFrame, TheMoveListGrowsTheWindowToTheRight) {
+    FrameHarness h;
+    const QSize alone = h.frame->size();
+    EXPECT_FALSE(h.frame->MoveListShown());
+    h.frame->ExecuteCommand(ID_MOVE_LIST);
+    EXPECT_TRUE(h.frame->MoveListShown());
+    EXPECT_TRUE(h.frame->ActionFor(ID_MOVE_LIST)->isChecked());
+    EXPECT_EQ(h.view()->size(), QSize(528, 528));
+    EXPECT_EQ(h.view()->mapTo(h.frame.get(), QPoint(0, 0)).x(), 0);
+    EXPECT_GE(h.frame->MoveList()->mapTo(h.frame.get(), QPoint(0, 0)).x(), 528);
+    EXPECT_GE(h.frame->width(), alone.width() + CMoveListPanel::PanelWidth);
+    EXPECT_EQ(h.frame->height(), alone.height());
+    EXPECT_EQ(h.frame->minimumSize(), h.frame->maximumSize());
+    h.frame->ExecuteCommand(ID_MOVE_LIST);
+    EXPECT_FALSE(h.frame->MoveListShown());
+    EXPECT_EQ(h.frame->size(), alone);
+    EXPECT_EQ(h.frame->centralWidget(), h.view());
 }
 
 TEST(MainFrame, WindowIsCentredOrAtTheTopOfSmallScreens) {

@@ -40,14 +40,16 @@ class Remembered : public AppTest {
 };
 
 TEST_F(Remembered, TheFileMenuListsTheFourLatestFilesAboveExit) {
-    EXPECT_EQ(FileMenu(), (QStringList{"&Open...", "&Save", "Save &As...", "-", "E&xit"}));
+    const QStringList top{"&Open...",        "&Save", "Save &As...", "-", "&Copy Position",
+                          "&Paste Position", "-"};
+    EXPECT_EQ(FileMenu(), top + QStringList{"E&xit"});
     for (const char* name : {"a.kvx", "b.kvx", "c.kvx", "d.kvx", "e&f.kvx"}) SaveAs(name);
-    EXPECT_EQ(FileMenu(), (QStringList{"&Open...", "&Save", "Save &As...", "-", "&1 e&&f.kvx",
-                                       "&2 d.kvx", "&3 c.kvx", "&4 b.kvx", "-", "E&xit"}));
+    const QStringList recent{"&1 e&&f.kvx", "&2 d.kvx", "&3 c.kvx", "&4 b.kvx", "-", "E&xit"};
+    EXPECT_EQ(FileMenu(), top + recent);
     EXPECT_EQ(Frame().ActionFor(ID_FILE_MRU_FILE1)->statusTip(), Path("e&f.kvx"));
     // The next run shows them too.
     Restart();
-    EXPECT_EQ(FileMenu().mid(4, 4),
+    EXPECT_EQ(FileMenu().mid(7, 4),
               (QStringList{"&1 e&&f.kvx", "&2 d.kvx", "&3 c.kvx", "&4 b.kvx"}));
 }
 
@@ -62,7 +64,7 @@ TEST_F(Remembered, ARecentFileOpensAndComesFirst) {
     EXPECT_EQ(board(), saved);
     EXPECT_TRUE(view().HumanToMove());
     EXPECT_EQ(m_app->GetDocument()->GetPathName(), Path("first.kvx"));
-    EXPECT_EQ(FileMenu().mid(4, 2), (QStringList{"&1 first.kvx", "&2 second.kvx"}));
+    EXPECT_EQ(FileMenu().mid(7, 2), (QStringList{"&1 first.kvx", "&2 second.kvx"}));
     EXPECT_TRUE(m_boxes.Calls().empty());
 }
 
@@ -76,8 +78,7 @@ TEST_F(Remembered, AMissingRecentFileIsRefusedAndLeavesTheList) {
     EXPECT_TRUE(m_boxes.Calls()[0].text.contains("gone.kvx"));
     EXPECT_EQ(board(), before);
     EXPECT_EQ(CKorvexApp::RecentFiles(), QStringList{Path("kept.kvx")});
-    EXPECT_EQ(FileMenu(),
-              (QStringList{"&Open...", "&Save", "Save &As...", "-", "&1 kept.kvx", "-", "E&xit"}));
+    EXPECT_EQ(FileMenu().mid(7), (QStringList{"&1 kept.kvx", "-", "E&xit"}));
 }
 
 TEST_F(Remembered, RecentFilesAreOffWhileOpenIs) {
@@ -98,6 +99,8 @@ void ExpectDefaults(const GameOptions& o) {
     EXPECT_TRUE(o.normalGame);
     EXPECT_FALSE(o.conserveMemory);
     EXPECT_TRUE(o.playSounds);
+    EXPECT_TRUE(o.showLastMove);
+    EXPECT_FALSE(Frame().MoveListShown());
 }
 
 TEST_F(Remembered, TheFirstStartUsesTheDefaults) {
@@ -108,6 +111,8 @@ TEST_F(Remembered, OptionsChosenInTheMenusComeBackAtTheNextStart) {
     Frame().ExecuteCommand(ID_LEVEL_7);  // conserves memory too
     Frame().ExecuteCommand(ID_REVERSE_GAME);
     Frame().ExecuteCommand(ID_PLAY_SOUNDS);
+    Frame().ExecuteCommand(ID_SHOW_LAST_MOVE);
+    Frame().ExecuteCommand(ID_MOVE_LIST);
     SetTimeLimitDlgDriver([](CTimeLimitDlg& dlg) {
         dlg.EnableBox()->click();
         dlg.SecondsBox()->setValue(42);
@@ -123,11 +128,15 @@ TEST_F(Remembered, OptionsChosenInTheMenusComeBackAtTheNextStart) {
     EXPECT_FALSE(o.playSounds);
     EXPECT_TRUE(o.timeLimitOn);
     EXPECT_EQ(o.timeLimitSeconds, 42);
+    EXPECT_FALSE(o.showLastMove);
+    EXPECT_TRUE(Frame().MoveListShown());
     // The menus show them, and the computer plays by them.
     Frame().UpdateCommandStates();
     EXPECT_TRUE(Frame().ActionFor(ID_LEVEL_7)->isChecked());
     EXPECT_TRUE(Frame().ActionFor(ID_REVERSE_GAME)->isChecked());
     EXPECT_FALSE(Frame().ActionFor(ID_PLAY_SOUNDS)->isChecked());
+    EXPECT_FALSE(Frame().ActionFor(ID_SHOW_LAST_MOVE)->isChecked());
+    EXPECT_TRUE(Frame().ActionFor(ID_MOVE_LIST)->isChecked());
     EXPECT_FALSE(view().Options().normalGame);
     EXPECT_EQ(view().Options().searchDepth, 14);
 

@@ -1,8 +1,11 @@
 // The window against the generator: on many positions every listed move can be entered landing
-// by landing, and every other drop is refused at once.
+// by landing (a king going on straight ahead may stop anywhere between the same two pieces), and
+// every other drop is refused at once: the first puts the piece back, a later one leaves it on its
+// last landing.
 #include <random>
 
 #include "ViewTestSupport.h"
+#include "rules/KingLandings.h"
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
 
@@ -25,16 +28,23 @@ Board RandomBoard(std::mt19937& random) {
     return b;
 }
 
-// 0: no listed move goes on like this; 1: some goes on past it; 2: it is a whole listed move.
-int Listed(const std::vector<MovePath>& moves, const std::string& path) {
+// 0: no listed move goes on like this; 1: some goes on past it; 2: it ends a listed move, which
+// goes to ended.
+int Listed(const Board& start, const std::vector<MovePath>& moves, const std::string& path,
+           MovePath* ended = nullptr) {
+    Board lifted = start;
+    lifted[static_cast<std::uint8_t>(path[0])] = Empty;
     int found = 0;
     for (const MovePath& m : moves) {
-        if (m.count < path.size()) continue;
+        if (m.count < path.size() || m.squares[0] != static_cast<std::uint8_t>(path[0])) continue;
         bool same = true;
-        for (std::size_t i = 0; i < path.size(); ++i)
-            same = same && m.squares[i] == static_cast<std::uint8_t>(path[i]);
+        for (std::size_t i = 1; i < path.size(); ++i)
+            same = same && AcceptsLanding(lifted, m, static_cast<int>(i),
+                                          static_cast<std::uint8_t>(path[i]));
         if (!same) continue;
         if (m.count > path.size()) return 1;
+        // The drops themselves when they are listed, else the first move they stand for.
+        if (ended && (found == 0 || PathToString(m) == path)) *ended = m;
         found = 2;
     }
     return found;
@@ -58,7 +68,8 @@ class GeneratorAgreement : public ViewTest {
     void Explore(const std::string& prefix) {
         for (int s = 0; s < 32; ++s) {
             const std::string path = prefix + static_cast<char>(s);
-            const int expected = Listed(moves, path);
+            MovePath move;
+            const int expected = Listed(start, moves, path, &move);
             const int startsBefore = player->starts;
             EnterThenDrop(prefix, s);
             SCOPED_TRACE(::testing::Message()
@@ -71,12 +82,15 @@ class GeneratorAgreement : public ViewTest {
                 ASSERT_FALSE(view->IsDragging());
                 // The computer is asked, unless the move left it without one.
                 ASSERT_EQ(player->starts, startsBefore + (game.Result().Over() ? 0 : 1));
-                MovePath move;
-                PathFromString(path, move);
                 Board made = start;
                 ApplyMove(made, move, 0);
                 ASSERT_EQ(board, made);
-                ++entered;
+                entered += PathToString(move) == path;
+            } else if (prefix.size() > 1) {
+                ASSERT_TRUE(view->IsHeldAtLanding());
+                ASSERT_EQ(view->Path(), prefix);
+                ASSERT_EQ(board, start);
+                ASSERT_EQ(player->starts, startsBefore);
             } else {
                 ASSERT_FALSE(view->IsDragging());
                 ASSERT_EQ(board, start);
@@ -85,7 +99,7 @@ class GeneratorAgreement : public ViewTest {
         }
         for (int s = 0; s < 32; ++s) {
             const std::string path = prefix + static_cast<char>(s);
-            if (Listed(moves, path) == 1) Explore(path);
+            if (Listed(start, moves, path) == 1) Explore(path);
             if (HasFatalFailure()) return;
         }
     }
@@ -134,5 +148,5 @@ TEST_F(GeneratorAgreement, EveryListedMoveAndNothingElse) {
         }
     }
     EXPECT_GT(withCaptures, 20);
-    EXPECT_EQ(entered, listed);  // each listed move was completed exactly once
+    EXPECT_EQ(entered, listed);  // each listed move was completed as listed exactly once
 }

@@ -8,12 +8,7 @@ class History : public ViewTest {
   protected:
     void SetUp() override {
         p0 = board;
-        Enter(PathOf({21, 17}));
-        Reply(PathOf({9, 13}));
-        p1 = board;
-        Enter(PathOf({23, 19}));
-        Reply(PathOf({10, 15}));
-        p2 = board;
+        std::tie(p1, p2) = PlayTwoRounds();
     }
     bool Enabled(int id) const { return view->QueryCommand(id).enabled; }
     // Red pieces as drawn on the board.

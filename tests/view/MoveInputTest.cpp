@@ -44,9 +44,6 @@ INSTANTIATE_TEST_SUITE_P(
         DragCase{"Capture", "m21 m22 o17 o0", {21, 14}, "m14 m22 o0", true, {}},
         DragCase{"CaptureBackwards", "m14 o17 o0", {14, 21}, "m21 o0", true, {}},
         DragCase{"DoubleCapture", "m21 o17 o10 o0", {21, 14, 7}, "m7 o0", true, {}},
-        DragCase{"DoubleCaptureStoppedHalfway", "m21 o17 o10 o0", {21, 14, 14}, nullptr, false, {}},
-        DragCase{
-            "DoubleCaptureWrongSecondLanding", "m21 o17 o10 o0", {21, 14, 10}, nullptr, false, {}},
         DragCase{"PromotionByAStep", "m4 o27", {4, 0}, "M0 o27", true, {162}},
         // The man crowns on 1 and goes on as a king along the long way to 12.
         DragCase{"PromotionDuringACapture", "m10 o6 o8 o27", {10, 1, 12}, "M12 o27", true, {162}},
@@ -80,20 +77,6 @@ TEST_F(ViewTest, DoubleCaptureIsFramedBetweenLandingsAndTakesOnlyAtTheEnd) {
     EXPECT_FALSE(view->IsDragging());
     EXPECT_EQ(board, MakeBoard("m7 o0"));
     EXPECT_TRUE(view->FramedSquares().empty());
-}
-
-TEST_F(ViewTest, IllegalDropMidCaptureRestoresEverything) {
-    Start("m21 o17 o10 o0");
-    const Board before = board;
-    Enter(PathOf({21, 14}));
-    Click(30);  // anywhere illegal
-    EXPECT_FALSE(view->IsDragging());
-    EXPECT_EQ(board, before);
-    EXPECT_TRUE(view->FramedSquares().empty());
-    EXPECT_TRUE(view->Path().empty());
-    // The move can be made afresh.
-    Enter(PathOf({21, 14, 7}));
-    EXPECT_EQ(board, MakeBoard("m7 o0"));
 }
 
 TEST_F(ViewTest, DropOutsideTheWindowPutsThePieceBack) {

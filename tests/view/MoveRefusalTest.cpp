@@ -49,8 +49,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{
             "LiftingAPieceThatCannotCapture", "m21 m23 o17 o0", {23}, "A capture is compulsory."},
         RefusalCase{
-            "StopMidCapture", "m21 o17 o10 o0", {21, 14, 15}, "This piece must go on capturing."},
-        RefusalCase{
             "LiftingABlockedMan", "m21 m31 o16 o17 o12 o14", {21}, "This piece has no move."},
         RefusalCase{"PutBackOnItsSquare", "m21 o0", {21, 21}, nullptr},
         RefusalCase{"ClickOnAnOpponentPiece", "m21 o0", {0}, nullptr}),

@@ -9,6 +9,8 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/MessageBox.h"
@@ -94,6 +96,15 @@ class ViewTest : public ::testing::Test {
     void Reply(const std::string& move) {
         player->Deliver(move);
         QCoreApplication::sendPostedEvents(view.get());
+    }
+    // Two rounds from the start (c3-d4 d6-c5, g3-h4 f6-g5): the positions after each answer.
+    std::pair<Board, Board> PlayTwoRounds() {
+        Enter(PathOf({21, 17}));
+        Reply(PathOf({9, 13}));
+        const Board first = board;
+        Enter(PathOf({23, 19}));
+        Reply(PathOf({10, 15}));
+        return {first, board};
     }
     QString Title() const { return view->window()->windowTitle(); }
     static int Sq(char c) { return static_cast<std::uint8_t>(c); }

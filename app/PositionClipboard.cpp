@@ -1,0 +1,46 @@
+#include "app/PositionClipboard.h"
+
+#include "platform/Clipboard.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+// Longer than any position can be written (32 pieces with kings and spaces), so anything longer
+// is something else and is not quoted back in the box.
+constexpr int MaxPositionText = 256;
+
+void Refuse(QWidget* parent, const QString& why) {
+    ShowMessageBox(parent,
+                   QString("The clipboard holds no position Korvex can read: %1.\n\nA position "
+                           "looks like W:Wa1,c3,Kd4:Bb8,h8 (the side to move, then White's and "
+                           "Black's pieces).")
+                       .arg(why),
+                   "Korvex", MessageButtons::Ok, MessageIcon::Warning);
+}
+
+}  // namespace
+
+void CopyPosition(const CGame& game) {
+    const Side side = game.ToMove() == Mover::User ? Side::User : Side::Opponent;
+    TheClipboard().SetText(QString::fromStdString(PositionText(Position{game.Position(), side})));
+}
+
+std::optional<Position> PastedPosition(QWidget* parent) {
+    const QString text = TheClipboard().Text().trimmed();
+    if (text.isEmpty()) {
+        Refuse(parent, "it is empty");
+        return std::nullopt;
+    }
+    if (text.size() > MaxPositionText) {
+        Refuse(parent, "its text is too long to be a position");
+        return std::nullopt;
+    }
+    std::string error;
+    auto position = ParsePosition(text.toStdString(), error);
+    if (!position) Refuse(parent, QString::fromStdString(error));
+    return position;
+}
+
+void StartOnPosition(CGame& game, const Position& position) {
+    game.NewGameOn(position.board, position.toMove == Side::User ? Mover::User : Mover::Opponent);
+}

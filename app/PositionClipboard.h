@@ -1,0 +1,17 @@
+// Positions to and from the clipboard in the form korvex-cli reads: W:Wa1,c3,Kd4:Bb8,h8 (the side
+// to move, then the user's pieces as White and the opponent's as Black).
+#pragma once
+
+#include <optional>
+
+#include "game/Game.h"
+#include "rules/Notation.h"
+
+class QWidget;
+
+// The position shown, with its side to move.
+void CopyPosition(const CGame& game);
+// The position the clipboard holds; otherwise a box over parent says why and there is none.
+std::optional<Position> PastedPosition(QWidget* parent);
+// A new game on the position with its side to move, as Open starts one on a saved game.
+void StartOnPosition(CGame& game, const Position& position);
