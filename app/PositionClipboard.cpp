@@ -1,7 +1,10 @@
 #include "app/PositionClipboard.h"
 
+#include <QCoreApplication>
+
 #include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
+#include "platform/Translation.h"
 
 namespace {
 
@@ -11,9 +14,11 @@ constexpr int MaxPositionText = 256;
 
 void Refuse(QWidget* parent, const QString& why) {
     ShowMessageBox(parent,
-                   QString("The clipboard holds no position Korvex can read: %1.\n\nA position "
-                           "looks like W:Wa1,c3,Kd4:Bb8,h8 (the side to move, then White's and "
-                           "Black's pieces).")
+                   QCoreApplication::translate(
+                       "PositionClipboard",
+                       "The clipboard holds no position Korvex can read: %1.\n\nA position looks "
+                       "like W:Wa1,c3,Kd4:Bb8,h8 (the side to move, then White's and Black's "
+                       "pieces).")
                        .arg(why),
                    "Korvex", MessageButtons::Ok, MessageIcon::Warning);
 }
@@ -28,16 +33,17 @@ void CopyPosition(const CGame& game) {
 std::optional<Position> PastedPosition(QWidget* parent) {
     const QString text = TheClipboard().Text().trimmed();
     if (text.isEmpty()) {
-        Refuse(parent, "it is empty");
+        Refuse(parent, QCoreApplication::translate("PositionClipboard", "it is empty"));
         return std::nullopt;
     }
     if (text.size() > MaxPositionText) {
-        Refuse(parent, "its text is too long to be a position");
+        Refuse(parent, QCoreApplication::translate("PositionClipboard",
+                                                   "its text is too long to be a position"));
         return std::nullopt;
     }
-    std::string error;
+    Phrase error;
     auto position = ParsePosition(text.toStdString(), error);
-    if (!position) Refuse(parent, QString::fromStdString(error));
+    if (!position) Refuse(parent, Translated(error));
     return position;
 }
 

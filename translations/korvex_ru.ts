@@ -463,6 +463,41 @@ Only computer KING can stand on the bottom row.</source>
         <source>&amp;Start Playing</source>
         <translation>&amp;Начать игру</translation>
     </message>
+    <message>
+        <source>&amp;Copy Position</source>
+        <translation>&amp;Копировать позицию</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Position</source>
+        <translation>&amp;Вставить позицию</translation>
+    </message>
+    <message>
+        <source>Show &amp;Last Move</source>
+        <translation>Показывать последний &amp;ход</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;Move List</source>
+        <translation>&amp;Список ходов</translation>
+    </message>
+</context>
+<context>
+    <name>CMoveListPanel</name>
+    <message>
+        <source>You</source>
+        <translation>Вы</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Соперник</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Компьютер</translation>
+    </message>
 </context>
 <context>
     <name>CTimeLimitDlg</name>
@@ -655,6 +690,22 @@ Only computer KING can stand on the bottom row.</source>
     <message>
         <source>Hint -&gt; (key H) On your turn, the Master thinks for a second and marks on the board the move it would play for you. The mark goes when you pick up a piece.</source>
         <translation>Подсказка -&gt; (клавиша H) когда ход ваш, «Мастер» думает секунду и отмечает на доске ход, который сделал бы за вас. Отметка исчезает, как только вы возьмёте шашку.</translation>
+    </message>
+    <message>
+        <source>If you drop the piece on a wrong square in the middle of a capture, it waits on its last good square: click the next one, or drag it on from there. Esc or the right mouse button puts the whole move back. A king that takes on along the same diagonal may stop on any free square between the pieces it takes.</source>
+        <translation>Если в середине взятия вы опустите шашку не на то поле, она останется на последнем верном поле: щёлкните следующее поле или перетащите её дальше оттуда. Esc или правая кнопка мыши возвращают весь ход. Дамка, которая продолжает бить по той же диагонали, может остановиться на любом свободном поле между взятыми шашками.</translation>
+    </message>
+    <message>
+        <source>The squares of the computer&apos;s last move stay marked until you take up a piece; the squares of the pieces it took are marked lighter. &quot;Show Last Move&quot; in the &quot;Game&quot; menu turns this off.</source>
+        <translation>Поля последнего хода компьютера остаются отмеченными, пока вы не возьмёте шашку; поля взятых им шашек отмечены светлее. Пункт «Показывать последний ход» в меню «Игра» отключает это.</translation>
+    </message>
+    <message>
+        <source>&quot;Move List&quot; in the &quot;View&quot; menu shows the game&apos;s moves beside the board. Click a move to see the position after it, as Take back and Replay would; in a network game the list can only be read.</source>
+        <translation>Пункт «Список ходов» в меню «Вид» показывает ходы партии рядом с доской. Щёлкните ход, чтобы увидеть позицию после него, как при отмене и повторе ходов; в сетевой игре список можно только читать.</translation>
+    </message>
+    <message>
+        <source>&quot;Copy Position&quot; (Ctrl+C) in the &quot;File&quot; menu puts the position on the clipboard as text such as W:Wa1,c3,Kd4:Bb8,h8 (the side to move, then your pieces as White and the computer&apos;s as Black); &quot;Paste Position&quot; (Ctrl+V) starts a game on such a position, with the side to move it names.</source>
+        <translation>Пункт «Копировать позицию» (Ctrl+C) в меню «Файл» помещает позицию в буфер обмена в виде текста, например W:Wa1,c3,Kd4:Bb8,h8 (сначала очередь хода, затем ваши шашки как белые и шашки компьютера как чёрные); «Вставить позицию» (Ctrl+V) начинает партию с такой позиции и с той очередью хода, которую она называет.</translation>
     </message>
 </context>
 <context>
@@ -871,6 +922,25 @@ Networking has ended.</source>
     <message>
         <source>a tag is not written as [Name &quot;value&quot;]</source>
         <translation>тег записан не в виде [Имя &quot;значение&quot;]</translation>
+    </message>
+</context>
+<context>
+    <name>PositionClipboard</name>
+    <message>
+        <source>The clipboard holds no position Korvex can read: %1.
+
+A position looks like W:Wa1,c3,Kd4:Bb8,h8 (the side to move, then White&apos;s and Black&apos;s pieces).</source>
+        <translation>В буфере обмена нет позиции, которую Korvex может прочесть: %1.
+
+Позиция выглядит так: W:Wa1,c3,Kd4:Bb8,h8 (очередь хода, затем белые и чёрные шашки).</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>он пуст</translation>
+    </message>
+    <message>
+        <source>its text is too long to be a position</source>
+        <translation>его текст слишком длинный для позиции</translation>
     </message>
 </context>
 <context>

@@ -21,8 +21,8 @@ std::vector<std::string> MoveTexts(const CGame& game) {
 }
 
 QString SideName(const CGame& game, Mover side) {
-    if (side == Mover::User) return QStringLiteral("You");
-    return game.RemoteOpponent() ? QStringLiteral("Opponent") : QStringLiteral("Computer");
+    if (side == Mover::User) return CMoveListPanel::tr("You");
+    return game.RemoteOpponent() ? CMoveListPanel::tr("Opponent") : CMoveListPanel::tr("Computer");
 }
 
 }  // namespace
