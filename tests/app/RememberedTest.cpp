@@ -100,11 +100,11 @@ void ExpectDefaults(const GameOptions& o) {
     EXPECT_FALSE(o.conserveMemory);
     EXPECT_TRUE(o.playSounds);
     EXPECT_TRUE(o.showLastMove);
-    EXPECT_FALSE(Frame().MoveListShown());
 }
 
 TEST_F(Remembered, TheFirstStartUsesTheDefaults) {
     ExpectDefaults(view().CurrentOptions());
+    EXPECT_FALSE(Frame().MoveListShown());
 }
 
 TEST_F(Remembered, OptionsChosenInTheMenusComeBackAtTheNextStart) {
