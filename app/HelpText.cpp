@@ -57,8 +57,10 @@ constexpr const char* kPieces[] = {
     "",
     QT_TRANSLATE_NOOP(
         "HelpText",
-        "The game is not aware of the concept of a tie. Start a new game if you believe you've "
-        "tied. Treat yourself to pizza if you have beaten the game at the highest setting."),
+        "A game ends drawn when the rules of the game say so: the same position three times, or "
+        "kings that make no progress for too long. Start a new game if you believe you've tied "
+        "before that. Treat yourself to pizza if you have beaten the game at the highest "
+        "setting."),
     "",
     QT_TRANSLATE_NOOP("HelpText", "Some explanation of the \"Game\" menu:"),
     "",

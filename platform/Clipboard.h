@@ -17,26 +17,7 @@ class QtClipboard : public Clipboard {
     void SetText(const QString& text) override;
 };
 
-// Test double: a clipboard of its own.
-class MemoryClipboard : public Clipboard {
-  public:
-    QString Text() const override { return m_text; }
-    void SetText(const QString& text) override { m_text = text; }
-
-  private:
-    QString m_text;
-};
-
 // The clipboard the program uses: the desktop's unless one is installed.
 Clipboard& TheClipboard();
 // Installs a clipboard (not owned) for the whole program; nullptr goes back to the desktop's.
 void SetClipboard(Clipboard* clipboard);
-
-// Installs a MemoryClipboard for the lifetime of this object.
-class ScopedMemoryClipboard : public MemoryClipboard {
-  public:
-    ScopedMemoryClipboard() { SetClipboard(this); }
-    ~ScopedMemoryClipboard() override { SetClipboard(nullptr); }
-    ScopedMemoryClipboard(const ScopedMemoryClipboard&) = delete;
-    ScopedMemoryClipboard& operator=(const ScopedMemoryClipboard&) = delete;
-};

@@ -600,8 +600,8 @@ Only computer KING can stand on the bottom row.</source>
         <translation>Заголовок окна подскажет, чей сейчас ход. Когда ход ваш, указатель мыши над шашкой, которой можно пойти, превращается в руку. Чтобы сделать ход, перетащите шашку. Если вы берёте сразу несколько шашек соперника, отпускайте шашку на каждом промежуточном поле. Эти поля меняют цвет, чтобы показать пройденный путь.</translation>
     </message>
     <message>
-        <source>The game is not aware of the concept of a tie. Start a new game if you believe you&apos;ve tied. Treat yourself to pizza if you have beaten the game at the highest setting.</source>
-        <translation>Сама игра ничью не предлагает. Если считаете, что партия закончилась вничью, начните новую. А если обыграли компьютер на самом высоком уровне — побалуйте себя пиццей.</translation>
+        <source>A game ends drawn when the rules of the game say so: the same position three times, or kings that make no progress for too long. Start a new game if you believe you&apos;ve tied before that. Treat yourself to pizza if you have beaten the game at the highest setting.</source>
+        <translation>Партия заканчивается вничью, когда этого требуют правила: одна и та же позиция трижды или дамки, слишком долго не добивающиеся успеха. Если считаете, что ничья наступила раньше, начните новую партию. А если обыграли компьютер на самом высоком уровне — побалуйте себя пиццей.</translation>
     </message>
     <message>
         <source>Some explanation of the &quot;Game&quot; menu:</source>

@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "platform/Clipboard.h"
+#include "tests/support/ClipboardDouble.h"
 #include "view/CommandIds.h"
 
 namespace {
