@@ -1,4 +1,4 @@
-// Hands a file to the desktop's viewer for its type, behind a seam for tests.
+// Hands a file to the desktop's viewer for its type; whoever builds the window may hand another.
 #pragma once
 
 #include <QStringList>
@@ -9,6 +9,5 @@ class QUrl;
 // Starts the desktop's viewer for the file and returns at once; false if nothing could start.
 bool OpenWithDesktop(const QString& path);
 
-// While installed, files are handed to the opener instead; nullptr goes back to the desktop.
+// What the help window hands its file to: OpenWithDesktop, or a test's recorder.
 using DesktopOpener = std::function<bool(const QString& path)>;
-void SetDesktopOpener(DesktopOpener opener);

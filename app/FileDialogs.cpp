@@ -7,8 +7,6 @@
 
 namespace {
 
-FileDialogs* g_installed = nullptr;
-
 // The pattern in the last parentheses does the matching; the dialog shows only the name.
 QString KvxFilter() {
     return QCoreApplication::translate("FileDialogs", "Korvex Files (.kvx)") + " (*.kvx)";
@@ -61,13 +59,9 @@ int QtFileDialogs::PickGame(QWidget* parent, const QStringList& games) {
     return ok ? static_cast<int>(games.indexOf(chosen)) : -1;
 }
 
-FileDialogs& TheFileDialogs() {
+FileDialogs& DesktopFileDialogs() {
     static QtFileDialogs real;
-    return g_installed ? *g_installed : real;
-}
-
-void SetFileDialogs(FileDialogs* dialogs) {
-    g_installed = dialogs;
+    return real;
 }
 
 QString WithKvxExtension(const QString& name) {

@@ -26,10 +26,8 @@ class QtFileDialogs : public FileDialogs {
     int PickGame(QWidget* parent, const QStringList& games) override;
 };
 
-// The dialogs the program uses: the real ones unless others are installed.
-FileDialogs& TheFileDialogs();
-// Installs dialogs (not owned); nullptr goes back to the real ones.
-void SetFileDialogs(FileDialogs* dialogs);
+// The dialogs the program uses unless it is built with others.
+FileDialogs& DesktopFileDialogs();
 
 // A name the user typed without an extension gets ".kvx".
 QString WithKvxExtension(const QString& name);

@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/DesktopOpener.h"
 #include "app/HelpText.h"
-#include "platform/MessageBox.h"
 
-CHelpWindow::CHelpWindow(QWidget* parent)
+CHelpWindow::CHelpWindow(QWidget* parent, MessageBoxes& boxes, DesktopOpener opener)
     : QDialog(parent),
+      m_boxes(boxes),
+      m_opener(std::move(opener)),
       m_text(new QPlainTextEdit(this)),
       m_openFile(new QPushButton(tr("&Open as Text File"), this)) {
     setObjectName("helpWindow");
@@ -41,10 +41,10 @@ void CHelpWindow::ShowHelp(const QString& filePath) {
 }
 
 void CHelpWindow::OpenFile() {
-    if (OpenWithDesktop(m_filePath)) return;
-    ShowMessageBox(this,
-                   tr("No program could be started to show %1.\nThe help text is in this "
-                      "window.")
-                       .arg(m_filePath),
-                   "Korvex", MessageButtons::Ok, MessageIcon::Warning);
+    if (m_opener(m_filePath)) return;
+    m_boxes.Show(this,
+                 tr("No program could be started to show %1.\nThe help text is in this "
+                    "window.")
+                     .arg(m_filePath),
+                 "Korvex", MessageButtons::Ok, MessageIcon::Warning);
 }

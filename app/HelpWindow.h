@@ -5,13 +5,17 @@
 #include <QDialog>
 #include <QString>
 
+#include "app/DesktopOpener.h"
+#include "platform/MessageBox.h"
+
 class QPlainTextEdit;
 class QPushButton;
 
 class CHelpWindow : public QDialog {
     Q_OBJECT
   public:
-    explicit CHelpWindow(QWidget* parent = nullptr);
+    // opener shows the written file; boxes say when it could not.
+    CHelpWindow(QWidget* parent, MessageBoxes& boxes, DesktopOpener opener);
 
     // Shows the text and brings the window to the front. filePath is the help file just written,
     // or empty when it could not be written (then there is nothing to hand to a text viewer).
@@ -24,6 +28,8 @@ class CHelpWindow : public QDialog {
   private:
     void OpenFile();
 
+    MessageBoxes& m_boxes;
+    DesktopOpener m_opener;
     QPlainTextEdit* m_text;
     QPushButton* m_openFile;
     QString m_filePath;

@@ -5,18 +5,17 @@
 #include <QFileInfo>
 
 #include "app/AboutDlg.h"
-#include "app/FileDialogs.h"
 #include "app/HelpText.h"
 #include "app/HelpWindow.h"
 #include "app/KorvexDoc.h"
 #include "app/MainFrame.h"
 #include "app/PositionClipboard.h"
 #include "app/Settings.h"
-#include "platform/MessageBox.h"
 #include "view/CommandIds.h"
 #include "view/KorvexView.h"
 
-CKorvexApp::CKorvexApp() = default;
+CKorvexApp::CKorvexApp(AppSeams seams, WindowReady windowReady)
+    : m_seams(std::move(seams)), m_windowReady(std::move(windowReady)) {}
 
 CKorvexApp::~CKorvexApp() = default;
 
@@ -33,12 +32,13 @@ bool CKorvexApp::InitInstance(const QStringList& arguments) {
         const QString why = parser.errorText().isEmpty()
                                 ? tr("Korvex opens one saved game at a time.")
                                 : parser.errorText();
-        ShowErrorBox(why);
+        m_seams.window.boxes->ShowError(why);
         return false;
     }
 
-    m_doc = std::make_unique<CKorvexDoc>();
-    auto* view = new CKorvexView(m_doc->GetGame());
+    m_doc = std::make_unique<CKorvexDoc>(*m_seams.fileDialogs);
+    auto* view = new CKorvexView(m_doc->GetGame(), m_seams.window);
+    if (m_windowReady) m_windowReady(*view);
     m_frame = std::make_unique<CMainFrame>(view, [this](int id) { return OnCommand(id); });
     // The options as the player left them; kept again after every command that may change them.
     view->ApplyOptions(LoadOptions());
@@ -83,7 +83,7 @@ bool CKorvexApp::OnCommand(int id) {
             OnAppAbout();
             return true;
         case ID_COPY_POSITION:
-            CopyPosition(m_doc->GetGame());
+            CopyPosition(m_doc->GetGame(), *m_seams.window.clipboard);
             return true;
         case ID_PASTE_POSITION:
             OnPastePosition();
@@ -107,14 +107,14 @@ void CKorvexApp::OnFileNew() {
 // Nothing changes until a file has been chosen and read: Cancel and a refused file leave the
 // game, its history and the document's name as they were.
 void CKorvexApp::OnFileOpen() {
-    const QString path = TheFileDialogs().GetOpenFileName(m_frame.get());
+    const QString path = m_seams.fileDialogs->GetOpenFileName(m_frame.get());
     if (!path.isEmpty()) OpenDocumentFile(path);
 }
 
 bool CKorvexApp::OpenDocumentFile(const QString& path) {
     QString error;
     if (!m_doc->LoadFile(path, error, m_frame.get())) {
-        ShowErrorBox(error);
+        m_seams.window.boxes->ShowError(error);
         return false;
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
@@ -128,11 +128,11 @@ void CKorvexApp::OpenFromShell(const QString& path) {
     m_frame->raise();
     m_frame->activateWindow();
     if (!GetView()->QueryCommand(ID_FILE_OPEN).enabled) {
-        ShowMessageBox(m_frame.get(),
-                       tr("Korvex cannot open %1 now. Open it once the computer has moved, "
-                          "the pieces are arranged and no network game is on.")
-                           .arg(path),
-                       "Korvex", MessageButtons::Ok, MessageIcon::Warning);
+        m_seams.window.boxes->Show(m_frame.get(),
+                                   tr("Korvex cannot open %1 now. Open it once the computer has "
+                                      "moved, the pieces are arranged and no network game is on.")
+                                       .arg(path),
+                                   "Korvex", MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
     OpenDocumentFile(path);
@@ -146,7 +146,7 @@ bool CKorvexApp::OnFileSave() {
 bool CKorvexApp::OnFileSaveAs() {
     const QString suggested =
         m_doc->GetPathName().isEmpty() ? tr("Untitled") + KvxExtension : m_doc->GetPathName();
-    const QString chosen = TheFileDialogs().GetSaveFileName(m_frame.get(), suggested);
+    const QString chosen = m_seams.fileDialogs->GetSaveFileName(m_frame.get(), suggested);
     if (chosen.isEmpty()) return false;
     const QString path = QFileInfo(WithKvxExtension(chosen)).absoluteFilePath();
     if (!SaveTo(path)) return false;
@@ -157,7 +157,7 @@ bool CKorvexApp::OnFileSaveAs() {
 bool CKorvexApp::SaveTo(const QString& path) {
     QString error;
     if (!m_doc->SaveFile(path, error)) {
-        ShowErrorBox(error);
+        m_seams.window.boxes->ShowError(error);
         return false;
     }
     AddToRecentFiles(path);
@@ -167,7 +167,8 @@ bool CKorvexApp::SaveTo(const QString& path) {
 // A pasted position starts a game of its own: the document forgets the file it came from, so
 // Save does not write the pasted game over it.
 void CKorvexApp::OnPastePosition() {
-    const auto position = PastedPosition(m_frame.get());
+    const auto position =
+        PastedPosition(m_frame.get(), *m_seams.window.clipboard, *m_seams.window.boxes);
     if (!position) return;
     m_doc->OnNewDocument();
     StartOnPosition(m_doc->GetGame(), *position);
@@ -178,8 +179,9 @@ void CKorvexApp::OnGetHelp() {
     // whether or not the file could be written, as the text needs no file.
     QString error;
     const QString path = WriteHelpFile(QDir::tempPath(), error);
-    if (path.isEmpty()) ShowErrorBox(error);
-    if (!m_helpWindow) m_helpWindow = new CHelpWindow(m_frame.get());
+    if (path.isEmpty()) m_seams.window.boxes->ShowError(error);
+    if (!m_helpWindow)
+        m_helpWindow = new CHelpWindow(m_frame.get(), *m_seams.window.boxes, m_seams.desktopOpener);
     m_helpWindow->ShowHelp(path);
 }
 

@@ -4,7 +4,10 @@
 
 #include <QObject>
 #include <QStringList>
+#include <functional>
 #include <memory>
+
+#include "app/AppSeams.h"
 
 class CHelpWindow;
 class CKorvexDoc;
@@ -16,7 +19,12 @@ class CKorvexApp : public QObject {
   public:
     static constexpr int MaxRecentFiles = 4;
 
-    CKorvexApp();
+    // Told of the game window as soon as it is built (the test build of the program attaches
+    // its network driver there).
+    using WindowReady = std::function<void(CKorvexView&)>;
+
+    // seams: what the application and its window show, play and ask through.
+    explicit CKorvexApp(AppSeams seams = AppSeams(), WindowReady windowReady = {});
     ~CKorvexApp() override;
 
     // Start-up. arguments are the command line after the program's name: none, or the saved
@@ -56,6 +64,8 @@ class CKorvexApp : public QObject {
     void SetRecentFiles(const QStringList& files);
     void OnOpenRecentFile(int index);
 
+    const AppSeams m_seams;
+    const WindowReady m_windowReady;
     std::unique_ptr<CKorvexDoc> m_doc;
     // Declared after the document: the frame and its game window go first, as they use its board.
     std::unique_ptr<CMainFrame> m_frame;

@@ -4,13 +4,12 @@
 #include <QSaveFile>
 #include <string>
 
-#include "app/FileDialogs.h"
 #include "app/GameFiles.h"
 #include "platform/Translation.h"
 #include "record/PdnWrite.h"
 #include "rules/BoardFile.h"
 
-CKorvexDoc::CKorvexDoc() : m_board(InitialBoard()) {}
+CKorvexDoc::CKorvexDoc(FileDialogs& dialogs) : m_dialogs(dialogs), m_board(InitialBoard()) {}
 
 QByteArray CKorvexDoc::Serialize() const {
     return QByteArray(reinterpret_cast<const char*>(m_board.data()),
@@ -41,7 +40,7 @@ bool CKorvexDoc::LoadPdn(const QString& path, QString& error, QWidget* parent) {
     if (games->size() > 1) {
         QStringList titles;
         for (const PdnGameText& game : *games) titles << GameTitle(game);
-        const int picked = TheFileDialogs().PickGame(parent, titles);
+        const int picked = m_dialogs.PickGame(parent, titles);
         if (picked < 0 || picked >= titles.size()) {
             error = tr("No game of %1 was opened.").arg(path);
             return false;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/FileDialogs.h"
 #include "game/Game.h"
 #include "rules/Board.h"
 
@@ -19,7 +20,8 @@ class CKorvexDoc {
 
   public:
     // Starts on the initial position. The document is never "modified": nothing asks to save.
-    CKorvexDoc();
+    // dialogs: where a file of several games has one picked.
+    explicit CKorvexDoc(FileDialogs& dialogs = DesktopFileDialogs());
 
     Board* GetBoard() { return &m_board; }
     const Board& GetBoardRef() const { return m_board; }
@@ -48,6 +50,7 @@ class CKorvexDoc {
   private:
     bool LoadPdn(const QString& path, QString& error, QWidget* parent);
 
+    FileDialogs& m_dialogs;
     Board m_board;
     CGame m_game{m_board};
     QString m_pathName;

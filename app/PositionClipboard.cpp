@@ -12,38 +12,39 @@ namespace {
 // is something else and is not quoted back in the box.
 constexpr int MaxPositionText = 256;
 
-void Refuse(QWidget* parent, const QString& why) {
-    ShowMessageBox(parent,
-                   QCoreApplication::translate(
-                       "PositionClipboard",
-                       "The clipboard holds no position Korvex can read: %1.\n\nA position looks "
-                       "like W:Wa1,c3,Kd4:Bb8,h8 (the side to move, then White's and Black's "
-                       "pieces).")
-                       .arg(why),
-                   "Korvex", MessageButtons::Ok, MessageIcon::Warning);
+void Refuse(MessageBoxes& boxes, QWidget* parent, const QString& why) {
+    boxes.Show(parent,
+               QCoreApplication::translate(
+                   "PositionClipboard",
+                   "The clipboard holds no position Korvex can read: %1.\n\nA position looks "
+                   "like W:Wa1,c3,Kd4:Bb8,h8 (the side to move, then White's and Black's "
+                   "pieces).")
+                   .arg(why),
+               "Korvex", MessageButtons::Ok, MessageIcon::Warning);
 }
 
 }  // namespace
 
-void CopyPosition(const CGame& game) {
+void CopyPosition(const CGame& game, Clipboard& clipboard) {
     const Side side = game.ToMove() == Mover::User ? Side::User : Side::Opponent;
-    TheClipboard().SetText(QString::fromStdString(PositionText(Position{game.Position(), side})));
+    clipboard.SetText(QString::fromStdString(PositionText(Position{game.Position(), side})));
 }
 
-std::optional<Position> PastedPosition(QWidget* parent) {
-    const QString text = TheClipboard().Text().trimmed();
+std::optional<Position> PastedPosition(QWidget* parent, Clipboard& clipboard, MessageBoxes& boxes) {
+    const QString text = clipboard.Text().trimmed();
     if (text.isEmpty()) {
-        Refuse(parent, QCoreApplication::translate("PositionClipboard", "it is empty"));
+        Refuse(boxes, parent, QCoreApplication::translate("PositionClipboard", "it is empty"));
         return std::nullopt;
     }
     if (text.size() > MaxPositionText) {
-        Refuse(parent, QCoreApplication::translate("PositionClipboard",
-                                                   "its text is too long to be a position"));
+        Refuse(boxes, parent,
+               QCoreApplication::translate("PositionClipboard",
+                                           "its text is too long to be a position"));
         return std::nullopt;
     }
     Phrase error;
     auto position = ParsePosition(text.toStdString(), error);
-    if (!position) Refuse(parent, Translated(error));
+    if (!position) Refuse(boxes, parent, Translated(error));
     return position;
 }
 

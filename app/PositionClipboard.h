@@ -7,11 +7,13 @@
 #include "game/Game.h"
 #include "rules/Notation.h"
 
+class Clipboard;
+class MessageBoxes;
 class QWidget;
 
 // The position shown, with its side to move.
-void CopyPosition(const CGame& game);
+void CopyPosition(const CGame& game, Clipboard& clipboard);
 // The position the clipboard holds; otherwise a box over parent says why and there is none.
-std::optional<Position> PastedPosition(QWidget* parent);
+std::optional<Position> PastedPosition(QWidget* parent, Clipboard& clipboard, MessageBoxes& boxes);
 // A new game on the position with its side to move, as Open starts one on a saved game.
 void StartOnPosition(CGame& game, const Position& position);

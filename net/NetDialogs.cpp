@@ -14,23 +14,16 @@
 
 namespace {
 
-NetRangeMessage& RangeMessage() {
-    static NetRangeMessage message = [](QWidget* dialog, const QString& text) {
-        QMessageBox::warning(dialog, "Korvex", text);
-    };
-    return message;
-}
-
 // The port check of both dialogs: a whole number from 1 to 65535, else the dialog stays open.
-bool ReadPort(QDialog* dialog, QLineEdit* edit, int& port) {
+bool ReadPort(QDialog* dialog, QLineEdit* edit, int& port, const NetRangeMessage& rangeMessage) {
     bool ok = false;
     const int value = edit->text().trimmed().toInt(&ok);
     if (ok && value >= 1 && value <= 65535) {
         port = value;
         return true;
     }
-    RangeMessage()(dialog, QCoreApplication::translate(
-                               "NetDialogs", "Please enter an integer between 1 and 65535."));
+    rangeMessage(dialog, QCoreApplication::translate(
+                             "NetDialogs", "Please enter an integer between 1 and 65535."));
     edit->setFocus();
     edit->selectAll();
     return false;
@@ -46,11 +39,12 @@ QDialogButtonBox* OkCancel(QDialog* dialog) {
 
 }  // namespace
 
-void SetNetRangeMessage(NetRangeMessage message) {
-    RangeMessage() = std::move(message);
+void WarnInBox(QWidget* dialog, const QString& text) {
+    QMessageBox::warning(dialog, "Korvex", text);
 }
 
-CCreateGameDlg::CCreateGameDlg(QWidget* parent) : QDialog(parent) {
+CCreateGameDlg::CCreateGameDlg(QWidget* parent, NetRangeMessage rangeMessage)
+    : QDialog(parent), m_rangeMessage(std::move(rangeMessage)) {
     setWindowTitle(tr("Create Network Game"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(
@@ -62,10 +56,11 @@ CCreateGameDlg::CCreateGameDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void CCreateGameDlg::accept() {
-    if (ReadPort(this, m_portEdit, m_nPort)) QDialog::accept();
+    if (ReadPort(this, m_portEdit, m_nPort, m_rangeMessage)) QDialog::accept();
 }
 
-CConnectDlg::CConnectDlg(QWidget* parent) : QDialog(parent), m_strHost("localhost") {
+CConnectDlg::CConnectDlg(QWidget* parent, NetRangeMessage rangeMessage)
+    : QDialog(parent), m_strHost("localhost"), m_rangeMessage(std::move(rangeMessage)) {
     setWindowTitle(tr("Connect to game server"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Specify the game to which to connect")));
@@ -93,11 +88,11 @@ void CConnectDlg::accept() {
     const QString host = m_hostEdit->text().trimmed();
     if (host.isEmpty()) {
         // Nothing to look up: said now, not after a failed connection.
-        RangeMessage()(this, NetTr(NetText::NoHostName));
+        m_rangeMessage(this, NetTr(NetText::NoHostName));
         m_hostEdit->setFocus();
         return;
     }
-    if (!ReadPort(this, m_portEdit, m_nPort)) return;
+    if (!ReadPort(this, m_portEdit, m_nPort, m_rangeMessage)) return;
     m_strHost = host;
     m_nGameType = m_gameType->checkedId() == 1 ? 1 : 0;
     QDialog::accept();
@@ -119,15 +114,16 @@ void CNetWaitDlg::SetText(const QString& text) {
     m_label->setText(text);
 }
 
-bool RunCreateGameDialog(QWidget* parent, int& port) {
-    CCreateGameDlg dialog(parent);
+bool RunCreateGameDialog(QWidget* parent, int& port, const NetRangeMessage& rangeMessage) {
+    CCreateGameDlg dialog(parent, rangeMessage);
     if (dialog.exec() != QDialog::Accepted) return false;
     port = dialog.m_nPort;
     return true;
 }
 
-bool RunConnectDialog(QWidget* parent, ConnectRequest& request) {
-    CConnectDlg dialog(parent);
+bool RunConnectDialog(QWidget* parent, ConnectRequest& request,
+                      const NetRangeMessage& rangeMessage) {
+    CConnectDlg dialog(parent, rangeMessage);
     if (dialog.exec() != QDialog::Accepted) return false;
     request.host = dialog.m_strHost;
     request.port = dialog.m_nPort;

@@ -12,16 +12,16 @@ class QLabel;
 class QLineEdit;
 
 // Shows the range message when a port is out of range (and the message for an empty computer
-// name); tests replace it. By default a warning
-// box owned by the dialog.
+// name); whoever builds the dialog chooses how.
 using NetRangeMessage = std::function<void(QWidget* dialog, const QString& text)>;
-void SetNetRangeMessage(NetRangeMessage message);
+// A warning box owned by the dialog.
+void WarnInBox(QWidget* dialog, const QString& text);
 
 class CCreateGameDlg : public QDialog {
     Q_OBJECT
   public:
     enum { IDD = 150 };
-    explicit CCreateGameDlg(QWidget* parent = nullptr);
+    explicit CCreateGameDlg(QWidget* parent = nullptr, NetRangeMessage rangeMessage = WarnInBox);
 
     int m_nPort = 8182;
     QLineEdit* PortEdit() const { return m_portEdit; }
@@ -29,6 +29,7 @@ class CCreateGameDlg : public QDialog {
     void accept() override;
 
   private:
+    NetRangeMessage m_rangeMessage;
     QLineEdit* m_portEdit;
 };
 
@@ -36,7 +37,7 @@ class CConnectDlg : public QDialog {
     Q_OBJECT
   public:
     enum { IDD = 151 };
-    explicit CConnectDlg(QWidget* parent = nullptr);
+    explicit CConnectDlg(QWidget* parent = nullptr, NetRangeMessage rangeMessage = WarnInBox);
 
     QString m_strHost;
     int m_nPort = 8182;
@@ -48,6 +49,7 @@ class CConnectDlg : public QDialog {
     void accept() override;
 
   private:
+    NetRangeMessage m_rangeMessage;
     QLineEdit* m_hostEdit;
     QLineEdit* m_portEdit;
     QButtonGroup* m_gameType;
@@ -65,5 +67,6 @@ class CNetWaitDlg : public QDialog {
 };
 
 // What the game window's host calls: runs a dialog modally, true on OK with the values filled.
-bool RunCreateGameDialog(QWidget* parent, int& port);
-bool RunConnectDialog(QWidget* parent, ConnectRequest& request);
+bool RunCreateGameDialog(QWidget* parent, int& port, const NetRangeMessage& rangeMessage);
+bool RunConnectDialog(QWidget* parent, ConnectRequest& request,
+                      const NetRangeMessage& rangeMessage);

@@ -3,10 +3,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-namespace {
-Clipboard* g_installed = nullptr;
-}  // namespace
-
 QString QtClipboard::Text() const {
     return QGuiApplication::clipboard()->text();
 }
@@ -15,11 +11,7 @@ void QtClipboard::SetText(const QString& text) {
     QGuiApplication::clipboard()->setText(text);
 }
 
-Clipboard& TheClipboard() {
+Clipboard& DesktopClipboard() {
     static QtClipboard desktop;
-    return g_installed ? *g_installed : desktop;
-}
-
-void SetClipboard(Clipboard* clipboard) {
-    g_installed = clipboard;
+    return desktop;
 }

@@ -17,7 +17,5 @@ class QtClipboard : public Clipboard {
     void SetText(const QString& text) override;
 };
 
-// The clipboard the program uses: the desktop's unless one is installed.
-Clipboard& TheClipboard();
-// Installs a clipboard (not owned) for the whole program; nullptr goes back to the desktop's.
-void SetClipboard(Clipboard* clipboard);
+// The clipboard the program uses unless it is built with another.
+Clipboard& DesktopClipboard();

@@ -2,34 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTimer>
-#include <QWidget>
 
 namespace {
-
-MessageResponder& Responder() {
-    static MessageResponder responder;
-    return responder;
-}
-
-AsyncMessageResponder& AsyncResponder() {
-    static AsyncMessageResponder responder;
-    return responder;
-}
-
-// A box opened by OpenMessageBox and not yet answered.
-struct OpenBox {
-    QPointer<const QObject> context;
-    bool hasContext = false;
-    MessageDone done;
-    QPointer<QMessageBox> box;
-};
-
-std::map<int, OpenBox>& OpenBoxes() {
-    static std::map<int, OpenBox> boxes;
-    return boxes;
-}
 
 QMessageBox::Icon ToQtIcon(MessageIcon icon) {
     switch (icon) {
@@ -81,74 +56,82 @@ int FirstAnswer(MessageButtons buttons) {
                                                                                       : IDOK;
 }
 
-int ShowMessageBox(QWidget* parent, const QString& text, const QString& caption,
-                   MessageButtons buttons, MessageIcon icon) {
-    if (Responder()) return Responder()({text, caption, buttons, icon, parent != nullptr});
+int MessageBoxes::ShowError(const QString& text) {
+    return Show(QApplication::activeWindow(), text, QStringLiteral("Korvex"), MessageButtons::Ok,
+                MessageIcon::Warning);
+}
+
+int MessageBoxes::Open(QWidget* parent, const QString& text, const QString& caption,
+                       MessageButtons buttons, MessageIcon icon, const QObject* context,
+                       MessageDone done) {
+    const int id = ++m_lastBox;
+    OpenBox& open = m_open[id];
+    open.context = context;
+    open.hasContext = context != nullptr;
+    open.done = std::move(done);
+    Present(id, parent, {text, caption, buttons, icon, parent != nullptr});
+    return id;
+}
+
+void MessageBoxes::Close(int box) {
+    if (m_open.erase(box) != 0) Withdraw(box);
+}
+
+bool MessageBoxes::BoxIsOpen(int box) const {
+    return m_open.count(box) != 0;
+}
+
+void MessageBoxes::AnswerBox(int box, int answer) {
+    auto it = m_open.find(box);
+    if (it == m_open.end()) return;
+    OpenBox open = std::move(it->second);
+    m_open.erase(it);
+    if (open.hasContext && !open.context) return;  // its owner is gone
+    if (open.done) open.done(answer);
+}
+
+void MessageBoxes::AnswerLater(int box, int answer) {
+    QTimer::singleShot(0, qApp, [this, alive = std::weak_ptr<bool>(m_alive), box, answer] {
+        if (alive.lock()) AnswerBox(box, answer);
+    });
+}
+
+// Boxes still up go with their owner's answers: nobody is left to take them.
+QtMessageBoxes::~QtMessageBoxes() {
+    while (!m_shown.empty()) Withdraw(m_shown.begin()->first);
+}
+
+int QtMessageBoxes::Show(QWidget* parent, const QString& text, const QString& caption,
+                         MessageButtons buttons, MessageIcon icon) {
     QMessageBox box(ToQtIcon(icon), caption, text, ToQtButtons(buttons), parent);
     return FromQtButton(box.exec());
 }
 
-int ShowErrorBox(const QString& text) {
-    return ShowMessageBox(QApplication::activeWindow(), text, QStringLiteral("Korvex"),
-                          MessageButtons::Ok, MessageIcon::Warning);
+void QtMessageBoxes::Present(int id, QWidget* parent, const MessageBoxCall& call) {
+    auto* box = new QMessageBox(ToQtIcon(call.icon), call.caption, call.text,
+                                ToQtButtons(call.buttons), parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    QObject::connect(box, &QDialog::finished, box, [this, id, box] {
+        m_shown.erase(id);
+        AnswerBox(id, FromQtButton(box->standardButton(box->clickedButton())));
+    });
+    m_shown[id] = box;
+    box->open();
 }
 
-int OpenMessageBox(QWidget* parent, const QString& text, const QString& caption,
-                   MessageButtons buttons, MessageIcon icon, const QObject* context,
-                   MessageDone done) {
-    static int lastBox = 0;
-    const int id = ++lastBox;
-    OpenBox& open = OpenBoxes()[id];
-    open.context = context;
-    open.hasContext = context != nullptr;
-    open.done = std::move(done);
-    const MessageBoxCall call{text, caption, buttons, icon, parent != nullptr};
-    if (AsyncResponder()) {
-        AsyncResponder()(id, call);
-    } else if (Responder()) {
-        const int answer = Responder()(call);
-        QTimer::singleShot(0, qApp, [id, answer] { AnswerMessageBox(id, answer); });
-    } else {
-        auto* box = new QMessageBox(ToQtIcon(icon), caption, text, ToQtButtons(buttons), parent);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-        QObject::connect(box, &QDialog::finished, box, [id, box] {
-            AnswerMessageBox(id, FromQtButton(box->standardButton(box->clickedButton())));
-        });
-        open.box = box;
-        box->open();
-    }
-    return id;
-}
-
-void CloseMessageBox(int id) {
-    auto it = OpenBoxes().find(id);
-    if (it == OpenBoxes().end()) return;
-    QPointer<QMessageBox> box = it->second.box;
-    OpenBoxes().erase(it);
+void QtMessageBoxes::Withdraw(int id) {
+    auto it = m_shown.find(id);
+    if (it == m_shown.end()) return;
+    QPointer<QWidget> box = it->second;
+    m_shown.erase(it);
     if (box) {
         box->disconnect();
         box->close();
     }
 }
 
-bool MessageBoxOpen(int id) {
-    return OpenBoxes().count(id) != 0;
-}
-
-void AnswerMessageBox(int id, int answer) {
-    auto it = OpenBoxes().find(id);
-    if (it == OpenBoxes().end()) return;
-    OpenBox open = std::move(it->second);
-    OpenBoxes().erase(it);
-    if (open.hasContext && !open.context) return;  // its owner is gone
-    if (open.done) open.done(answer);
-}
-
-void SetAsyncMessageResponder(AsyncMessageResponder responder) {
-    AsyncResponder() = std::move(responder);
-}
-
-void SetMessageResponder(MessageResponder responder) {
-    Responder() = std::move(responder);
+MessageBoxes& DesktopMessageBoxes() {
+    static QtMessageBoxes boxes;
+    return boxes;
 }

@@ -37,7 +37,7 @@ bool QtSoundPlayer::IsPlaying() const {
 }
 
 namespace {
-SoundPlayer* g_installed = nullptr;
+
 QtSoundPlayer* g_real = nullptr;
 
 // The effects lean on the application's multimedia objects, so they go while the application
@@ -46,10 +46,8 @@ void DropRealPlayer() {
     delete g_real;
     g_real = nullptr;
 }
-}  // namespace
 
-SoundPlayer& Sounds() {
-    if (g_installed) return *g_installed;
+QtSoundPlayer& RealPlayer() {
     if (!g_real) {
         g_real = new QtSoundPlayer;
         qAddPostRoutine(DropRealPlayer);
@@ -57,6 +55,17 @@ SoundPlayer& Sounds() {
     return *g_real;
 }
 
-void SetSoundPlayer(SoundPlayer* player) {
-    g_installed = player;
+// Stands for the real player, which is made only once a sound is asked for.
+class DesktopSoundPlayer : public SoundPlayer {
+  public:
+    void Play(int n) override { RealPlayer().Play(n); }
+    void PlayIfIdle(int n) override { RealPlayer().PlayIfIdle(n); }
+    bool IsPlaying() const override { return g_real && g_real->IsPlaying(); }
+};
+
+}  // namespace
+
+SoundPlayer& DesktopSounds() {
+    static DesktopSoundPlayer player;
+    return player;
 }

@@ -32,7 +32,6 @@ class QtSoundPlayer : public SoundPlayer {
     QSoundEffect* m_current = nullptr;
 };
 
-// The player the program uses: a QtSoundPlayer made on first use unless one is installed.
-SoundPlayer& Sounds();
-// Installs a player (not owned) for the whole program; nullptr goes back to the real one.
-void SetSoundPlayer(SoundPlayer* player);
+// The sounds the program plays unless it is built with others: a QtSoundPlayer, made on first
+// use and dropped with the application.
+SoundPlayer& DesktopSounds();

@@ -17,7 +17,7 @@ void CKorvexView::SetAnimationSpeed(int msPerRow) {
 
 void CKorvexView::AnimateMove(const std::string& path, std::function<void()> done) {
     AbortAnimation();
-    if (m_playSounds) Sounds().PlayIfIdle(155);
+    if (m_playSounds) m_seams.sounds->PlayIfIdle(155);
     m_animPath = path;
     m_animDone = std::move(done);
     m_animCode = m_game.Position()[static_cast<std::uint8_t>(path[0])];
@@ -64,7 +64,7 @@ void CKorvexView::FinishHop(int hop) {
     if (m_animCode == OpponentKing) return;
     if (IsPromotionSquare(Side::Opponent, static_cast<std::uint8_t>(m_animPath[hop + 1]))) {
         m_animCode = OpponentKing;
-        if (!m_animPromoted && m_playSounds) Sounds().Play(163);
+        if (!m_animPromoted && m_playSounds) m_seams.sounds->Play(163);
         m_animPromoted = true;
     }
 }

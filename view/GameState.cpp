@@ -3,24 +3,23 @@
 #include <QShortcut>
 #include <QVariantAnimation>
 
-#include "platform/MessageBox.h"
 #include "platform/PostedEvents.h"
-#include "platform/SoundPlayer.h"
 #include "platform/Translation.h"
 #include "view/ComputerOpponent.h"
 #include "view/KorvexView.h"
 #include "view/NetWiring.h"
 
-CKorvexView::CKorvexView(CGame& game, QWidget* parent)
+CKorvexView::CKorvexView(CGame& game, const WindowSeams& seams, QWidget* parent)
     : CKorvexView(
           game,
           [](const Board* b, const ThinkOptions* o, ThinkingThread::Deliver d) {
               return MakeThinkingThreadPlayer(b, o, std::move(d));
           },
-          parent) {}
+          seams, parent) {}
 
-CKorvexView::CKorvexView(CGame& game, ComputerPlayerFactory makePlayer, QWidget* parent)
-    : QWidget(parent), m_game(game) {
+CKorvexView::CKorvexView(CGame& game, ComputerPlayerFactory makePlayer, const WindowSeams& seams,
+                         QWidget* parent)
+    : QWidget(parent), m_game(game), m_seams(seams) {
     setFixedSize(528, 528);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -35,7 +34,7 @@ CKorvexView::CKorvexView(CGame& game, ComputerPlayerFactory makePlayer, QWidget*
     m_game.SetListener(this);
     m_game.SetUserPlayer(&m_mouse);
     m_game.SetOpponent(m_computer.get());
-    m_netWiring = std::make_unique<CNetWiring>(*this);
+    m_netWiring = std::make_unique<CNetWiring>(*this, m_seams);
     // Esc puts a lifted piece back where the move began, whatever landings it had made.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             [this] { CancelDrag(); });
@@ -82,7 +81,7 @@ void CKorvexView::SetTitle(const Phrase& title) {
 }
 
 void CKorvexView::PlayEffect(int resource) {
-    if (m_playSounds) Sounds().Play(resource);
+    if (m_playSounds) m_seams.sounds->Play(resource);
 }
 
 void CKorvexView::GameChanged() {
@@ -105,11 +104,12 @@ void CKorvexView::GameEnded(const GameResult& result) {
     if (m_game.RemoteOpponent()) {
         // The other program's records go on arriving: no nested wait here. Both programs reach
         // the same result at the same move; the next game begins once the box is answered.
-        OpenMessageBox(this, text, QStringLiteral("Korvex"), MessageButtons::Ok, MessageIcon::None,
-                       this, [this](int) { OnNetResultShown(); });
+        m_seams.boxes->Open(this, text, QStringLiteral("Korvex"), MessageButtons::Ok,
+                            MessageIcon::None, this, [this](int) { OnNetResultShown(); });
         return;
     }
-    ShowMessageBox(this, text, QStringLiteral("Korvex"), MessageButtons::Ok, MessageIcon::None);
+    m_seams.boxes->Show(this, text, QStringLiteral("Korvex"), MessageButtons::Ok,
+                        MessageIcon::None);
 }
 
 void CKorvexView::ShowOpponentMove(std::uint64_t turn, const std::string& move) {

@@ -22,6 +22,7 @@
 #include "view/CommandIds.h"
 #include "view/ComputerPlayer.h"
 #include "view/GameOptions.h"
+#include "view/WindowSeams.h"
 
 class CComputerOpponent;
 class CNetGameSocket;
@@ -33,14 +34,18 @@ class CKorvexView : public QWidget, private IGameListener {
     Q_OBJECT
 
   public:
-    // game: the document's game, played for the window's whole life.
-    explicit CKorvexView(CGame& game, QWidget* parent = nullptr);
+    // game: the document's game, played for the window's whole life; seams: the boxes, sounds
+    // and dialogs the window and what it builds use.
+    explicit CKorvexView(CGame& game, const WindowSeams& seams = WindowSeams(),
+                         QWidget* parent = nullptr);
     // The same with another computer player (tests script the replies).
-    CKorvexView(CGame& game, ComputerPlayerFactory makePlayer, QWidget* parent = nullptr);
+    CKorvexView(CGame& game, ComputerPlayerFactory makePlayer,
+                const WindowSeams& seams = WindowSeams(), QWidget* parent = nullptr);
     ~CKorvexView() override;
 
     CGame& Game() { return m_game; }
     const CGame& Game() const { return m_game; }
+    const WindowSeams& Seams() const { return m_seams; }
 
     // A new game on the board as it stands, the user to move: at start, after New and Open.
     void OnInitialUpdate();
@@ -195,6 +200,7 @@ class CKorvexView : public QWidget, private IGameListener {
     void AbortAnimation();
 
     CGame& m_game;
+    const WindowSeams m_seams;
     // Options the thinking thread reads while the window may change them.
     ThinkOptions m_thinkOptions;
     std::atomic<bool>& m_timeLimitOn = m_thinkOptions.timeLimitOn;

@@ -3,49 +3,16 @@
 #include "view/NetWiring.h"
 
 #include "net/NetDialogs.h"
-#include "platform/MessageBox.h"
 #include "platform/PostedEvents.h"
-#include "platform/RandomSource.h"
-#include "platform/SoundPlayer.h"
 #include "view/CommandIds.h"
 #include "view/KorvexView.h"
 
 namespace {
-
-std::function<int()>& RandomOverride() {
-    static std::function<int()> source;
-    return source;
-}
-
-int ProcessRandom() {
-    static RandomSource source;
-    return source.Below(32768);
-}
-
 const QString Caption = QStringLiteral("Korvex");
-
-std::function<void(CKorvexView&)>& NetWiringReadyHook() {
-    static std::function<void(CKorvexView&)> hook;
-    return hook;
-}
-
 }  // namespace
 
-void SetNetRandom(std::function<int()> source) {
-    RandomOverride() = std::move(source);
-}
-
-void SetNetWiringReadyHook(std::function<void(CKorvexView&)> hook) {
-    NetWiringReadyHook() = std::move(hook);
-}
-
-CNetWiring::CNetWiring(CKorvexView& view) : m_view(view), m_play(view.Game(), *this) {
-    // A port out of range is told in the program's own box, which tests can answer.
-    SetNetRangeMessage([](QWidget* dialog, const QString& text) {
-        ShowMessageBox(dialog, text, Caption, MessageButtons::Ok, MessageIcon::Warning);
-    });
-    if (NetWiringReadyHook()) NetWiringReadyHook()(view);
-}
+CNetWiring::CNetWiring(CKorvexView& view, const WindowSeams& seams)
+    : m_view(view), m_seams(seams), m_play(view.Game(), *this) {}
 
 // The connection object tells the other program itself as it goes (a disconnect record).
 CNetWiring::~CNetWiring() {
@@ -125,44 +92,53 @@ void CNetWiring::PostNetNextGame() {
 
 // Network boxes never wait: they open over the window and the records go on being handled.
 void CNetWiring::NetErrorBox(const QString& text) {
-    OpenMessageBox(&m_view, text, Caption, MessageButtons::Ok, MessageIcon::Warning, nullptr, {});
+    m_seams.boxes->Open(&m_view, text, Caption, MessageButtons::Ok, MessageIcon::Warning, nullptr,
+                        {});
 }
 
 void CNetWiring::NetInfoBox(const QString& text) {
-    OpenMessageBox(&m_view, text, Caption, MessageButtons::Ok, MessageIcon::None, nullptr, {});
+    m_seams.boxes->Open(&m_view, text, Caption, MessageButtons::Ok, MessageIcon::None, nullptr, {});
 }
 
 void CNetWiring::NetQuestion(const QString& text, const QObject* context,
                              std::function<void(bool)> answered) {
     NetWithdrawQuestion();
-    m_question = OpenMessageBox(&m_view, text, Caption, MessageButtons::YesNo, MessageIcon::None,
-                                context, [this, answered = std::move(answered)](int answer) {
-                                    m_question = 0;
-                                    answered(answer == IDYES);
-                                });
+    m_question =
+        m_seams.boxes->Open(&m_view, text, Caption, MessageButtons::YesNo, MessageIcon::None,
+                            context, [this, answered = std::move(answered)](int answer) {
+                                m_question = 0;
+                                answered(answer == IDYES);
+                            });
 }
 
 void CNetWiring::NetWithdrawQuestion() {
-    if (m_question != 0) CloseMessageBox(m_question);
+    if (m_question != 0) m_seams.boxes->Close(m_question);
     m_question = 0;
 }
 
 void CNetWiring::NetSound(int resource) {
-    Sounds().Play(resource);  // the connection object has already looked at Play Sounds
+    m_seams.sounds->Play(resource);  // the connection object has already looked at Play Sounds
 }
 
 int CNetWiring::NetRandom() {
-    const std::function<int()>& source = RandomOverride();
-    const int value = source ? source() : ProcessRandom();
-    return value & 0x7FFFFFFF;
+    return m_seams.netRandom() & 0x7FFFFFFF;
 }
 
 bool CNetWiring::RunCreateGameDlg(int& port) {
-    return RunCreateGameDialog(&m_view, port);
+    return RunCreateGameDialog(&m_view, port, [this](QWidget* dialog, const QString& text) {
+        RangeMessage(dialog, text);
+    });
 }
 
 bool CNetWiring::RunConnectDlg(ConnectRequest& request) {
-    return RunConnectDialog(&m_view, request);
+    return RunConnectDialog(&m_view, request, [this](QWidget* dialog, const QString& text) {
+        RangeMessage(dialog, text);
+    });
+}
+
+// A port out of range is told in the program's own box, which tests can answer.
+void CNetWiring::RangeMessage(QWidget* dialog, const QString& text) {
+    m_seams.boxes->Show(dialog, text, Caption, MessageButtons::Ok, MessageIcon::Warning);
 }
 
 QWidget* CNetWiring::NetWindow() {

@@ -10,13 +10,15 @@
 
 #include "net/NetGameHost.h"
 #include "net/NetPlay.h"
+#include "view/WindowSeams.h"
 
 class CKorvexView;
 class QEvent;
 
 class CNetWiring : public INetGameHost {
   public:
-    explicit CNetWiring(CKorvexView& view);
+    // seams: the window's boxes, sounds and random numbers, which network play uses too.
+    CNetWiring(CKorvexView& view, const WindowSeams& seams);
     ~CNetWiring() override;
     CNetWiring(const CNetWiring&) = delete;
     CNetWiring& operator=(const CNetWiring&) = delete;
@@ -49,14 +51,11 @@ class CNetWiring : public INetGameHost {
     QWidget* NetWindow() override;
 
   private:
+    // The port check's message, in the program's own box.
+    void RangeMessage(QWidget* dialog, const QString& text);
+
     CKorvexView& m_view;
+    const WindowSeams m_seams;
     CNetPlay m_play;
     int m_question = 0;  // the open question's box, or 0
 };
-
-// The random numbers behind the first-move draw; tests fix them. Without one, the process's
-// clock-seeded source.
-void SetNetRandom(std::function<int()> source);
-// Called with each window's view once its network side is ready; a test build of the program
-// attaches its network driver here.
-void SetNetWiringReadyHook(std::function<void(CKorvexView&)> hook);

@@ -1,5 +1,4 @@
 // Arranging a position: the window's clicks and messages; the arranging itself is the model's.
-#include "platform/MessageBox.h"
 #include "view/KorvexView.h"
 
 void CKorvexView::ArrangePieces() {
@@ -10,10 +9,10 @@ void CKorvexView::ArrangePieces() {
     }
     switch (m_game.LeaveSetup()) {
         case SetupStart::UserManOnTopRow:
-            ShowErrorBox(tr("Error!\nOnly your KING can stand on the top row."));
+            m_seams.boxes->ShowError(tr("Error!\nOnly your KING can stand on the top row."));
             break;
         case SetupStart::OpponentManOnBottomRow:
-            ShowErrorBox(tr("Error!\nOnly computer KING can stand on the bottom row."));
+            m_seams.boxes->ShowError(tr("Error!\nOnly computer KING can stand on the bottom row."));
             break;
         case SetupStart::Started:
             break;

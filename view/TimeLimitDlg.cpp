@@ -9,22 +9,12 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "platform/MessageBox.h"
 #include "view/KorvexView.h"
 
-namespace {
-TimeLimitDlgDriver& Driver() {
-    static TimeLimitDlgDriver driver;
-    return driver;
-}
-}  // namespace
-
-void SetTimeLimitDlgDriver(TimeLimitDlgDriver driver) {
-    Driver() = std::move(driver);
-}
-
-CTimeLimitDlg::CTimeLimitDlg(QWidget* parent)
+CTimeLimitDlg::CTimeLimitDlg(QWidget* parent, MessageBoxes& boxes, TimeLimitDlgDriver driver)
     : QDialog(parent),
+      m_boxes(boxes),
+      m_driver(std::move(driver)),
       m_enableBox(new QCheckBox(tr("Enable time limit"), this)),
       m_secondsBox(new QSpinBox(this)),
       m_okButton(new QPushButton(tr("OK"), this)),
@@ -68,10 +58,10 @@ int CTimeLimitDlg::DoModal() {
     m_secondsBox->setEnabled(m_enabled);
     m_secondsBox->setValue(m_seconds);
     m_okButton->setFocus();
-    if (!Driver()) return exec();
+    if (!m_driver) return exec();
     setResult(Rejected);
     show();
-    Driver()(*this);
+    m_driver(*this);
     if (isVisible()) reject();
     return result();
 }
@@ -93,7 +83,7 @@ bool CTimeLimitDlg::eventFilter(QObject* watched, QEvent* event) {
 void CTimeLimitDlg::accept() {
     // The spin box refuses keys that go above the range; empty or zero is what can be left.
     if (m_enableBox->isChecked() && !m_secondsBox->hasAcceptableInput()) {
-        ShowMessageBox(
+        m_boxes.Show(
             this, tr("Please enter an integer between %1 and %2.").arg(MinSeconds).arg(MaxSeconds),
             QStringLiteral("Korvex"), MessageButtons::Ok, MessageIcon::Warning);
         m_secondsBox->setFocus();
@@ -106,7 +96,7 @@ void CTimeLimitDlg::accept() {
 }
 
 void CKorvexView::SetTimeLimit() {
-    CTimeLimitDlg dlg(this);
+    CTimeLimitDlg dlg(this, *m_seams.boxes, m_seams.timeLimitDriver);
     if (m_timeLimitOn) dlg.m_enabled = true;
     dlg.m_seconds = m_timeLimitSeconds;
     if (dlg.DoModal() != QDialog::Accepted) return;

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <functional>
 
+#include "view/WindowSeams.h"
+
 class QCheckBox;
 class QSpinBox;
 class QPushButton;
@@ -15,7 +17,9 @@ class CTimeLimitDlg : public QDialog {
     static constexpr int MinSeconds = 1;
     static constexpr int MaxSeconds = 600;
 
-    explicit CTimeLimitDlg(QWidget* parent = nullptr);
+    // boxes: where the refusal of a number out of range is shown; driver: see TimeLimitDlgDriver.
+    explicit CTimeLimitDlg(QWidget* parent = nullptr, MessageBoxes& boxes = DesktopMessageBoxes(),
+                           TimeLimitDlgDriver driver = {});
 
     // Fills the controls from the fields and runs the dialog; after OK the fields hold what the
     // user chose, after Cancel they are as they were. Returns QDialog::Accepted or Rejected.
@@ -38,14 +42,10 @@ class CTimeLimitDlg : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    MessageBoxes& m_boxes;
+    TimeLimitDlgDriver m_driver;
     QCheckBox* m_enableBox;
     QSpinBox* m_secondsBox;
     QPushButton* m_okButton;
     QPushButton* m_cancelButton;
 };
-
-// Tests play the user: while a driver is installed, DoModal shows the dialog without a modal loop
-// and hands it to the driver, which types and clicks; a dialog the driver leaves open counts as
-// cancelled. Pass nullptr to go back to the modal loop.
-using TimeLimitDlgDriver = std::function<void(CTimeLimitDlg&)>;
-void SetTimeLimitDlgDriver(TimeLimitDlgDriver driver);

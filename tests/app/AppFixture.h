@@ -10,14 +10,12 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/FileDialogs.h"
 #include "app/KorvexApp.h"
 #include "app/KorvexDoc.h"
 #include "app/MainFrame.h"
-#include "platform/MessageBox.h"
-#include "platform/SoundPlayer.h"
 #include "rules/Notation.h"
 #include "tests/support/AppDoubles.h"
+#include "tests/support/ClipboardDouble.h"
 #include "tests/support/MessageBoxDoubles.h"
 #include "tests/support/SoundDoubles.h"
 #include "view/KorvexView.h"
@@ -27,8 +25,21 @@ class AppTest : public ::testing::Test {
     void SetUp() override {
         QSettings("Korvex", "Korvex").clear();
         ASSERT_TRUE(m_dir.isValid());
-        m_app = std::make_unique<CKorvexApp>();
+        m_app = MakeApp();
         ASSERT_TRUE(m_app->InitInstance({}));
+    }
+    // An application built with the test's doubles, as the program builds its own.
+    std::unique_ptr<CKorvexApp> MakeApp() {
+        AppSeams seams;
+        seams.window.boxes = &m_boxes;
+        seams.window.sounds = &m_sounds;
+        seams.window.clipboard = &m_clipboard;
+        seams.window.timeLimitDriver = [this](CTimeLimitDlg& dlg) {
+            if (m_timeLimitDriver) m_timeLimitDriver(dlg);
+        };
+        seams.fileDialogs = &m_dialogs;
+        seams.desktopOpener = m_opener.Opener();
+        return std::make_unique<CKorvexApp>(seams);
     }
 
     Board& board() { return *m_app->GetDocument()->GetBoard(); }
@@ -53,8 +64,12 @@ class AppTest : public ::testing::Test {
     }
 
     QTemporaryDir m_dir;
-    ScopedRecordingSounds m_sounds;
+    RecordingSoundPlayer m_sounds;
     ScriptedMessageBoxes m_boxes;
     ScriptedFileDialogs m_dialogs;
+    MemoryClipboard m_clipboard;
+    RecordingDesktopOpener m_opener;
+    // Plays the user in the Time Limit dialog; none leaves it open, which cancels it.
+    TimeLimitDlgDriver m_timeLimitDriver;
     std::unique_ptr<CKorvexApp> m_app;
 };

@@ -127,7 +127,6 @@ class GetHelp : public AppTest {
     static QByteArray ShownText(CHelpWindow* help) {
         return help->TextView()->toPlainText().toLatin1();
     }
-    RecordingDesktopOpener m_opener;
     QByteArray m_savedTmp = qgetenv("TMPDIR");
     QString m_savedCwd = QDir::currentPath();
 };
@@ -157,7 +156,7 @@ TEST_F(GetHelp, HandsTheFileToTheDesktopOnRequestAndSaysWhenThatFails) {
     EXPECT_EQ(m_opener.Opened(), QStringList{HelpPath()});
     EXPECT_TRUE(m_boxes.Calls().empty());
 
-    SetDesktopOpener([](const QString&) { return false; });  // no viewer on this desktop
+    m_opener.SetViewerStarts(false);  // no viewer on this desktop
     help->OpenFileButton()->click();
     ASSERT_EQ(m_boxes.Calls().size(), 1u);
     EXPECT_TRUE(m_boxes.Calls()[0].text.contains(HelpPath()));

@@ -22,8 +22,6 @@ class PositionClipboard : public AppTest {
         m_clipboard.SetText(text);
         Press("Ctrl+V");
     }
-
-    ScopedMemoryClipboard m_clipboard;
 };
 
 TEST_F(PositionClipboard, CopyWritesThePositionShownWithTheSideToMove) {

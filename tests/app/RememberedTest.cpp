@@ -33,7 +33,7 @@ class Remembered : public AppTest {
     // The program closed and started again on the same settings.
     void Restart() {
         m_app.reset();
-        m_app = std::make_unique<CKorvexApp>();
+        m_app = MakeApp();
         ASSERT_TRUE(m_app->InitInstance({}));
     }
     CGameStatusBar& Status() { return *Frame().StatusBar(); }
@@ -113,13 +113,13 @@ TEST_F(Remembered, OptionsChosenInTheMenusComeBackAtTheNextStart) {
     Frame().ExecuteCommand(ID_PLAY_SOUNDS);
     Frame().ExecuteCommand(ID_SHOW_LAST_MOVE);
     Frame().ExecuteCommand(ID_MOVE_LIST);
-    SetTimeLimitDlgDriver([](CTimeLimitDlg& dlg) {
+    m_timeLimitDriver = [](CTimeLimitDlg& dlg) {
         dlg.EnableBox()->click();
         dlg.SecondsBox()->setValue(42);
         dlg.OkButton()->click();
-    });
+    };
     Frame().ExecuteCommand(ID_TIME_LIMIT);
-    SetTimeLimitDlgDriver(nullptr);
+    m_timeLimitDriver = nullptr;
     Restart();
     GameOptions o = view().CurrentOptions();
     EXPECT_EQ(o.level, 7);

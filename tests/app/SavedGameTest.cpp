@@ -201,7 +201,7 @@ TEST_F(AppTest, RecentFilesKeepTheFourLatestNewestFirst) {
 TEST_F(AppTest, CommandLineOpensTheNamedFile) {
     const Board saved = Fixture("W:Wa1,Kc3:Bh8");
     WriteFile(Path("cli.kvx"), QByteArray(reinterpret_cast<const char*>(saved.data()), 33));
-    m_app = std::make_unique<CKorvexApp>();
+    m_app = MakeApp();
     ASSERT_TRUE(m_app->InitInstance({Path("cli.kvx")}));
     EXPECT_EQ(board(), saved);
     EXPECT_TRUE(m_app->GetMainFrame()->isVisible());
@@ -212,7 +212,7 @@ TEST_F(AppTest, StartUpFailsWhenTheNamedFileCannotBeOpened) {
     WriteFile(Path("bad.kvx"), "not a game");
     for (const QString& arg : {Path("bad.kvx"), Path("absent.kvx")}) {
         m_boxes.Clear();
-        m_app = std::make_unique<CKorvexApp>();
+        m_app = MakeApp();
         EXPECT_FALSE(m_app->InitInstance({arg}));
         EXPECT_EQ(m_app->GetMainFrame(), nullptr);
         ASSERT_EQ(m_boxes.Calls().size(), 1u);

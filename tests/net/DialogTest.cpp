@@ -19,17 +19,15 @@ QStringList Labels(QWidget& w) {
 
 class NetDialogs : public ::testing::Test {
   protected:
-    void SetUp() override {
-        SetNetRangeMessage([this](QWidget*, const QString& text) { rangeMessages << text; });
-    }
-    void TearDown() override {
-        SetNetRangeMessage([](QWidget*, const QString&) {});
+    // The dialogs under test tell their messages here.
+    NetRangeMessage Recorder() {
+        return [this](QWidget*, const QString& text) { rangeMessages << text; };
     }
     QStringList rangeMessages;
 };
 
 TEST_F(NetDialogs, CreateGameDialogTextsAndDefault) {
-    CCreateGameDlg dlg;
+    CCreateGameDlg dlg(nullptr, Recorder());
     EXPECT_EQ(dlg.windowTitle(), "Create Network Game");
     EXPECT_TRUE(
         Labels(dlg).contains("Choose the port number to listen for incoming game requests"));
@@ -38,7 +36,7 @@ TEST_F(NetDialogs, CreateGameDialogTextsAndDefault) {
 
 TEST_F(NetDialogs, PortOutsideTheRangeKeepsTheDialogOpen) {
     for (const char* text : {"0", "65536", "-1", "", "80a", "99999999999"}) {
-        CCreateGameDlg dlg;
+        CCreateGameDlg dlg(nullptr, Recorder());
         dlg.show();
         dlg.PortEdit()->setText(text);
         rangeMessages.clear();
@@ -48,7 +46,7 @@ TEST_F(NetDialogs, PortOutsideTheRangeKeepsTheDialogOpen) {
         EXPECT_TRUE(rangeMessages.value(0).contains("1 and 65535"));
     }
     for (const int port : {1, 65535}) {
-        CConnectDlg dlg;
+        CConnectDlg dlg(nullptr, Recorder());
         dlg.show();
         dlg.PortEdit()->setText(QString::number(port));
         dlg.accept();
@@ -59,7 +57,7 @@ TEST_F(NetDialogs, PortOutsideTheRangeKeepsTheDialogOpen) {
 }
 
 TEST_F(NetDialogs, ConnectDialogTextsDefaultsAndGameType) {
-    CConnectDlg dlg;
+    CConnectDlg dlg(nullptr, Recorder());
     EXPECT_EQ(dlg.windowTitle(), "Connect to game server");
     const QStringList labels = Labels(dlg);
     for (const char* text :
@@ -82,7 +80,7 @@ TEST_F(NetDialogs, ConnectDialogTextsDefaultsAndGameType) {
 
 TEST_F(NetDialogs, EmptyComputerNameIsRefusedAtOnce) {
     for (const char* host : {"", "   "}) {
-        CConnectDlg dlg;
+        CConnectDlg dlg(nullptr, Recorder());
         dlg.show();
         dlg.HostEdit()->setText(host);
         rangeMessages.clear();

@@ -18,8 +18,6 @@
 #include "net/NetGameSocket.h"
 #include "net/NetMessage.h"
 #include "net/NetTexts.h"
-#include "platform/MessageBox.h"
-#include "platform/SoundPlayer.h"
 #include "tests/support/MessageBoxDoubles.h"
 #include "tests/support/SoundDoubles.h"
 #include "tests/view/ViewTestSupport.h"
@@ -68,8 +66,8 @@ void WhenDialogShows(std::function<void(D*)> fill) {
 
 // One copy of the game window on its own board.
 struct Side {
-    Side() : board(InitialBoard()) {
-        view = MakeViewWithFakePlayer(game, player);
+    explicit Side(const WindowSeams& seams) : board(InitialBoard()) {
+        view = MakeViewWithFakePlayer(game, player, seams);
         view->show();
         view->OnInitialUpdate();
     }
@@ -103,10 +101,7 @@ class ViewPair : public ::testing::Test {
   protected:
     static constexpr bool Late = std::is_same_v<Boxes, DeferredMessageBoxes>;
     ViewPair() { CKorvexView::SetAnimationSpeed(0); }
-    ~ViewPair() override {
-        SetNetRandom(nullptr);
-        CKorvexView::SetAnimationSpeed(150);
-    }
+    ~ViewPair() override { CKorvexView::SetAnimationSpeed(150); }
 
     // S creates a game through its dialog and listens on a fresh port.
     void Create() {
@@ -129,7 +124,7 @@ class ViewPair : public ::testing::Test {
         C.view->OnCommand(ID_CONNECT_GAME);
     }
     void Start(int firstMoveBit, int gameType = 0) {
-        SetNetRandom([firstMoveBit] { return firstMoveBit; });
+        random = [firstMoveBit] { return firstMoveBit; };
         Create();
         ASSERT_TRUE(S.view->QueryCommand(ID_END_NETWORKING).enabled);
         Connect(gameType);
@@ -179,9 +174,17 @@ class ViewPair : public ::testing::Test {
         }
     }
 
-    ScopedRecordingSounds sounds;
+    // Both windows share the boxes, the sounds and the first-move draw.
+    WindowSeams Seams() {
+        WindowSeams seams = RecordedSeams(boxes, sounds);
+        seams.netRandom = [this] { return random(); };
+        return seams;
+    }
+
+    RecordingSoundPlayer sounds;
     Boxes boxes;
-    Side S, C;
+    std::function<int()> random = ClockRandom;
+    Side S{Seams()}, C{Seams()};
     int port = 0;
 };
 
@@ -309,7 +312,7 @@ TEST_F(ViewLoopback, NoMoveEndsTheGameOnBothSides) {
 TEST_F(ViewLoopback, TheComputersLateReplyNeverEntersTheNetworkGame) {
     S.Enter(PathOf({21, 17}));  // a local game: the computer starts thinking
     ASSERT_EQ(S.player->starts, 1);
-    SetNetRandom([] { return 0; });  // the client begins, so the server awaits a reply
+    random = [] { return 0; };  // the client begins, so the server awaits a reply
     Create();
     Connect();
     ASSERT_TRUE(Until([&] { return S.view->IsNetGame() && C.view->IsNetGame(); }));
@@ -419,7 +422,7 @@ class RawClient {
 };
 
 TEST_F(ViewLoopback, ABadRecordEndsNetworkingWithTheBoardAsItWas) {
-    SetNetRandom([] { return 0; });  // the raw client begins
+    random = [] { return 0; };  // the raw client begins
     Create();
     RawClient raw(port);
     ASSERT_TRUE(Until([&] { return S.view->IsNetGame(); })) << Texts().toStdString();

@@ -24,14 +24,3 @@ QString ScriptedFileDialogs::GetSaveFileName(QWidget*, const QString& suggestedP
     m_shown << "save:" + suggestedPath;
     return Next();
 }
-
-RecordingDesktopOpener::RecordingDesktopOpener() {
-    SetDesktopOpener([this](const QString& path) {
-        m_opened << path;
-        return true;
-    });
-}
-
-RecordingDesktopOpener::~RecordingDesktopOpener() {
-    SetDesktopOpener(nullptr);
-}

@@ -11,8 +11,7 @@
 // Test double: answers from a script (empty = cancel) and records what was asked.
 class ScriptedFileDialogs : public FileDialogs {
   public:
-    ScriptedFileDialogs() { SetFileDialogs(this); }
-    ~ScriptedFileDialogs() override { SetFileDialogs(nullptr); }
+    ScriptedFileDialogs() = default;
     ScriptedFileDialogs(const ScriptedFileDialogs&) = delete;
     ScriptedFileDialogs& operator=(const ScriptedFileDialogs&) = delete;
 
@@ -34,15 +33,25 @@ class ScriptedFileDialogs : public FileDialogs {
     QStringList m_shown;
 };
 
-// Test double: records the files it was asked to open.
+// Test double: records the files it was asked to open, and says a viewer started unless told
+// otherwise.
 class RecordingDesktopOpener {
   public:
-    RecordingDesktopOpener();
-    ~RecordingDesktopOpener();
+    RecordingDesktopOpener() = default;
     RecordingDesktopOpener(const RecordingDesktopOpener&) = delete;
     RecordingDesktopOpener& operator=(const RecordingDesktopOpener&) = delete;
     const QStringList& Opened() const { return m_opened; }
+    // false: no viewer can be started on this desktop.
+    void SetViewerStarts(bool starts) { m_viewerStarts = starts; }
+    // The opener to build the window with; it records into this object.
+    DesktopOpener Opener() {
+        return [this](const QString& path) {
+            m_opened << path;
+            return m_viewerStarts;
+        };
+    }
 
   private:
     QStringList m_opened;
+    bool m_viewerStarts = true;
 };

@@ -14,12 +14,3 @@ class MemoryClipboard : public Clipboard {
   private:
     QString m_text;
 };
-
-// Installs a MemoryClipboard for the lifetime of this object.
-class ScopedMemoryClipboard : public MemoryClipboard {
-  public:
-    ScopedMemoryClipboard() { SetClipboard(this); }
-    ~ScopedMemoryClipboard() override { SetClipboard(nullptr); }
-    ScopedMemoryClipboard(const ScopedMemoryClipboard&) = delete;
-    ScopedMemoryClipboard& operator=(const ScopedMemoryClipboard&) = delete;
-};

@@ -1,11 +1,12 @@
 #include "tests/support/MessageBoxDoubles.h"
 
-ScriptedMessageBoxes::ScriptedMessageBoxes() {
-    SetMessageResponder([this](const MessageBoxCall& call) { return Respond(call); });
+int ScriptedMessageBoxes::Show(QWidget* parent, const QString& text, const QString& caption,
+                               MessageButtons buttons, MessageIcon icon) {
+    return Respond({text, caption, buttons, icon, parent != nullptr});
 }
 
-ScriptedMessageBoxes::~ScriptedMessageBoxes() {
-    SetMessageResponder(nullptr);
+void ScriptedMessageBoxes::Present(int box, QWidget*, const MessageBoxCall& call) {
+    AnswerLater(box, Respond(call));
 }
 
 std::vector<QString> ScriptedMessageBoxes::Texts() const {
@@ -23,29 +24,23 @@ int ScriptedMessageBoxes::Respond(const MessageBoxCall& call) {
     return answer;
 }
 
-DeferredMessageBoxes::DeferredMessageBoxes() {
-    SetMessageResponder([this](const MessageBoxCall& call) {
-        m_calls.push_back(call);
-        return FirstAnswer(call.buttons);
-    });
-    SetAsyncMessageResponder([this](int id, const MessageBoxCall& call) {
-        m_calls.push_back(call);
-        m_open.emplace(id, call);
-    });
+int DeferredMessageBoxes::Show(QWidget* parent, const QString& text, const QString& caption,
+                               MessageButtons buttons, MessageIcon icon) {
+    m_calls.push_back({text, caption, buttons, icon, parent != nullptr});
+    return FirstAnswer(buttons);
 }
 
-DeferredMessageBoxes::~DeferredMessageBoxes() {
-    SetMessageResponder(nullptr);
-    SetAsyncMessageResponder(nullptr);
-    for (const auto& [id, call] : m_open) CloseMessageBox(id);
+void DeferredMessageBoxes::Present(int box, QWidget*, const MessageBoxCall& call) {
+    m_calls.push_back(call);
+    m_open.emplace(box, call);
 }
 
 bool DeferredMessageBoxes::Answer(const QString& text, int answer) {
     for (auto it = m_open.begin(); it != m_open.end(); ++it) {
-        if (!it->second.text.startsWith(text) || !MessageBoxOpen(it->first)) continue;
+        if (!it->second.text.startsWith(text) || !BoxIsOpen(it->first)) continue;
         const int id = it->first;
         m_open.erase(it);
-        AnswerMessageBox(id, answer);
+        AnswerBox(id, answer);
         return true;
     }
     return false;
@@ -54,13 +49,13 @@ bool DeferredMessageBoxes::Answer(const QString& text, int answer) {
 void DeferredMessageBoxes::AnswerAll() {
     const std::map<int, MessageBoxCall> open = std::move(m_open);
     m_open.clear();
-    for (const auto& [id, call] : open) AnswerMessageBox(id, FirstAnswer(call.buttons));
+    for (const auto& [id, call] : open) AnswerBox(id, FirstAnswer(call.buttons));
 }
 
 bool DeferredMessageBoxes::IsOpen(const QString& text) const {
     for (const auto& [id, call] : m_open) {
         // A box its owner took away is no longer open.
-        if (call.text.startsWith(text) && MessageBoxOpen(id)) return true;
+        if (call.text.startsWith(text) && BoxIsOpen(id)) return true;
     }
     return false;
 }
@@ -68,7 +63,7 @@ bool DeferredMessageBoxes::IsOpen(const QString& text) const {
 std::vector<QString> DeferredMessageBoxes::OpenTexts() const {
     std::vector<QString> texts;
     for (const auto& [id, call] : m_open)
-        if (MessageBoxOpen(id)) texts.push_back(call.text);
+        if (BoxIsOpen(id)) texts.push_back(call.text);
     return texts;
 }
 

@@ -9,14 +9,10 @@
 
 #include "platform/MessageBox.h"
 
-// Test double: records every box and answers from a script (then with the first button).
-class ScriptedMessageBoxes {
+// Test double: records every box and answers from a script (then with the first button); boxes
+// that do not wait get their answer from the event loop.
+class ScriptedMessageBoxes : public MessageBoxes {
   public:
-    ScriptedMessageBoxes();
-    ~ScriptedMessageBoxes();
-    ScriptedMessageBoxes(const ScriptedMessageBoxes&) = delete;
-    ScriptedMessageBoxes& operator=(const ScriptedMessageBoxes&) = delete;
-
     void Answer(int answer) { m_answers.push_back(answer); }
     // Runs inside the box's call, e.g. to check the state the program is in while it waits.
     void OnShow(std::function<void(const MessageBoxCall&)> hook) { m_hook = std::move(hook); }
@@ -24,6 +20,12 @@ class ScriptedMessageBoxes {
     const std::vector<MessageBoxCall>& Calls() const { return m_calls; }
     std::vector<QString> Texts() const;
     void Clear() { m_calls.clear(); }
+
+    int Show(QWidget* parent, const QString& text, const QString& caption, MessageButtons buttons,
+             MessageIcon icon) override;
+
+  protected:
+    void Present(int box, QWidget* parent, const MessageBoxCall& call) override;
 
   private:
     int Respond(const MessageBoxCall& call);
@@ -35,13 +37,8 @@ class ScriptedMessageBoxes {
 
 // Test double: records every box, modal or not; modal ones are answered with the first button,
 // the others stay open until answered, as late as a test likes.
-class DeferredMessageBoxes {
+class DeferredMessageBoxes : public MessageBoxes {
   public:
-    DeferredMessageBoxes();
-    ~DeferredMessageBoxes();
-    DeferredMessageBoxes(const DeferredMessageBoxes&) = delete;
-    DeferredMessageBoxes& operator=(const DeferredMessageBoxes&) = delete;
-
     // Answers the oldest open box whose text starts with text; false when there is none.
     bool Answer(const QString& text, int answer);
     // Answers every open box with its first button (boxes opened meanwhile stay open).
@@ -52,6 +49,12 @@ class DeferredMessageBoxes {
 
     const std::vector<MessageBoxCall>& Calls() const { return m_calls; }
     std::vector<QString> Texts() const;
+
+    int Show(QWidget* parent, const QString& text, const QString& caption, MessageButtons buttons,
+             MessageIcon icon) override;
+
+  protected:
+    void Present(int box, QWidget* parent, const MessageBoxCall& call) override;
 
   private:
     std::vector<MessageBoxCall> m_calls;

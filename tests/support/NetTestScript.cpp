@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTimer>
+#include <optional>
 
 #include "net/NetDialogs.h"
 #include "net/NetGameSocket.h"
@@ -14,7 +15,6 @@
 #include "platform/PostedEvents.h"
 #include "rules/MoveListing.h"
 #include "view/KorvexView.h"
-#include "view/NetWiring.h"
 
 namespace {
 
@@ -24,27 +24,71 @@ QString SquaresText(const std::string& path) {
     return squares.join(' ');
 }
 
+}  // namespace
+
+// The log, and the boxes of the window: every box is logged and answered with its first button;
+// after "hold", boxes that do not wait stay open until a step answers them.
+class NetTestDriver::Shared : public MessageBoxes {
+  public:
+    explicit Shared(const QString& logPath) : log(logPath) {
+        if (!logPath.isEmpty()) log.open(QIODevice::WriteOnly | QIODevice::Append);
+    }
+
+    int Show(QWidget* parent, const QString& text, const QString& caption, MessageButtons buttons,
+             MessageIcon icon) override {
+        Record({text, caption, buttons, icon, parent != nullptr});
+        return FirstAnswer(buttons);
+    }
+
+    // Answers the oldest held box whose text starts with text with its first button.
+    bool AnswerHeld(const QString& text) {
+        for (int i = 0; i < held.size(); ++i) {
+            if (!held[i].second.text.startsWith(text) || !BoxIsOpen(held[i].first)) continue;
+            const auto [box, call] = held.takeAt(i);
+            Log("answer " + QString(call.text).replace('\n', "\\n"));
+            AnswerBox(box, FirstAnswer(call.buttons));
+            return true;
+        }
+        return false;
+    }
+    void Log(const QString& line) {
+        if (!log.isOpen()) return;
+        log.write((line + '\n').toUtf8());
+        log.flush();
+    }
+
+    QFile log;
+    QStringList shown;  // the text of every box
+    bool hold = false;
+    QList<QPair<int, MessageBoxCall>> held;
+    std::optional<int> random;  // the first-move draw, once a step fixes it
+
+  protected:
+    void Present(int box, QWidget*, const MessageBoxCall& call) override {
+        Record(call);
+        if (hold) {
+            held.append({box, call});
+            return;
+        }
+        AnswerLater(box, FirstAnswer(call.buttons));
+    }
+
+  private:
+    void Record(const MessageBoxCall& call) {
+        shown << call.text;
+        Log("box " + QString(call.text).replace('\n', "\\n"));
+    }
+};
+
+namespace {
+
 class CNetTestScript : public QObject {
   public:
-    CNetTestScript(CKorvexView& view, const QString& script, const QString& logPath, int seconds)
-        : QObject(&view), m_view(view), m_log(logPath) {
+    CNetTestScript(CKorvexView& view, NetTestDriver::Shared& shared, const QString& script,
+                   int seconds)
+        : QObject(&view), m_view(view), m_shared(shared) {
         for (const QString& step : script.split(';', Qt::SkipEmptyParts))
             m_steps << step.simplified();
-        if (!logPath.isEmpty()) m_log.open(QIODevice::WriteOnly | QIODevice::Append);
-        SetMessageResponder([this](const MessageBoxCall& call) {
-            LogBox(call);
-            return FirstAnswer(call.buttons);
-        });
-        // Boxes that do not wait are answered at once, or, after "hold", when a step says so.
-        SetAsyncMessageResponder([this](int box, const MessageBoxCall& call) {
-            LogBox(call);
-            if (m_hold) {
-                m_open.append({box, call});
-                return;
-            }
-            const int answer = FirstAnswer(call.buttons);
-            QTimer::singleShot(0, this, [box, answer] { AnswerMessageBox(box, answer); });
-        });
         view.installEventFilter(this);
         QTimer::singleShot(seconds * 1000, this, [this] {
             Log(QString("timeout at step %1").arg(m_next));
@@ -53,10 +97,6 @@ class CNetTestScript : public QObject {
         auto* timer = new QTimer(this);
         connect(timer, &QTimer::timeout, this, &CNetTestScript::Tick);
         timer->start(20);
-    }
-    ~CNetTestScript() override {
-        SetMessageResponder(nullptr);
-        SetAsyncMessageResponder(nullptr);
     }
 
   protected:
@@ -72,27 +112,7 @@ class CNetTestScript : public QObject {
     }
 
   private:
-    void LogBox(const MessageBoxCall& call) {
-        m_boxes << call.text;
-        Log("box " + QString(call.text).replace('\n', "\\n"));
-    }
-    // Answers the oldest held box whose text starts with text with its first button.
-    bool AnswerHeld(const QString& text) {
-        for (int i = 0; i < m_open.size(); ++i) {
-            if (!m_open[i].second.text.startsWith(text) || !MessageBoxOpen(m_open[i].first))
-                continue;
-            const auto [box, call] = m_open.takeAt(i);
-            Log("answer " + QString(call.text).replace('\n', "\\n"));
-            AnswerMessageBox(box, FirstAnswer(call.buttons));
-            return true;
-        }
-        return false;
-    }
-    void Log(const QString& line) {
-        if (!m_log.isOpen()) return;
-        m_log.write((line + '\n').toUtf8());
-        m_log.flush();
-    }
+    void Log(const QString& line) { m_shared.Log(line); }
 
     void Tick() {
         // Dialogs and boxes run loops of their own; the script waits for them to return.
@@ -185,13 +205,12 @@ class CNetTestScript : public QObject {
         }
         if (op == "wait-got") return m_got >= arg.toInt();
         if (op == "hold") {
-            m_hold = true;
+            m_shared.hold = true;
             return true;
         }
-        if (op == "answer") return AnswerHeld(QStringList(w.mid(1)).join(' '));
+        if (op == "answer") return m_shared.AnswerHeld(QStringList(w.mid(1)).join(' '));
         if (op == "random") {
-            const int value = arg.toInt();
-            SetNetRandom([value] { return value; });
+            m_shared.random = arg.toInt();
             return true;
         }
         if (op == "tie" || op == "end") {
@@ -200,7 +219,7 @@ class CNetTestScript : public QObject {
         }
         if (op == "wait-box") {
             const QString text = QStringList(w.mid(1)).join(' ');
-            for (const QString& box : m_boxes)
+            for (const QString& box : m_shared.shown)
                 if (box.startsWith(text)) return true;
             return false;
         }
@@ -218,9 +237,8 @@ class CNetTestScript : public QObject {
     }
 
     CKorvexView& m_view;
-    QFile m_log;
+    NetTestDriver::Shared& m_shared;
     QStringList m_steps;
-    QStringList m_boxes;
     int m_next = 0;
     bool m_started = false;
     bool m_busy = false;
@@ -229,17 +247,31 @@ class CNetTestScript : public QObject {
     int m_got = 0;
     int m_stepSent = 0;
     int m_stepGot = 0;
-    bool m_hold = false;
-    QList<QPair<int, MessageBoxCall>> m_open;
 };
 
 }  // namespace
 
-void StartNetTestScriptIfAsked(CKorvexView& view) {
-    const QString script = qEnvironmentVariable("KORVEX_TEST_SCRIPT");
-    if (script.isEmpty()) return;
+NetTestDriver::NetTestDriver() : m_script(qEnvironmentVariable("KORVEX_TEST_SCRIPT")) {
+    if (!m_script.isEmpty())
+        m_shared = std::make_unique<Shared>(qEnvironmentVariable("KORVEX_TEST_LOG"));
+}
+
+NetTestDriver::~NetTestDriver() = default;
+
+AppSeams NetTestDriver::Seams() {
+    AppSeams seams;
+    if (!m_shared) return seams;
+    seams.window.boxes = m_shared.get();
+    seams.window.netRandom = [shared = m_shared.get()] {
+        return shared->random ? *shared->random : ClockRandom();
+    };
+    return seams;
+}
+
+void NetTestDriver::Attach(CKorvexView& view) {
+    if (!m_shared) return;
     bool ok = false;
     int seconds = qEnvironmentVariableIntValue("KORVEX_TEST_TIMEOUT", &ok);
     if (!ok || seconds <= 0) seconds = 60;
-    new CNetTestScript(view, script, qEnvironmentVariable("KORVEX_TEST_LOG"), seconds);
+    new CNetTestScript(view, *m_shared, m_script, seconds);
 }

@@ -23,6 +23,31 @@
 // that do not wait stay open until an "answer" step.
 #pragma once
 
+#include <QString>
+#include <memory>
+
+#include "app/AppSeams.h"
+
 class CKorvexView;
 
-void StartNetTestScriptIfAsked(CKorvexView& view);
+// Built before the program; inert (the desktop's seams, nothing attached) unless
+// KORVEX_TEST_SCRIPT is set.
+class NetTestDriver {
+  public:
+    NetTestDriver();
+    ~NetTestDriver();
+    NetTestDriver(const NetTestDriver&) = delete;
+    NetTestDriver& operator=(const NetTestDriver&) = delete;
+
+    // The window's seams: the script's boxes and its first-move draw.
+    AppSeams Seams();
+    // Starts the script on the window, once it is built.
+    void Attach(CKorvexView& view);
+
+    // The log, the boxes and the draw, shared by the seams and the script.
+    class Shared;
+
+  private:
+    QString m_script;
+    std::unique_ptr<Shared> m_shared;
+};

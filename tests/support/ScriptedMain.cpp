@@ -1,11 +1,11 @@
-// korvex_scripted is the korvex program (its own main) with the network test driver attached
-// to every window: the two-process tests run it, the shipped program never carries the driver.
+// korvex_scripted is the korvex program with the network test driver attached to its window: the
+// two-process tests run it, the shipped program never carries the driver.
+#include "app/KorvexMain.h"
 #include "tests/support/NetTestScript.h"
-#include "view/NetWiring.h"
+#include "view/KorvexView.h"
 
-namespace {
-const bool attached = [] {
-    SetNetWiringReadyHook(StartNetTestScriptIfAsked);
-    return true;
-}();
-}  // namespace
+int main(int argc, char** argv) {
+    NetTestDriver driver;  // outlives the window, whose boxes it holds
+    return KorvexMain(argc, argv, driver.Seams(),
+                      [&driver](CKorvexView& view) { driver.Attach(view); });
+}

@@ -23,12 +23,3 @@ class RecordingSoundPlayer : public SoundPlayer {
     bool m_playing = false;
     bool m_hold = false;
 };
-
-// Installs a RecordingSoundPlayer for the lifetime of this object.
-class ScopedRecordingSounds : public RecordingSoundPlayer {
-  public:
-    ScopedRecordingSounds() { SetSoundPlayer(this); }
-    ~ScopedRecordingSounds() override { SetSoundPlayer(nullptr); }
-    ScopedRecordingSounds(const ScopedRecordingSounds&) = delete;
-    ScopedRecordingSounds& operator=(const ScopedRecordingSounds&) = delete;
-};

@@ -54,6 +54,42 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(param.param.name);
     });
 
+// One window of two in the same process, with boxes and sounds of its own.
+struct OwnSeamsWindow {
+    explicit OwnSeamsWindow(bool normalGame) : board(MakeBoard("m21 o28")) {
+        view = MakeViewWithFakePlayer(game, player, RecordedSeams(boxes, sounds));
+        view->OnCommand(normalGame ? ID_NORMAL_GAME : ID_REVERSE_GAME);
+    }
+    ScriptedMessageBoxes boxes;
+    RecordingSoundPlayer sounds;
+    Board board;
+    CGame game{board};
+    FakePlayer* player = nullptr;
+    std::unique_ptr<CKorvexView> view;
+};
+
+// Each window shows its boxes and plays its sounds through the seams it was built with: the
+// other window's doubles hear nothing of it.
+TEST(TwoWindows, EachSeesOnlyItsOwnBoxesAndSounds) {
+    OwnSeamsWindow normal(true);
+    OwnSeamsWindow reverse(false);
+    normal.boxes.Clear();
+    reverse.boxes.Clear();
+    normal.sounds.Clear();
+    reverse.sounds.Clear();
+    // The computer has no move: won in the ordinary game, lost in the reverse one.
+    normal.game.NewGame(false, Mover::Opponent);
+    EXPECT_EQ(normal.boxes.Texts(), std::vector<QString>{"You Won!"});
+    EXPECT_EQ(normal.sounds.Played(), std::vector<int>{157});
+    EXPECT_TRUE(reverse.boxes.Calls().empty());
+    EXPECT_TRUE(reverse.sounds.Played().empty());
+    reverse.game.NewGame(false, Mover::Opponent);
+    EXPECT_EQ(reverse.boxes.Texts(), std::vector<QString>{"You Lost!"});
+    EXPECT_EQ(reverse.sounds.Played(), std::vector<int>{158});
+    EXPECT_EQ(normal.boxes.Texts(), std::vector<QString>{"You Won!"});
+    EXPECT_EQ(normal.sounds.Played(), std::vector<int>{157});
+}
+
 }  // namespace
 
 TEST_F(ViewTest, OpponentMoveIsShownAndTheTurnComesBack) {

@@ -19,9 +19,12 @@ class MasterInTheWindow : public ::testing::TestWithParam<bool> {
   protected:
     MasterInTheWindow()
         : board(InitialBoard()),
-          view(game, [](const Board* b, const ThinkOptions* o, ThinkingThread::Deliver d) {
-              return MakeThinkingThreadPlayer(b, o, std::move(d), 3u);
-          }) {
+          view(
+              game,
+              [](const Board* b, const ThinkOptions* o, ThinkingThread::Deliver d) {
+                  return MakeThinkingThreadPlayer(b, o, std::move(d), 3u);
+              },
+              RecordedSeams(boxes, sounds)) {
         CKorvexView::SetAnimationSpeed(0);
         view.show();
         view.OnInitialUpdate();
@@ -31,7 +34,7 @@ class MasterInTheWindow : public ::testing::TestWithParam<bool> {
     }
     ~MasterInTheWindow() override { CKorvexView::SetAnimationSpeed(150); }
 
-    ScopedRecordingSounds sounds;
+    RecordingSoundPlayer sounds;
     ScriptedMessageBoxes boxes;
     Board board;
     CGame game{board};

@@ -115,11 +115,11 @@ TEST_F(MenuStates, DisabledCommandsDoNothing) {
     // In a network game the options are the agreed ones.
     KorvexViewTestAccess::SetNetGame(*view, true);
     bool dialogShown = false;
-    SetTimeLimitDlgDriver([&](CTimeLimitDlg&) { dialogShown = true; });
+    timeLimitDriver = [&](CTimeLimitDlg&) { dialogShown = true; };
     for (int id : {ID_LEVEL_1, ID_REVERSE_GAME, ID_CONSERVE_MEMORY, ID_TIME_LIMIT, ID_NEW_GAME,
                    ID_ARRANGE_PIECES, ID_SWITCH_SIDES})
         view->OnCommand(id);
-    SetTimeLimitDlgDriver(nullptr);
+    timeLimitDriver = nullptr;
     EXPECT_FALSE(dialogShown);
     EXPECT_EQ(view->Options().searchDepth, 10);
     EXPECT_TRUE(view->Options().normalGame);

@@ -9,9 +9,12 @@ namespace {
 class SetupAgainstThread : public ::testing::Test {
   protected:
     SetupAgainstThread()
-        : view(game, [](const Board* b, const ThinkOptions* o, ThinkingThread::Deliver d) {
-              return MakeThinkingThreadPlayer(b, o, std::move(d), 3u);
-          }) {
+        : view(
+              game,
+              [](const Board* b, const ThinkOptions* o, ThinkingThread::Deliver d) {
+                  return MakeThinkingThreadPlayer(b, o, std::move(d), 3u);
+              },
+              RecordedSeams(boxes, sounds)) {
         CKorvexView::SetAnimationSpeed(0);
         view.show();
         view.OnInitialUpdate();
@@ -31,7 +34,7 @@ class SetupAgainstThread : public ::testing::Test {
             30000);
     }
 
-    ScopedRecordingSounds sounds;
+    RecordingSoundPlayer sounds;
     ScriptedMessageBoxes boxes;
     Board board = InitialBoard();
     CGame game{board};

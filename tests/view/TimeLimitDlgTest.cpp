@@ -10,14 +10,13 @@ namespace {
 
 class TimeLimit : public ViewTest {
   protected:
-    ~TimeLimit() override { SetTimeLimitDlgDriver(nullptr); }
     // Opens the dialog from the menu; play acts as the user while it is open.
     void Open(const std::function<void(CTimeLimitDlg&)>& play) {
         opened = 0;
-        SetTimeLimitDlgDriver([&](CTimeLimitDlg& dlg) {
+        timeLimitDriver = [&](CTimeLimitDlg& dlg) {
             ++opened;
             play(dlg);
-        });
+        };
         view->OnCommand(ID_TIME_LIMIT);
     }
     // Types into the seconds field as the user does, the field having the focus.

@@ -13,8 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/MessageBox.h"
-#include "platform/SoundPlayer.h"
 #include "rules/Board.h"
 #include "tests/support/BoardFixtures.h"
 #include "tests/support/MessageBoxDoubles.h"
@@ -56,22 +54,38 @@ class FakePlayer : public ComputerPlayer {
     MasterHistory history;  // as handed over with the last think
 };
 
+// The seams of a window whose boxes and sounds the test records.
+inline WindowSeams RecordedSeams(MessageBoxes& boxes, SoundPlayer& sounds) {
+    WindowSeams seams;
+    seams.boxes = &boxes;
+    seams.sounds = &sounds;
+    return seams;
+}
+
 // A game window on game whose computer player is a FakePlayer; player is set to it.
-inline std::unique_ptr<CKorvexView> MakeViewWithFakePlayer(CGame& game, FakePlayer*& player) {
+inline std::unique_ptr<CKorvexView> MakeViewWithFakePlayer(CGame& game, FakePlayer*& player,
+                                                           const WindowSeams& seams) {
     return std::make_unique<CKorvexView>(
-        game, [&player](const Board*, const ThinkOptions*, ThinkingThread::Deliver d) {
+        game,
+        [&player](const Board*, const ThinkOptions*, ThinkingThread::Deliver d) {
             auto fake = std::make_unique<FakePlayer>();
             fake->deliver = std::move(d);
             player = fake.get();
             return fake;
-        });
+        },
+        seams);
 }
 
 class ViewTest : public ::testing::Test {
   protected:
     ViewTest() : board(InitialBoard()) {
         CKorvexView::SetAnimationSpeed(0);
-        view = MakeViewWithFakePlayer(game, player);
+        // The test may choose how the Time Limit dialog is played once the window is built.
+        WindowSeams seams = RecordedSeams(boxes, sounds);
+        seams.timeLimitDriver = [this](CTimeLimitDlg& dlg) {
+            if (timeLimitDriver) timeLimitDriver(dlg);
+        };
+        view = MakeViewWithFakePlayer(game, player, seams);
         view->show();
         view->OnInitialUpdate();
     }
@@ -111,8 +125,10 @@ class ViewTest : public ::testing::Test {
 
     Board board;
     CGame game{board};
-    ScopedRecordingSounds sounds;
+    RecordingSoundPlayer sounds;
     ScriptedMessageBoxes boxes;
+    // Plays the user in the Time Limit dialog; none leaves it open, which cancels it.
+    TimeLimitDlgDriver timeLimitDriver;
     FakePlayer* player = nullptr;
     std::unique_ptr<CKorvexView> view;
 };

@@ -8,13 +8,16 @@
 
 TEST(WholeGame, PlaysToTheResultBox) {
     CKorvexView::SetAnimationSpeed(0);
-    ScopedRecordingSounds sounds;
+    RecordingSoundPlayer sounds;
     ScriptedMessageBoxes boxes;
     Board board = InitialBoard();
     CGame game(board);
-    CKorvexView view(game, [](const Board* b, const ThinkOptions* o, ThinkingThread::Deliver d) {
-        return MakeThinkingThreadPlayer(b, o, std::move(d), 7u);
-    });
+    CKorvexView view(
+        game,
+        [](const Board* b, const ThinkOptions* o, ThinkingThread::Deliver d) {
+            return MakeThinkingThreadPlayer(b, o, std::move(d), 7u);
+        },
+        RecordedSeams(boxes, sounds));
     view.show();
     view.OnInitialUpdate();
     view.OnCommand(ID_LEVEL_1);
