@@ -68,7 +68,7 @@ const char* EndCode(GameEnd e) {
 }
 
 // One line per game: index, result code, reason (blanks as '_'), moves in notation.
-std::string GameLine(int index, const GameRecord& g) {
+std::string GameLine(int index, const PlayedGame& g) {
     std::string reason = g.reason;
     for (char& c : reason)
         if (c == ' ') c = '_';
@@ -88,7 +88,7 @@ void RunWorker(const MatchArguments& m, const std::vector<std::vector<MovePath>>
     for (int g = worker; g < total; g += m.jobs) {
         const auto& opening = openings[static_cast<std::size_t>(g / 2) % openings.size()];
         const bool aWhite = g % 2 == 0;
-        const GameRecord record = PlayGame(opening, aWhite ? *a : *b, aWhite ? *b : *a, !m.reverse,
+        const PlayedGame record = PlayGame(opening, aWhite ? *a : *b, aWhite ? *b : *a, !m.reverse,
                                            7919u * static_cast<unsigned>(g) + 1u);
         const std::string line = GameLine(g, record);
         for (std::size_t done = 0; done < line.size();) {

@@ -120,9 +120,9 @@ std::unique_ptr<MatchPlayer> MakePlayer(const PlayerSpec& spec) {
     return std::make_unique<LevelPlayer>(spec);
 }
 
-GameRecord PlayGame(const std::vector<MovePath>& opening, MatchPlayer& white, MatchPlayer& black,
+PlayedGame PlayGame(const std::vector<MovePath>& opening, MatchPlayer& white, MatchPlayer& black,
                     bool normalGame, unsigned seed) {
-    GameRecord g;
+    PlayedGame g;
     Position pos{InitialBoard(), Side::User};
     DrawTracker draws(pos.board, pos.toMove);
     MasterHistory history;

@@ -32,7 +32,7 @@ std::unique_ptr<MatchPlayer> MakePlayer(const PlayerSpec& spec);
 
 enum class GameEnd { WhiteWins, BlackWins, Draw };
 
-struct GameRecord {
+struct PlayedGame {
     std::vector<MovePath> moves;  // the opening's moves first
     std::vector<Board> before;    // the board before each move
     GameEnd end = GameEnd::Draw;
@@ -43,7 +43,7 @@ constexpr int MatchPlyCap = 300;
 
 // Plays from the start through the opening, then white (the side at the bottom, moving first)
 // and black in turn until one has no move, a draw rule applies or the ply cap is reached.
-GameRecord PlayGame(const std::vector<MovePath>& opening, MatchPlayer& white, MatchPlayer& black,
+PlayedGame PlayGame(const std::vector<MovePath>& opening, MatchPlayer& white, MatchPlayer& black,
                     bool normalGame, unsigned seed);
 
 // One opening per line, moves in the tool's notation separated by blanks; '#' starts a comment.
