@@ -83,7 +83,7 @@ bool CKorvexApp::OnCommand(int id) {
             OnAppAbout();
             return true;
         case ID_COPY_POSITION:
-            CopyPosition(m_doc->GetGame(), *m_seams.window.clipboard);
+            CopyPosition(m_doc->GetGame(), *m_seams.clipboard);
             return true;
         case ID_PASTE_POSITION:
             OnPastePosition();
@@ -167,8 +167,7 @@ bool CKorvexApp::SaveTo(const QString& path) {
 // A pasted position starts a game of its own: the document forgets the file it came from, so
 // Save does not write the pasted game over it.
 void CKorvexApp::OnPastePosition() {
-    const auto position =
-        PastedPosition(m_frame.get(), *m_seams.window.clipboard, *m_seams.window.boxes);
+    const auto position = PastedPosition(m_frame.get(), *m_seams.clipboard, *m_seams.window.boxes);
     if (!position) return;
     m_doc->OnNewDocument();
     StartOnPosition(m_doc->GetGame(), *position);

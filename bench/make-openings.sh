@@ -31,22 +31,11 @@ awk '
         won[o] = won[o] c
     }
     END {
+        # Each kept line behind its rank among the lines of its first move and the order of that move.
         for (o = 0; o < lines; ++o) {
             if (won[o] == "WW" || won[o] == "BB") continue
             split(line[o], f, " ")
-            if (!(f[1] in queue)) order[++firsts] = f[1]
-            queue[f[1]] = queue[f[1]] SUBSEP line[o]
+            if (!(f[1] in first)) first[f[1]] = ++firsts
+            print rank[f[1]]++, first[f[1]], line[o]
         }
-        do {
-            left = 0
-            for (k = 1; k <= firsts; ++k) {
-                n = split(queue[order[k]], q, SUBSEP)
-                if (n < 2) continue
-                print q[2]
-                rest = ""
-                for (i = 3; i <= n; ++i) rest = rest SUBSEP q[i]
-                queue[order[k]] = rest
-                left += n - 2
-            }
-        } while (left > 0)
-    }' "$work/candidates.txt" "$work/match.log"
+    }' "$work/candidates.txt" "$work/match.log" | sort -s -n -k1,1 -k2,2 | cut -d' ' -f3-

@@ -34,7 +34,7 @@ CKorvexView::CKorvexView(CGame& game, ComputerPlayerFactory makePlayer, const Wi
     m_game.SetListener(this);
     m_game.SetUserPlayer(&m_mouse);
     m_game.SetOpponent(m_computer.get());
-    m_netWiring = std::make_unique<CNetWiring>(*this, m_seams);
+    m_netWiring = std::make_unique<CNetWiring>(*this);
     // Esc puts a lifted piece back where the move began, whatever landings it had made.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             [this] { CancelDrag(); });

@@ -11,8 +11,11 @@ namespace {
 const QString Caption = QStringLiteral("Korvex");
 }  // namespace
 
-CNetWiring::CNetWiring(CKorvexView& view, const WindowSeams& seams)
-    : m_view(view), m_seams(seams), m_play(view.Game(), *this) {}
+CNetWiring::CNetWiring(CKorvexView& view) : m_view(view), m_play(view.Game(), *this) {}
+
+const WindowSeams& CNetWiring::Seams() const {
+    return m_view.Seams();
+}
 
 // The connection object tells the other program itself as it goes (a disconnect record).
 CNetWiring::~CNetWiring() {
@@ -92,19 +95,19 @@ void CNetWiring::PostNetNextGame() {
 
 // Network boxes never wait: they open over the window and the records go on being handled.
 void CNetWiring::NetErrorBox(const QString& text) {
-    m_seams.boxes->Open(&m_view, text, Caption, MessageButtons::Ok, MessageIcon::Warning, nullptr,
+    Seams().boxes->Open(&m_view, text, Caption, MessageButtons::Ok, MessageIcon::Warning, nullptr,
                         {});
 }
 
 void CNetWiring::NetInfoBox(const QString& text) {
-    m_seams.boxes->Open(&m_view, text, Caption, MessageButtons::Ok, MessageIcon::None, nullptr, {});
+    Seams().boxes->Open(&m_view, text, Caption, MessageButtons::Ok, MessageIcon::None, nullptr, {});
 }
 
 void CNetWiring::NetQuestion(const QString& text, const QObject* context,
                              std::function<void(bool)> answered) {
     NetWithdrawQuestion();
     m_question =
-        m_seams.boxes->Open(&m_view, text, Caption, MessageButtons::YesNo, MessageIcon::None,
+        Seams().boxes->Open(&m_view, text, Caption, MessageButtons::YesNo, MessageIcon::None,
                             context, [this, answered = std::move(answered)](int answer) {
                                 m_question = 0;
                                 answered(answer == IDYES);
@@ -112,33 +115,31 @@ void CNetWiring::NetQuestion(const QString& text, const QObject* context,
 }
 
 void CNetWiring::NetWithdrawQuestion() {
-    if (m_question != 0) m_seams.boxes->Close(m_question);
+    if (m_question != 0) Seams().boxes->Close(m_question);
     m_question = 0;
 }
 
 void CNetWiring::NetSound(int resource) {
-    m_seams.sounds->Play(resource);  // the connection object has already looked at Play Sounds
+    Seams().sounds->Play(resource);  // the connection object has already looked at Play Sounds
 }
 
 int CNetWiring::NetRandom() {
-    return m_seams.netRandom() & 0x7FFFFFFF;
+    return Seams().netRandom() & 0x7FFFFFFF;
 }
 
 bool CNetWiring::RunCreateGameDlg(int& port) {
-    return RunCreateGameDialog(&m_view, port, [this](QWidget* dialog, const QString& text) {
-        RangeMessage(dialog, text);
-    });
+    return RunCreateGameDialog(&m_view, port, RangeMessage());
 }
 
 bool CNetWiring::RunConnectDlg(ConnectRequest& request) {
-    return RunConnectDialog(&m_view, request, [this](QWidget* dialog, const QString& text) {
-        RangeMessage(dialog, text);
-    });
+    return RunConnectDialog(&m_view, request, RangeMessage());
 }
 
 // A port out of range is told in the program's own box, which tests can answer.
-void CNetWiring::RangeMessage(QWidget* dialog, const QString& text) {
-    m_seams.boxes->Show(dialog, text, Caption, MessageButtons::Ok, MessageIcon::Warning);
+NetRangeMessage CNetWiring::RangeMessage() {
+    return [this](QWidget* dialog, const QString& text) {
+        Seams().boxes->Show(dialog, text, Caption, MessageButtons::Ok, MessageIcon::Warning);
+    };
 }
 
 QWidget* CNetWiring::NetWindow() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "net/NetDialogs.h"
 #include "net/NetGameHost.h"
 #include "net/NetPlay.h"
 #include "view/WindowSeams.h"
@@ -17,8 +18,8 @@ class QEvent;
 
 class CNetWiring : public INetGameHost {
   public:
-    // seams: the window's boxes, sounds and random numbers, which network play uses too.
-    CNetWiring(CKorvexView& view, const WindowSeams& seams);
+    // Network play shows, plays and draws through the view's seams.
+    explicit CNetWiring(CKorvexView& view);
     ~CNetWiring() override;
     CNetWiring(const CNetWiring&) = delete;
     CNetWiring& operator=(const CNetWiring&) = delete;
@@ -51,11 +52,11 @@ class CNetWiring : public INetGameHost {
     QWidget* NetWindow() override;
 
   private:
+    const WindowSeams& Seams() const;
     // The port check's message, in the program's own box.
-    void RangeMessage(QWidget* dialog, const QString& text);
+    NetRangeMessage RangeMessage();
 
     CKorvexView& m_view;
-    const WindowSeams m_seams;
     CNetPlay m_play;
     int m_question = 0;  // the open question's box, or 0
 };

@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
 #include "platform/SoundPlayer.h"
 
@@ -21,7 +20,6 @@ int ClockRandom();
 struct WindowSeams {
     MessageBoxes* boxes = &DesktopMessageBoxes();
     SoundPlayer* sounds = &DesktopSounds();
-    Clipboard* clipboard = &DesktopClipboard();
     // Empty: the dialog runs its own modal loop.
     TimeLimitDlgDriver timeLimitDriver;
     // The random numbers behind a network game's first-move draw.

@@ -33,7 +33,7 @@ class AppTest : public ::testing::Test {
         AppSeams seams;
         seams.window.boxes = &m_boxes;
         seams.window.sounds = &m_sounds;
-        seams.window.clipboard = &m_clipboard;
+        seams.clipboard = &m_clipboard;
         seams.window.timeLimitDriver = [this](CTimeLimitDlg& dlg) {
             if (m_timeLimitDriver) m_timeLimitDriver(dlg);
         };
