@@ -120,6 +120,29 @@ std::unique_ptr<MatchPlayer> MakePlayer(const PlayerSpec& spec) {
     return std::make_unique<LevelPlayer>(spec);
 }
 
+namespace {
+
+// The rules judge: a side without a move loses the ordinary game and wins the reverse one,
+// before any draw rule is asked. True when the game is over; g then says how.
+bool EndedByRules(const DrawTracker& draws, bool normalGame, PlayedGame& g) {
+    const Judgement judged = JudgeGame(draws, normalGame);
+    switch (judged.verdict) {
+        case Verdict::Playing:
+            return false;
+        case Verdict::Drawn:
+            g.reason = DrawRuleText(judged.rule);
+            return true;
+        case Verdict::UserWins:
+        case Verdict::OpponentWins:
+            g.end = judged.verdict == Verdict::UserWins ? GameEnd::WhiteWins : GameEnd::BlackWins;
+            g.reason = "no move";
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 PlayedGame PlayGame(const std::vector<MovePath>& opening, MatchPlayer& white, MatchPlayer& black,
                     bool normalGame, unsigned seed) {
     PlayedGame g;
@@ -127,14 +150,9 @@ PlayedGame PlayGame(const std::vector<MovePath>& opening, MatchPlayer& white, Ma
     DrawTracker draws(pos.board, pos.toMove);
     MasterHistory history;
     history.Reset(pos.board, pos.toMove);
-    for (int ply = 0; ply < MatchPlyCap; ++ply) {
-        if (LegalMoves(pos.board, pos.toMove).empty()) {
-            // Without a move the side loses the ordinary game and wins the reverse one.
-            const bool whiteStuck = pos.toMove == Side::User;
-            g.end = whiteStuck == normalGame ? GameEnd::BlackWins : GameEnd::WhiteWins;
-            g.reason = "no move";
-            return g;
-        }
+    for (int ply = 0;; ++ply) {
+        if (EndedByRules(draws, normalGame, g)) return g;
+        if (ply == MatchPlyCap) break;
         MatchPlayer& player = pos.toMove == Side::User ? white : black;
         const std::size_t k = static_cast<std::size_t>(ply);
         const MovePath move = k < opening.size() ? opening[k]
@@ -145,13 +163,8 @@ PlayedGame PlayGame(const std::vector<MovePath>& opening, MatchPlayer& white, Ma
         Board after = pos.board;
         ApplyMove(after, move, pos.toMove == Side::User ? 0 : 1);
         history.Played(pos.board, move, after, pos.toMove);
-        const DrawRule rule = draws.Record(move);
+        draws.Record(move);
         pos = Position{after, Other(pos.toMove)};
-        // A side left without a move has lost (or won) before any draw rule is asked.
-        if (rule != DrawRule::None && !LegalMoves(pos.board, pos.toMove).empty()) {
-            g.reason = DrawRuleText(rule);
-            return g;
-        }
     }
     g.reason = "move cap";
     return g;

@@ -280,4 +280,19 @@ TEST_F(ThinkingThreadTest, AHintIsAMoveOfTheUsersSide) {
     EXPECT_EQ(lastDepth, 2);
 }
 
+// Take Back right after a Hint rewrites the window's board while the Hint may still be thinking:
+// the think works on the position it was asked for, never on the board as it now is (the
+// sanitizer build runs this with the thread checker).
+TEST_F(ThinkingThreadTest, AHintThinksOnThePositionItWasAskedFor) {
+    const Board asked = BoardOf("W:Wc3,e3,g3,a1:Bb6,d6,f6,h8");
+    const Board takenBack = BoardOf("W:Wa3,c1:Bh6,f8");
+    Make(asked, 2);
+    options.hintMilliseconds = 50;
+    const std::uint64_t id = thread->StartHint();
+    board = takenBack;  // what Take Back does before the window stops the Hint
+    const auto hint = AwaitDelivery(id);
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(IsLegalFor(asked, Side::User, *hint));
+}
+
 }  // namespace

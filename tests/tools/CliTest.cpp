@@ -137,6 +137,30 @@ TEST_F(Cli, PdnGamesAsPositions) {
               "game 2: * W:We3:Bh8,c5\n");
 }
 
+// The rules judge recorded games: where one is over before its record ends, and a result that
+// contradicts them.
+TEST_F(Cli, PdnReportsWhereTheRulesEndAGame) {
+    const std::string kings = "[FEN \"W:WKc1:BKf8\"]\n";
+    const std::string repeat = "1. c1-d2 f8-e7 2. d2-c1 e7-f8 3. c1-d2 f8-e7 4. d2-c1 e7-f8 ";
+    const std::string file =
+        WriteFile("judged.pdn", kings + repeat + "1/2-1/2\n" + kings + repeat + "1-0\n" + kings +
+                                    repeat + "5. c1-d2 *\n" + kings + "1. c1-d2 1-0\n")
+            .string();
+    const CliRun r = Korvex({"pdn", file});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string rule = " (the same position for the third time, 7.2.3)";
+    EXPECT_EQ(r.out,
+              "game 1: 1/2-1/2 W:WKc1:BKf8\n"
+              "game 2: 1-0 W:WKc1:BKf8 - the rules say: 1/2-1/2" +
+                  rule +
+                  "; the recorded result contradicts them\n"
+                  "game 3: * B:WKd2:BKf8 - over by the rules after ply 8, 1 more recorded: "
+                  "1/2-1/2" +
+                  rule +
+                  "\n"
+                  "game 4: 1-0 B:WKd2:BKf8\n");
+}
+
 TEST_F(Cli, PdnStopsAtTheFirstIllegalMove) {
     const std::string file =
         WriteFile("bad.pdn", "1. c3-d4 *\n1. c3-d4 f6-g5 2. d4-e5 g5-h4 *\n1. a3-b4 *\n").string();
