@@ -151,6 +151,34 @@ DrawRule CountedDraw(const DrawCounts& c, const Material& m) {
     return DrawRule::None;
 }
 
+int PliesBeforeCountedDraw(const DrawCounts& c, const Material& m, Side toMove, Side winner,
+                           bool loneKingOnDiagonal) {
+    int left = 1 << 20;
+    // Plies until the strong side has made `moves` more moves.
+    const auto strongPlies = [&](int moves, int strong) {
+        if (moves <= 0) return 0;
+        return Index(toMove) == strong ? 2 * moves - 1 : 2 * moves;
+    };
+    if (const int strong = StrongSide(m); strong >= 0) {
+        if (m.Pieces() == 2)
+            left = std::min(left, 2 * ShortEndingMoves - 1 - c.strongMoves);
+        else if (FewPiecesBalance(m, strong))
+            left = std::min(left, strongPlies(ShortEndingMoves - c.strongMoves, strong));
+        if (LongDiagonalBalance(m, strong) && loneKingOnDiagonal)
+            left = std::min(left, strongPlies(ShortEndingMoves - c.diagonalMoves, strong));
+        if (ThreeKingsBalance(m, strong))
+            left = std::min(left, strongPlies(ThreeKingsMoves - c.strongMoves, strong));
+    }
+    if (m.kings[0] > 0 && m.kings[1] > 0) {
+        // A man's step starts the kings' count afresh: a winner with men need not fear it.
+        if (m.men[Index(winner)] == 0) left = std::min(left, KingMovesPlies - c.kingOnlyPlies);
+        const int pieces = m.Pieces();
+        if (pieces == 4 || pieces == 5) left = std::min(left, FourOrFivePlies - c.balancePlies);
+        if (pieces == 6 || pieces == 7) left = std::min(left, SixOrSevenPlies - c.balancePlies);
+    }
+    return std::max(left, 0);
+}
+
 DrawTracker::DrawTracker() : DrawTracker(InitialBoard(), Side::User) {}
 
 DrawTracker::DrawTracker(const Board& board, Side toMove) {

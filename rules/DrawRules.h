@@ -72,6 +72,15 @@ struct DrawCounts {
 // The rule that the counts draw the game by with this material, or None.
 DrawRule CountedDraw(const DrawCounts& counts, const Material& material);
 
+// How many more plies `winner` may take, with this material, to make the capture or promotion
+// that starts the counts afresh before they draw the game (the ply that would draw counts: a
+// conversion on it still comes first). toMove: the side to move now; loneKingOnDiagonal: the
+// lone king, if any, stands on a1-h8 now (7.2.7 is counted only then). A large number when no
+// count applies. Meant for a search that knows a win in so many plies and must know whether
+// the game's counts leave room for it.
+int PliesBeforeCountedDraw(const DrawCounts& counts, const Material& material, Side toMove,
+                           Side winner, bool loneKingOnDiagonal);
+
 class DrawTracker {
   public:
     DrawTracker();

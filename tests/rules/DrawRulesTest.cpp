@@ -138,6 +138,16 @@ TEST(DrawRules, EachRuleJustBeforeAndAtItsCount) {
         SCOPED_TRACE(c.name);
         const Position start = Parse(c.position);
         DrawTracker tracker(start.board, start.toMove);
+        // What a search is told of the room left, from the start (men that never move are
+        // the one case it does not foresee: it expects their steps to start the count afresh).
+        const Material material = MaterialOf(start.board);
+        const bool idleMen = c.manEvery == 0 && material.men[0] > 0;
+        if (!idleMen) {
+            const bool onDiagonal = false;
+            EXPECT_EQ(PliesBeforeCountedDraw(DrawCounts{}, material, start.toMove, Side::User,
+                                             onDiagonal),
+                      c.atPly);
+        }
         const auto rules = Drive(tracker, Script{c.atPly, c.manEvery, 0});
         ASSERT_EQ(static_cast<int>(rules.size()), c.atPly);
         for (int ply = 1; ply < c.atPly; ++ply)
@@ -170,6 +180,9 @@ TEST(DrawRules, ThreePiecesAgainstAKingOnTheLongDiagonalHaveFiveMoves) {
     DrawTracker tracker(start.board, start.toMove);
     const auto rules = Play(
         tracker, {"e1-d2", "h8-g7", "g1-h2", "g7-h8", "d2-e3", "h8-g7", "c1-d2", "g7-h8", "h2-g3"});
+    EXPECT_EQ(
+        PliesBeforeCountedDraw(DrawCounts{}, MaterialOf(start.board), Side::User, Side::User, true),
+        9);
     ASSERT_EQ(rules.size(), 9u);
     for (std::size_t i = 0; i + 1 < rules.size(); ++i) EXPECT_EQ(rules[i], DrawRule::None) << i;
     EXPECT_EQ(rules.back(), DrawRule::LongDiagonal);
