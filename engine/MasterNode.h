@@ -32,6 +32,8 @@ Side OtherSide(Side s);
 MasterNode RootNode(const Board& board, Side toMove, int kingPlies);
 void GenerateNodeMoves(const MasterNode& n, MasterNodeLists& lists);
 void MakeChild(const MasterNode& n, const MovePath& move, bool capture, MasterNode& child);
+// The key MakeChild would give the child, without making it.
+std::uint64_t ChildKey(const MasterNode& n, const MovePath& move, bool capture);
 // Whether the side could capture if it were its turn.
 bool CanCapture(const PieceSets& sets, Side side);
 // Whether the side has a move that is no capture (only meaningful when it has no capture).

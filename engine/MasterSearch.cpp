@@ -15,7 +15,7 @@ bool MasterSearch::Impl::Repeated(const MasterNode& n, int ply) const {
 
 bool MasterSearch::Impl::KnownEnding(const MasterNode& n, int& score) const {
     const PieceSets& p = n.sets;
-    if (!normal || (p.userMen | p.oppMen)) return false;
+    if (!normal || (p.userMen | p.oppMen) || !KingsEndgameReady()) return false;
     const int user = __builtin_popcount(p.userKings), opp = __builtin_popcount(p.oppKings);
     if (user == 0 || opp == 0 || user + opp > 4 || (user > 1 && opp > 1)) return false;
     const bool userStrong = opp == 1;
@@ -99,7 +99,7 @@ int MasterSearch::Impl::Child(const MasterNode& n, int ply, int index, int depth
     MasterNodeLists& l = nodes[static_cast<std::size_t>(ply)];
     MasterNode child;
     MakeChild(n, l.list.records[index], l.capture, child);
-    table.Prefetch(child.key);
+    table->Prefetch(child.key);
     keys[keyBase + static_cast<std::size_t>(ply) + 1] = child.key;
     if (reduce < 0) return -Search(child, ply + 1, depth, -beta, -alpha);  // the first move
     if (reduce > 0) {
@@ -131,7 +131,7 @@ int MasterSearch::Impl::Search(const MasterNode& n, int ply, int depth, int alph
     if (int standing; ShallowCutoff(n, ply, depth, pvNode, beta, standing)) return standing;
 
     int ttMove = -1;
-    if (const TableEntry* e = table.Probe(n.key)) {
+    if (const auto e = table->Probe(n.key)) {
         ttMove = e->move - 1;
         const int s = ScoreFromTable(e->score, ply);
         if (!pvNode && e->depth >= depth &&
@@ -150,8 +150,14 @@ int MasterSearch::Impl::Search(const MasterNode& n, int ply, int depth, int alph
 
     const int startAlpha = alpha;
     int best = -MasterInfinite, bestIndex = -1;
+    PickNext(l, 0);
     for (int i = 0; i < moves; ++i) {
-        const int idx = PickNext(l, i);
+        // The next move is picked now and its table entry fetched while this one is searched:
+        // a probe is mostly a wait on memory. Picking ahead keeps the order, since the scores
+        // do not change during the loop.
+        const int idx = l.order[i];
+        if (i + 1 < moves)
+            table->Prefetch(ChildKey(n, l.list.records[PickNext(l, i + 1)], l.capture));
         const MovePath& m = l.list.records[idx];
         int reduce = 0;
         if (!l.capture && depth >= 3 && i >= 3 && l.score[idx] < (1 << 17)) {
@@ -175,8 +181,8 @@ int MasterSearch::Impl::Search(const MasterNode& n, int ply, int depth, int alph
     const Bound bound = best >= beta        ? Bound::Lower
                         : best > startAlpha ? Bound::Exact
                                             : Bound::Upper;
-    table.Store(n.key, ScoreToTable(best, ply), depth, bound,
-                bound == Bound::Upper ? -1 : bestIndex);
+    table->Store(n.key, ScoreToTable(best, ply), depth, bound,
+                 bound == Bound::Upper ? -1 : bestIndex);
     return best;
 }
 

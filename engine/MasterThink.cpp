@@ -28,6 +28,7 @@ std::optional<std::string> MasterThinkMove(std::unique_ptr<MasterSearch>& master
     search.limits.seconds = std::max(request.seconds - SecondsSince(began), LeastSeconds);
     search.history = request.history;
     search.stop = &stop;
+    search.threads = request.threads;
     const MasterResult result = master->Think(search);
     const bool cancelled = stop.CancelRequested();
     if (onEnd) {

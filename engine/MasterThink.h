@@ -20,9 +20,10 @@ struct MasterThinkRequest {
     const MasterHistory* history = nullptr;  // the game so far; may be null
     // When the move was asked for; unset: when the think begins.
     std::optional<SearchStop::Clock::time_point> asked;
+    int threads = 1;  // searching threads
 };
 
-// master is made on the first call (its table and the kings' endgames take a moment) and kept
+// master is made on the first call (its table takes a moment) and kept
 // for the next thinks. The move as a path string (empty: no move), or nothing when the think
 // was cancelled. onEnd, when set, hears how the think ended.
 std::optional<std::string> MasterThinkMove(std::unique_ptr<MasterSearch>& master,

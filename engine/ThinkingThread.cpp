@@ -97,6 +97,7 @@ std::optional<std::string> ThinkingThread::Impl::ThinkMaster(std::unique_ptr<Mas
         request.seconds = options->timeLimitSeconds.load();
     request.history = &think.history;
     request.asked = think.asked;
+    request.threads = options->masterThreads.load();
     return MasterThinkMove(master, request, stop, think.id, context.onEnd);
 }
 
@@ -140,8 +141,8 @@ void ThinkingThread::Impl::Run() {
     for (;;) {
         thinkEvent.Wait();
         if (quitEvent.IsSet()) break;
-        // Making the Master (its table, the kings' endgames) takes most of a second the first
-        // time. It is made before the think is taken, so a cancel meanwhile does not wait for it.
+        // Making the Master (its table) takes a moment the first time. It is made before the think
+        // is taken, so a cancel meanwhile does not wait for it.
         if (!master && WantsMaster()) master = std::make_unique<MasterSearch>();
         Taken think;
         if (!TakeThink(think)) continue;

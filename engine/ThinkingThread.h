@@ -24,6 +24,8 @@ struct ThinkOptions {
     std::atomic<bool> timeLimitOn{false};
     std::atomic<int> timeLimitSeconds{3};
     std::atomic<bool> normalGame{true};
+    // The Master's searching threads (1 to 64; the window sets the machine's cores less one).
+    std::atomic<int> masterThreads{1};
     // The length of a Hint's think (tests shorten it).
     std::atomic<int> hintMilliseconds{1000};
 };

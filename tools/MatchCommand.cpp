@@ -14,6 +14,7 @@
 #include "CliCommands.h"
 #include "MatchPlay.h"
 #include "MatchStats.h"
+#include "engine/MasterSearch.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ struct MatchArguments {
     int games = 0;  // 0: each opening twice
     std::string pdn;
     std::string positions;
+    int threads = MasterDefaultThreads();  // the Master's, where a SPEC does not say
 };
 
 std::optional<int> ParseMatchArguments(const std::vector<std::string>& args, MatchArguments& m) {
@@ -43,11 +45,11 @@ std::optional<int> ParseMatchArguments(const std::vector<std::string>& args, Mat
             if (!spec) return CliError(a + ": " + error);
             (a == "--a" ? m.a : m.b) = *spec;
             (a == "--a" ? haveA : haveB) = true;
-        } else if (a == "--jobs" || a == "--games") {
+        } else if (a == "--jobs" || a == "--games" || a == "--threads") {
             char* end = nullptr;
             const long n = std::strtol(v.c_str(), &end, 10);
             if (v.empty() || *end || n < 1 || n > 100000) return CliError(a + " must be a count");
-            (a == "--jobs" ? m.jobs : m.games) = static_cast<int>(n);
+            (a == "--jobs" ? m.jobs : a == "--games" ? m.games : m.threads) = static_cast<int>(n);
         } else if (a == "--openings") {
             m.openings = v;
         } else if (a == "--pdn") {
@@ -60,6 +62,7 @@ std::optional<int> ParseMatchArguments(const std::vector<std::string>& args, Mat
     }
     if (!haveA || !haveB) return CliError("match needs --a SPEC and --b SPEC");
     m.jobs = std::min(m.jobs, 64);
+    for (PlayerSpec* p : {&m.a, &m.b}) p->threads = p->threads.value_or(std::min(m.threads, 64));
     return std::nullopt;
 }
 

@@ -49,7 +49,8 @@ class MasterPlayer : public MatchPlayer {
   public:
     explicit MasterPlayer(const PlayerSpec& spec)
         : m_seconds(spec.seconds.value_or(MasterDefaultSeconds)),
-          m_processorTime(!spec.wallClock) {}
+          m_processorTime(!spec.wallClock),
+          m_threads(spec.threads.value_or(1)) {}
     MovePath Choose(const Position& pos, const MasterHistory& game, bool normalGame,
                     unsigned) override {
         MasterRequest request;
@@ -59,12 +60,14 @@ class MasterPlayer : public MatchPlayer {
         request.limits.seconds = m_seconds;
         request.limits.processorTime = m_processorTime;
         request.history = &game;
+        request.threads = m_threads;
         return *m_master.Think(request).move;
     }
 
   private:
     double m_seconds;
     bool m_processorTime;
+    int m_threads;
     MasterSearch m_master;
 };
 
@@ -103,8 +106,11 @@ std::optional<PlayerSpec> ParsePlayerSpec(const std::string& text, std::string& 
             spec.level = static_cast<int>(n);
         } else if (key == "time" && n > 0 && n <= 600) {
             spec.seconds = n;
+        } else if (key == "threads" && n >= 1 && n <= MasterMaxThreads && n == std::floor(n)) {
+            spec.threads = static_cast<int>(n);
         } else {
-            error = "'" + item + "': expected level=1..8, time=SECONDS or clock=cpu|wall";
+            error =
+                "'" + item + "': expected level=1..8, time=SECONDS, threads=N or clock=cpu|wall";
             return std::nullopt;
         }
     }

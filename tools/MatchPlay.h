@@ -17,7 +17,8 @@ struct PlayerSpec {
     int level = 8;
     std::optional<double> seconds;
     bool wallClock = false;
-    std::string text;  // as given, for the report
+    std::optional<int> threads;  // the Master's; unset: match --threads
+    std::string text;            // as given, for the report
 };
 std::optional<PlayerSpec> ParsePlayerSpec(const std::string& text, std::string& error);
 
