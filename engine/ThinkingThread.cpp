@@ -94,6 +94,7 @@ std::optional<std::string> ThinkingThread::Impl::ThinkMaster(std::unique_ptr<Mas
         request.seconds = options->timeLimitSeconds.load();
     request.history = &think.history;
     request.asked = think.asked;
+    if (context.seed) request.bookDraw = *context.seed + think.id;  // a fixed seed, a fixed game
     return MasterThinkMove(master, request, stop, think.id, context.onEnd);
 }
 

@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <future>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "CliCommands.h"
 #include "CliPosition.h"
+#include "engine/MasterBook.h"
 #include "engine/MasterSearch.h"
 #include "engine/ThinkingThread.h"
 #include "rules/MovePath.h"
@@ -24,6 +26,7 @@ struct ThinkArguments {
     std::optional<unsigned> seed;
     bool memory = false;       // report the peak memory
     std::optional<int> depth;  // the Master's depth budget, in place of the clock
+    bool book = true;          // the Master answers from its opening book where it can
 };
 
 std::optional<long long> Number(const std::string& text) {
@@ -80,6 +83,8 @@ std::optional<int> ParseThinkArguments(const std::vector<std::string>& args, Thi
             out.conserveMemory = false;
         } else if (a == "--memory") {
             out.memory = true;
+        } else if (a == "--no-book") {
+            out.book = false;
         } else if (a.starts_with("--")) {
             return CliError("unknown option '" + a + "'");
         } else if (havePosition) {
@@ -135,8 +140,21 @@ void PrintMemory(const ThinkSummary& summary) {
                 summary.capReached ? ", cap reached" : "", usage.ru_maxrss);
 }
 
+// The opening book's move, printed as "book MOVE" and then as the answer; false when the book
+// does not hold the position (or is not wanted).
+bool ThinkFromBook(const ThinkArguments& a) {
+    if (!a.book) return false;
+    const auto move = MasterBookMove(a.position.board, a.position.toMove, !a.reverse,
+                                     a.seed.value_or(std::random_device{}()));
+    if (!move) return false;
+    const std::string text = MoveText(*move, a.position.board);
+    std::printf("book %s\n%s\n", text.c_str(), text.c_str());
+    return true;
+}
+
 // The Master plays either side as it stands; it prints its iterations and the move.
 int ThinkMaster(const ThinkArguments& a) {
+    if (ThinkFromBook(a)) return 0;
     const Board& board = a.position.board;
     MasterSearch master;
     MasterRequest request;
