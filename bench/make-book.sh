@@ -11,6 +11,6 @@ here="$(cd "$(dirname "$0")" && pwd)"
 cli="${1:-$here/../build/bin/korvex-cli}"
 plies=10 depth=13 margin=10 wide=1 width=250
 
-start=$(date +%s)
 "$cli" book build --plies $plies --depth $depth --margin $margin --wide $wide --width $width
-echo "# Made by bench/make-book.sh in $(($(date +%s) - start)) s of wall time." >&2
+# The processor time the build took (user, then system), for the record.
+echo "# Made by bench/make-book.sh in $(times | tail -1) of processor time."

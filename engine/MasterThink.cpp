@@ -31,7 +31,7 @@ std::optional<std::string> MasterThinkMove(std::unique_ptr<MasterSearch>& master
                                            const std::function<void(const ThinkSummary&)>& onEnd) {
     const auto began = request.asked.value_or(SearchStop::Clock::now());
     const std::optional<MovePath> book = FromBook(request);
-    if (!master) master = std::make_unique<MasterSearch>();
+    if (!master && !book) master = std::make_unique<MasterSearch>();
     MasterRequest search;
     search.board = request.board;
     search.toMove = request.toMove;
@@ -46,8 +46,8 @@ std::optional<std::string> MasterThinkMove(std::unique_ptr<MasterSearch>& master
         summary.thinkId = thinkId;
         summary.depth = result.depth;
         summary.ended = book ? SearchStop::Reason::None : stop.StopReason();
-        summary.peakMemory = master->TableBytes();
-        summary.memoryCap = master->TableBytes();
+        summary.peakMemory = master ? master->TableBytes() : 0;
+        summary.memoryCap = summary.peakMemory;
         summary.milliseconds = static_cast<std::int64_t>(SecondsSince(began) * 1000);
         onEnd(summary);
     }

@@ -26,9 +26,9 @@ struct MasterThinkRequest {
     std::optional<std::uint64_t> bookDraw;
 };
 
-// master is made on the first call (its table and the kings' endgames take a moment) and kept
-// for the next thinks. The move as a path string (empty: no move), or nothing when the think
-// was cancelled. A move from the opening book comes without a search (its summary's depth 0).
+// master is made on the first call that searches (its table and the kings' endgames take a moment)
+// and kept for the next thinks. The move as a path string (empty: no move), or nothing when the
+// think was cancelled. A move from the opening book comes without a search (its summary's depth 0).
 // onEnd, when set, hears how the think ended.
 std::optional<std::string> MasterThinkMove(std::unique_ptr<MasterSearch>& master,
                                            const MasterThinkRequest& request, SearchStop& stop,

@@ -26,6 +26,9 @@ constexpr const char* kUsage =
     "                             [--width N] [--reverse]\n"
     "       korvex-cli book show [POSITION] [--reverse]\n"
     "       korvex-cli --help | --version\n"
+    "SPEC is a quoted list: level=1..8 time=SECONDS clock=cpu|wall book=0|1, or\n"
+    "exe=PATH level=N time=SECONDS for another build of korvex-cli, asked each move with\n"
+    "'think POSITION' (it sees no history, so it cannot tell a repetition)\n"
     "POSITION is a saved game (.kvx), the final position of a game in a PDN file\n"
     "(FILE.pdn for its first game, FILE.pdn#N for game N) or a string such as\n"
     "W:Wa1,c3,Kd4:Bb8,h8\n";
