@@ -98,6 +98,7 @@ std::optional<std::string> ThinkingThread::Impl::ThinkMaster(std::unique_ptr<Mas
     request.history = &think.history;
     request.asked = think.asked;
     request.threads = options->masterThreads.load();
+    if (context.seed) request.bookDraw = *context.seed + think.id;  // a fixed seed, a fixed game
     return MasterThinkMove(master, request, stop, think.id, context.onEnd);
 }
 

@@ -3,7 +3,7 @@
 const std::vector<CliCommand>& CliCommands() {
     static const std::vector<CliCommand> commands = {
         {"perft", RunPerft}, {"moves", RunMoves},       {"think", RunThink}, {"pdn", RunPdn},
-        {"match", RunMatch}, {"openings", RunOpenings}, {"tune", RunTune},
+        {"match", RunMatch}, {"openings", RunOpenings}, {"tune", RunTune},   {"book", RunBook},
     };
     return commands;
 }

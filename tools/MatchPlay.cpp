@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "ExternalPlayer.h"
+#include "engine/MasterBook.h"
 #include "engine/MasterSearch.h"
 #include "engine/Think.h"
 #include "rules/MakeMove.h"
@@ -22,8 +24,8 @@ class LevelPlayer : public MatchPlayer {
         m_options.timeLimitOn = spec.seconds.has_value();
         m_options.timeLimitSeconds = static_cast<int>(spec.seconds.value_or(3));
     }
-    MovePath Choose(const Position& pos, const MasterHistory&, bool normalGame,
-                    unsigned seed) override {
+    std::optional<MovePath> Choose(const Position& pos, const MasterHistory&, bool normalGame,
+                                   unsigned seed, std::string&) override {
         const bool turned = pos.toMove == Side::User;
         const Board board = turned ? TurnedBoard(pos.board) : pos.board;
         m_options.normalGame = normalGame;
@@ -50,9 +52,12 @@ class MasterPlayer : public MatchPlayer {
     explicit MasterPlayer(const PlayerSpec& spec)
         : m_seconds(spec.seconds.value_or(MasterDefaultSeconds)),
           m_processorTime(!spec.wallClock),
-          m_threads(spec.threads.value_or(1)) {}
-    MovePath Choose(const Position& pos, const MasterHistory& game, bool normalGame,
-                    unsigned) override {
+          m_threads(spec.threads.value_or(1)),
+          m_book(spec.book) {}
+    std::optional<MovePath> Choose(const Position& pos, const MasterHistory& game, bool normalGame,
+                                   unsigned seed, std::string&) override {
+        if (m_book)
+            if (auto move = MasterBookMove(pos.board, pos.toMove, normalGame, seed)) return move;
         MasterRequest request;
         request.board = pos.board;
         request.toMove = pos.toMove;
@@ -61,14 +66,34 @@ class MasterPlayer : public MatchPlayer {
         request.limits.processorTime = m_processorTime;
         request.history = &game;
         request.threads = m_threads;
-        return *m_master.Think(request).move;
+        return m_master.Think(request).move;
     }
 
   private:
     double m_seconds;
     bool m_processorTime;
     int m_threads;
+    bool m_book;
     MasterSearch m_master;
+};
+
+// Another build's think, a process a move; it is given what a think would need and a while
+// more, then counted as having failed to answer.
+class ExternalPlayer : public MatchPlayer {
+  public:
+    explicit ExternalPlayer(const PlayerSpec& spec) : m_spec(spec) {}
+    std::optional<MovePath> Choose(const Position& pos, const MasterHistory&, bool normalGame,
+                                   unsigned, std::string& failure) override {
+        const auto command =
+            ExternalThinkArguments(m_spec.exe, pos, m_spec.level, m_spec.seconds, normalGame);
+        const double timeout = 30 + 10 * m_spec.seconds.value_or(MasterDefaultSeconds);
+        ExternalAnswer answer = RunExternalThink(command, timeout);
+        failure = answer.failure;
+        return answer.move;
+    }
+
+  private:
+    PlayerSpec m_spec;
 };
 
 Side Other(Side s) {
@@ -96,6 +121,14 @@ std::optional<PlayerSpec> ParsePlayerSpec(const std::string& text, std::string& 
             spec.wallClock = value == "wall";
             continue;
         }
+        if (key == "exe" && !value.empty()) {
+            spec.exe = value;
+            continue;
+        }
+        if (key == "book" && (value == "0" || value == "1")) {
+            spec.book = value == "1";
+            continue;
+        }
         char* end = nullptr;
         const double n = std::strtod(value.c_str(), &end);
         if (value.empty() || *end != '\0' || !std::isfinite(n)) {
@@ -109,8 +142,9 @@ std::optional<PlayerSpec> ParsePlayerSpec(const std::string& text, std::string& 
         } else if (key == "threads" && n >= 1 && n <= MasterMaxThreads && n == std::floor(n)) {
             spec.threads = static_cast<int>(n);
         } else {
-            error =
-                "'" + item + "': expected level=1..8, time=SECONDS, threads=N or clock=cpu|wall";
+            error = "'" + item +
+                    "': expected level=1..8, time=SECONDS, threads=N, clock=cpu|wall, book=0|1 "
+                    "or exe=PATH";
             return std::nullopt;
         }
     }
@@ -118,10 +152,17 @@ std::optional<PlayerSpec> ParsePlayerSpec(const std::string& text, std::string& 
         error = "levels 1 to 7 take whole seconds";
         return std::nullopt;
     }
+    // The other build counts its own time on the wall clock and has its own book, if any.
+    if (!spec.exe.empty() &&
+        (text.find("clock=") != std::string::npos || text.find("book=") != std::string::npos)) {
+        error = "exe= takes only level= and time=";
+        return std::nullopt;
+    }
     return spec;
 }
 
 std::unique_ptr<MatchPlayer> MakePlayer(const PlayerSpec& spec) {
+    if (!spec.exe.empty()) return std::make_unique<ExternalPlayer>(spec);
     if (spec.level == 8) return std::make_unique<MasterPlayer>(spec);
     return std::make_unique<LevelPlayer>(spec);
 }
@@ -161,9 +202,19 @@ PlayedGame PlayGame(const std::vector<MovePath>& opening, MatchPlayer& white, Ma
         if (ply == MatchPlyCap) break;
         MatchPlayer& player = pos.toMove == Side::User ? white : black;
         const std::size_t k = static_cast<std::size_t>(ply);
-        const MovePath move = k < opening.size() ? opening[k]
-                                                 : player.Choose(pos, history, normalGame,
-                                                                 seed + static_cast<unsigned>(ply));
+        std::string failure;
+        const std::optional<MovePath> chosen =
+            k < opening.size() ? opening[k]
+                               : player.Choose(pos, history, normalGame,
+                                               seed + static_cast<unsigned>(ply), failure);
+        if (!chosen || !IsLegal(pos, *chosen)) {
+            const bool whiteFails = pos.toMove == Side::User;
+            g.end = whiteFails ? GameEnd::BlackWins : GameEnd::WhiteWins;
+            g.reason = std::string(whiteFails ? "white" : "black") + " forfeits: " +
+                       (chosen ? "illegal move " + MoveText(*chosen, pos.board) : failure);
+            return g;
+        }
+        const MovePath move = *chosen;
         g.before.push_back(pos.board);
         g.moves.push_back(move);
         Board after = pos.board;

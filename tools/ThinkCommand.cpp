@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <future>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "CliCommands.h"
 #include "CliPosition.h"
+#include "engine/MasterBook.h"
 #include "engine/MasterSearch.h"
 #include "engine/ThinkingThread.h"
 #include "rules/MovePath.h"
@@ -25,6 +27,7 @@ struct ThinkArguments {
     bool memory = false;                   // report the peak memory
     std::optional<int> depth;              // the Master's depth budget, in place of the clock
     int threads = MasterDefaultThreads();  // the Master's searching threads
+    bool book = true;  // the Master answers from its opening book where it can
 };
 
 std::optional<long long> Number(const std::string& text) {
@@ -87,6 +90,8 @@ std::optional<int> ParseThinkArguments(const std::vector<std::string>& args, Thi
             out.conserveMemory = false;
         } else if (a == "--memory") {
             out.memory = true;
+        } else if (a == "--no-book") {
+            out.book = false;
         } else if (a.starts_with("--")) {
             return CliError("unknown option '" + a + "'");
         } else if (havePosition) {
@@ -142,6 +147,18 @@ void PrintMemory(const ThinkSummary& summary) {
                 summary.capReached ? ", cap reached" : "", usage.ru_maxrss);
 }
 
+// The opening book's move, printed as "book MOVE" and then as the answer; false when the book
+// does not hold the position (or is not wanted).
+bool ThinkFromBook(const ThinkArguments& a) {
+    if (!a.book) return false;
+    const auto move = MasterBookMove(a.position.board, a.position.toMove, !a.reverse,
+                                     a.seed.value_or(std::random_device{}()));
+    if (!move) return false;
+    const std::string text = MoveText(*move, a.position.board);
+    std::printf("book %s\n%s\n", text.c_str(), text.c_str());
+    return true;
+}
+
 // The Master plays either side as it stands; it prints its iterations and the move.
 // The table for one think: about what a think of that length fills, so that a short one does not
 // wait for the system to hand it the memory of a long one.
@@ -155,6 +172,7 @@ std::size_t TableBytesFor(const ThinkArguments& a) {
 }
 
 int ThinkMaster(const ThinkArguments& a) {
+    if (ThinkFromBook(a)) return 0;
     const Board& board = a.position.board;
     MasterSearch master(TableBytesFor(a));
     MasterRequest request;
