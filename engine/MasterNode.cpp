@@ -22,7 +22,7 @@ Side OtherSide(Side s) {
     return s == Side::User ? Side::Opponent : Side::User;
 }
 
-MasterNode RootNode(const Board& board, Side toMove, int kingPlies) {
+MasterNode RootNode(const Board& board, Side toMove, int kingPlies, const DrawCounts& counts) {
     MasterNode n;
     n.board = board;
     n.board[NoSquare] = OffBoard;
@@ -30,6 +30,8 @@ MasterNode RootNode(const Board& board, Side toMove, int kingPlies) {
     n.side = toMove;
     n.key = ZobristKey(n.sets, toMove);
     n.kingPlies = kingPlies;
+    n.material = MaterialOf(n.sets.userMen, n.sets.userKings, n.sets.oppMen, n.sets.oppKings);
+    n.counts = counts;
     return n;
 }
 
@@ -92,6 +94,29 @@ MoveEffect EffectOf(const MasterNode& n, const MovePath& move, bool capture) {
 
 }  // namespace
 
+namespace {
+
+// The draw rules' material and counts after the move, from the parent's.
+void FollowCounts(const MasterNode& n, const MoveEffect& e, MasterNode& child) {
+    const bool user = n.side == Side::User;
+    const int us = user ? 0 : 1, them = 1 - us;
+    Material& m = child.material;
+    m = n.material;
+    if (e.landed != e.piece) {
+        --m.men[us];
+        ++m.kings[us];
+    }
+    if (e.men | e.kings) {
+        m.men[them] = static_cast<std::uint8_t>(m.men[them] - __builtin_popcount(e.men));
+        m.kings[them] = static_cast<std::uint8_t>(m.kings[them] - __builtin_popcount(e.kings));
+    }
+    const std::uint32_t theirKings = user ? n.sets.oppKings : n.sets.userKings;
+    child.counts = n.counts.After(n.side, n.material, m, (e.piece & KingBit) != 0,
+                                  (theirKings & LongDiagonalMask) != 0);
+}
+
+}  // namespace
+
 std::uint64_t ChildKey(const MasterNode& n, const MovePath& move, bool capture) {
     return n.key ^ EffectOf(n, move, capture).key;
 }
@@ -122,6 +147,7 @@ void MakeChild(const MasterNode& n, const MovePath& move, bool capture, MasterNo
     child.key = n.key ^ e.key;
     child.side = OtherSide(n.side);
     child.kingPlies = ((e.piece & KingBit) && !capture) ? n.kingPlies + 1 : 0;
+    FollowCounts(n, e, child);
 }
 
 bool CanCapture(const PieceSets& p, Side side) {

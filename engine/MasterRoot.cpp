@@ -110,7 +110,8 @@ Root PrepareThread(MasterSearch::Impl& s, const MasterRequest& r, MasterTable& t
             for (int& h : row) h /= 4;
     Root root;
     const int kingPlies = r.history ? r.history->KingPlies() : 0;
-    root.node = RootNode(r.board, r.toMove, kingPlies);
+    root.node =
+        RootNode(r.board, r.toMove, kingPlies, r.history ? r.history->Counts() : DrawCounts{});
     PrepareKeys(s, r, root.node.key);
     MasterNodeLists& l = s.nodes[0];
     GenerateNodeMoves(root.node, l);

@@ -13,6 +13,13 @@ bool MasterSearch::Impl::Repeated(const MasterNode& n, int ply) const {
     return false;
 }
 
+// The game's own draw rules, as the game judges them: a side without a move has lost (or won)
+// before any count is looked at.
+bool MasterSearch::Impl::DrawnByCounts(const MasterNode& n) const {
+    if (CountedDraw(n.counts, n.material) == DrawRule::None) return false;
+    return CanCapture(n.sets, n.side) || HasQuietMove(n.sets, n.side);
+}
+
 bool MasterSearch::Impl::KnownEnding(const MasterNode& n, int& score) const {
     const PieceSets& p = n.sets;
     if (!normal || (p.userMen | p.oppMen) || !KingsEndgameReady()) return false;
@@ -25,9 +32,11 @@ bool MasterSearch::Impl::KnownEnding(const MasterNode& n, int& score) const {
     // The table does not say what the lone king wins by its own captures: the search does.
     if (!strongToMove && CanCapture(p, n.side)) return false;
     const int plies = KingsPliesToWin(strong, weak, strongToMove);
-    // The win counts only if it comes before the rule on kings' moves draws the game; the last
-    // ply is the capture, which the rule does not count.
-    if (plies < 0 || n.kingPlies + plies - 1 >= KingMovesPlies) {
+    // The win counts only if the capture comes before the game's counts draw it.
+    const Side strongSide = userStrong ? Side::User : Side::Opponent;
+    const bool weakOnDiagonal = ((LongDiagonalMask >> weak) & 1u) != 0;
+    if (plies < 0 ||
+        plies > PliesBeforeCountedDraw(n.counts, n.material, n.side, strongSide, weakOnDiagonal)) {
         // Drawn, but a king kept is still worth keeping.
         const int kings = (user - opp) * 4;
         score = n.side == Side::User ? kings : -kings;
@@ -117,7 +126,7 @@ int MasterSearch::Impl::Child(const MasterNode& n, int ply, int index, int depth
 int MasterSearch::Impl::Search(const MasterNode& n, int ply, int depth, int alpha, int beta) {
     const bool pvNode = beta - alpha > 1;
     if (ply > 0) {
-        if (n.kingPlies >= KingMovesPlies || Repeated(n, ply)) return 0;
+        if (Repeated(n, ply) || DrawnByCounts(n)) return 0;
         alpha = std::max(alpha, -MasterWin + ply);
         beta = std::min(beta, MasterWin - ply - 1);
         if (alpha >= beta) return alpha;

@@ -38,6 +38,7 @@ struct MasterSearch::Impl {
     int Terminal(int ply) const { return normal ? -MasterWin + ply : MasterWin - ply; }
     int Evaluate(const MasterNode& n) const { return MasterEvaluate(n.sets, n.side, normal); }
     bool Repeated(const MasterNode& n, int ply) const;
+    bool DrawnByCounts(const MasterNode& n) const;
     // Kings only, at most three against one: the solved score.
     bool KnownEnding(const MasterNode& n, int& score) const;
 
