@@ -21,3 +21,4 @@ int RunPdn(const std::vector<std::string>& args);
 int RunMatch(const std::vector<std::string>& args);
 int RunOpenings(const std::vector<std::string>& args);
 int RunTune(const std::vector<std::string>& args);
+int RunEndgame(const std::vector<std::string>& args);
