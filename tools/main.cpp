@@ -24,6 +24,7 @@ constexpr const char* kUsage =
     "       korvex-cli tune FILE [ITERATIONS]\n"
     "       korvex-cli endgame build [--pieces N] [--threads N] [--dir DIR] [--normal|--reverse]\n"
     "       korvex-cli endgame probe POSITION [--reverse] [--dir DIR]\n"
+    "       korvex-cli endgame stats [--pieces N] [--reverse] [--dir DIR]\n"
     "       korvex-cli --help | --version\n"
     "POSITION is a saved game (.kvx), the final position of a game in a PDN file\n"
     "(FILE.pdn for its first game, FILE.pdn#N for game N) or a string such as\n"
