@@ -7,6 +7,7 @@
 
 #include "KingsEndgame.h"
 #include "MasterSearchImpl.h"
+#include "endgame/EndgameTables.h"
 #include "rules/MovePool.h"
 
 namespace {
@@ -102,6 +103,7 @@ Root PrepareThread(MasterSearch::Impl& s, const MasterRequest& r, MasterTable& t
     EnsureMovePool();
     if (ThePool().cursor > ThePool().limit) GrowMovePool();
     s.normal = r.normalGame;
+    s.tablePieces = endgame::Pieces(r.normalGame);
     s.count = 0;
     s.aborted = false;
     s.killers = {};

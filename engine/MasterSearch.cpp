@@ -4,6 +4,7 @@
 
 #include "KingsEndgame.h"
 #include "MasterSearchImpl.h"
+#include "endgame/EndgameTables.h"
 
 bool MasterSearch::Impl::Repeated(const MasterNode& n, int ply) const {
     const std::size_t here = keyBase + static_cast<std::size_t>(ply);
@@ -18,6 +19,38 @@ bool MasterSearch::Impl::Repeated(const MasterNode& n, int ply) const {
 bool MasterSearch::Impl::DrawnByCounts(const MasterNode& n) const {
     if (CountedDraw(n.counts, n.material) == DrawRule::None) return false;
     return CanCapture(n.sets, n.side) || HasQuietMove(n.sets, n.side);
+}
+
+namespace {
+
+// Whether a side with a lone king keeps it on the long diagonal (the count of 7.2.7 runs then).
+bool LoneKingOnDiagonal(const MasterNode& n) {
+    const Material& m = n.material;
+    std::uint32_t lone = 0;
+    if (m.men[0] == 0 && m.kings[0] == 1) lone |= n.sets.userKings;
+    if (m.men[1] == 0 && m.kings[1] == 1) lone |= n.sets.oppKings;
+    return (lone & LongDiagonalMask) != 0;
+}
+
+}  // namespace
+
+bool MasterSearch::Impl::TableEnding(const MasterNode& n, int& score) const {
+    if (n.material.Pieces() > tablePieces) return false;
+    const PieceSets& p = n.sets;
+    const auto value = endgame::Probe(p.userMen, p.userKings, p.oppMen, p.oppKings, n.side, normal);
+    // A game already over is the search's to score, as it scores every other.
+    if (!value || (value->outcome != endgame::Outcome::Draw && value->plies == 0)) return false;
+    score = 0;
+    if (value->outcome == endgame::Outcome::Draw) return true;
+    const bool won = value->outcome == endgame::Outcome::Win;
+    const Side winner = won ? n.side : OtherSide(n.side);
+    // The tables count from a fresh start; the game may have used some of its counts already.
+    if (value->plies >
+        PliesBeforeCountedDraw(n.counts, n.material, n.side, winner, LoneKingOnDiagonal(n)))
+        return true;
+    const int win = MasterKnownWin - value->plies;
+    score = won ? win : -win;
+    return true;
 }
 
 bool MasterSearch::Impl::KnownEnding(const MasterNode& n, int& score) const {
@@ -133,7 +166,7 @@ int MasterSearch::Impl::Search(const MasterNode& n, int ply, int depth, int alph
     }
     if (depth <= 0) return Quiesce(n, ply, alpha, beta, true);
     ++count;
-    if (int known; ply > 0 && KnownEnding(n, known)) return known;
+    if (int known; ply > 0 && (TableEnding(n, known) || KnownEnding(n, known))) return known;
     CheckLimits();
     if (aborted) return 0;
     if (ply >= MaxMasterPly - 1) return Evaluate(n);
@@ -203,7 +236,7 @@ int MasterSearch::Impl::Quiesce(const MasterNode& n, int ply, int alpha, int bet
     CheckLimits();
     if (aborted) return 0;
     if (ply >= MaxMasterPly - 1) return Evaluate(n);
-    if (int known; KnownEnding(n, known)) return known;
+    if (int known; TableEnding(n, known) || KnownEnding(n, known)) return known;
     // Most positions here are quiet and not threatened: they are scored from the square sets
     // alone, without listing their moves.
     if (!CanCapture(n.sets, n.side)) {

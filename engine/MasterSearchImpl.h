@@ -21,6 +21,7 @@ struct MasterSearch::Impl {
     std::array<std::array<std::array<int, 32>, 32>, 2> history{};
 
     bool normal = true;
+    int tablePieces = 0;  // the endgame tables hold every position of up to this many pieces
     std::uint64_t count = 0;
     std::uint64_t maxNodes = 0;
     // The main thread polls the think's stop; a helper only the main thread's word to quit.
@@ -41,6 +42,8 @@ struct MasterSearch::Impl {
     bool DrawnByCounts(const MasterNode& n) const;
     // Kings only, at most three against one: the solved score.
     bool KnownEnding(const MasterNode& n, int& score) const;
+    // The endgame tables' value, as the game's counts let it stand.
+    bool TableEnding(const MasterNode& n, int& score) const;
 
     bool ShallowCutoff(const MasterNode& n, int ply, int depth, bool pvNode, int beta,
                        int& standing) const;

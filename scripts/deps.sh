@@ -9,6 +9,8 @@ set -euo pipefail
 run=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev
+  # the endgame tables are stored compressed with zlib
+  zlib1g-dev
   # lrelease builds the translations into the program; lupdate for scripts/update-translations.sh
   qt6-l10n-tools
   # the CMake package of the linguist tools (qt_add_lrelease)

@@ -27,12 +27,17 @@ struct MatchArguments {
     std::string pdn;
     std::string positions;
     int threads = MasterDefaultThreads();  // the Master's, where a SPEC does not say
+    bool tables = true;                    // the Master's endgame tables
 };
 
 std::optional<int> ParseMatchArguments(const std::vector<std::string>& args, MatchArguments& m) {
     bool haveA = false, haveB = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "--no-tables") {
+            m.tables = false;
+            continue;
+        }
         if (a == "--reverse") {
             m.reverse = true;
             continue;
@@ -150,6 +155,8 @@ int RunMatch(const std::vector<std::string>& args) {
     std::string error;
     const auto openings = ReadOpenings(m.openings, error);
     if (!openings) return CliError(error);
+    // Loaded once before the workers start, so that they share them.
+    if (m.tables) LoadEndgameTables(true);
     const int total = m.games ? m.games : static_cast<int>(2 * openings->size());
     std::printf("A: %s\nB: %s\n%s game, %d games from %zu openings\n", m.a.text.c_str(),
                 m.b.text.c_str(), m.reverse ? "reverse" : "ordinary", total, openings->size());

@@ -13,6 +13,7 @@
 #include "engine/MasterBook.h"
 #include "engine/MasterSearch.h"
 #include "engine/ThinkingThread.h"
+#include "rules/DrawRules.h"
 #include "rules/MovePath.h"
 
 namespace {
@@ -27,7 +28,7 @@ struct ThinkArguments {
     bool memory = false;                   // report the peak memory
     std::optional<int> depth;              // the Master's depth budget, in place of the clock
     int threads = MasterDefaultThreads();  // the Master's searching threads
-    bool book = true;  // the Master answers from its opening book where it can
+    bool book = true;                      // the Master answers from its opening book where it can
 };
 
 std::optional<long long> Number(const std::string& text) {
@@ -173,6 +174,8 @@ std::size_t TableBytesFor(const ThinkArguments& a) {
 
 int ThinkMaster(const ThinkArguments& a) {
     if (ThinkFromBook(a)) return 0;
+    // Only a position near its end can reach the tables within a think: the others start at once.
+    if (MaterialOf(a.position.board).Pieces() <= 10) LoadEndgameTables(false);
     const Board& board = a.position.board;
     MasterSearch master(TableBytesFor(a));
     MasterRequest request;

@@ -1,0 +1,151 @@
+#include "EndgameTables.h"
+
+#include <atomic>
+#include <bit>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "EndgameBuild.h"
+#include "EndgameFile.h"
+#include "EndgameSolver.h"
+
+namespace endgame {
+namespace {
+
+struct Loaded {
+    TableSet games[2];  // ordinary, reverse
+    int pieces[2] = {0, 0};
+    int Total() const { return pieces[0] + pieces[1]; }
+};
+
+std::atomic<const Loaded*> Current{nullptr};
+
+// Published sets stay alive for the whole run, through its very end: a probe may still read one
+// that was replaced, and a loader in the background may publish while the program exits.
+void Publish(std::unique_ptr<Loaded> tables) {
+    static auto* const mutex = new std::mutex;
+    const std::lock_guard lock(*mutex);
+    const Loaded* now = Current.load();
+    if (now && now->Total() >= tables->Total()) return;
+    Current.store(tables.release(), std::memory_order_release);
+}
+
+constexpr std::uint32_t UserManRow = 0x0000000Fu;  // a user man here would have been crowned
+constexpr std::uint32_t OppManRow = 0xF0000000u;
+
+}  // namespace
+
+std::optional<TableValue> Probe(std::uint32_t userMen, std::uint32_t userKings,
+                                std::uint32_t oppMen, std::uint32_t oppKings, Side toMove,
+                                bool normalGame) {
+    const Loaded* tables = Current.load(std::memory_order_acquire);
+    if (!tables) return std::nullopt;
+    Pieces4 p{userMen, userKings, oppMen, oppKings};
+    if ((userMen & UserManRow) || (oppMen & OppManRow)) return std::nullopt;
+    if (toMove == Side::Opponent) p = Turned(p);
+    const Material m = MaterialOf(p);
+    if (m.Pieces() > MaxTablePieces || std::popcount(p.Occupied()) != m.Pieces())
+        return std::nullopt;
+    if (m.Opp() == 0) return std::nullopt;
+    if (m.User() == 0) return TableValue{normalGame ? Outcome::Loss : Outcome::Win, 0};
+    const std::vector<std::uint8_t>* table = tables->games[normalGame ? 0 : 1].Find(m);
+    if (!table) return std::nullopt;
+    const std::uint8_t v = (*table)[IndexOf(m, p)];
+    if (v == DrawValue) return TableValue{};
+    return TableValue{IsWin(v) ? Outcome::Win : Outcome::Loss, PliesOf(v)};
+}
+
+std::optional<TableValue> Probe(const Board& board, Side toMove, bool normalGame) {
+    std::uint32_t sets[4] = {0, 0, 0, 0};
+    for (int s = 0; s < NumSquares; ++s) {
+        const std::uint32_t bit = std::uint32_t{1} << s;
+        switch (board[s]) {
+            case UserMan:
+                sets[0] |= bit;
+                break;
+            case UserKing:
+                sets[1] |= bit;
+                break;
+            case OpponentMan:
+                sets[2] |= bit;
+                break;
+            case OpponentKing:
+                sets[3] |= bit;
+                break;
+            default:
+                break;
+        }
+    }
+    return Probe(sets[0], sets[1], sets[2], sets[3], toMove, normalGame);
+}
+
+int Pieces(bool normalGame) {
+    const Loaded* tables = Current.load(std::memory_order_acquire);
+    return tables ? tables->pieces[normalGame ? 0 : 1] : 0;
+}
+
+std::string DefaultDirectory() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    std::filesystem::path base;
+    if (data && *data) {
+        base = data;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = std::filesystem::path(home && *home ? home : ".") / ".local" / "share";
+    }
+    return (base / "korvex" / "endgame").string();
+}
+
+LoadReport LoadFromDisk(const std::string& dir, int maxPieces) {
+    LoadReport report;
+    auto tables = std::make_unique<Loaded>();
+    for (int g = 0; g < 2; ++g) {
+        bool complete = true;
+        for (int n = 2; n <= std::min(maxPieces, MaxTablePieces); ++n) {
+            for (const Material& m : MaterialsOf(n)) {
+                std::vector<std::uint8_t> values;
+                std::string error;
+                const std::string path =
+                    (std::filesystem::path(dir) / TableFileName(m, g == 0)).string();
+                const ReadStatus status = ReadTable(path, m, g == 0, values, error);
+                if (status == ReadStatus::Ok)
+                    tables->games[g].Put(m, std::move(values));
+                else
+                    complete = false;
+                if (status == ReadStatus::Damaged) report.messages.push_back(error);
+            }
+            if (complete) tables->pieces[g] = n;
+        }
+        report.pieces[g] = tables->pieces[g];
+    }
+    Publish(std::move(tables));
+    return report;
+}
+
+void PrepareInBackground(bool solveSmall, std::function<void(const LoadReport&)> loaded) {
+    static std::atomic<bool> started{false};
+    if (started.exchange(true)) return;
+    // Detached: the tables outlive the run, and nothing of the loader is left for the exit to
+    // tear down.
+    std::thread([solveSmall, loaded = std::move(loaded)] {
+        const LoadReport report = LoadFromDisk(DefaultDirectory());
+        if (loaded) loaded(report);
+        if (solveSmall && std::min(report.pieces[0], report.pieces[1]) < 4) SolveSmallInMemory();
+    }).detach();
+}
+
+void SolveInMemory(int pieces) {
+    auto tables = std::make_unique<Loaded>();
+    for (int g = 0; g < 2; ++g) {
+        BuildOptions options;
+        options.pieces = pieces;
+        BuildGame(g == 0, options, tables->games[g]);
+        tables->pieces[g] = pieces;
+    }
+    Publish(std::move(tables));
+}
+
+}  // namespace endgame

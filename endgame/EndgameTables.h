@@ -1,0 +1,72 @@
+// The endgame tables: every position of up to 5 pieces (6 as an option) solved by this program's
+// own retrograde analysis, for the ordinary and the reverse game. What the computer player asks.
+//
+// A probe answers the result for the side to move and the distance to conversion: the plies
+// until the winner makes (or forces) the capture or promotion that keeps the win, or until the
+// game ends (0 when the side to move has no move). A winner that keeps choosing the move whose
+// reply is a loss one ply shorter converts; each conversion starts the draw counts afresh.
+// Wins that the draw rules would turn into draws by their move counts read as draws, with the
+// counts assumed to start at the probed position: see EndgameSolver.h for the limits and the
+// approximations.
+//
+// The tables come either from disk (`korvex-cli endgame build` writes them to
+// DefaultDirectory()) or, up to 4 pieces, from a solve in memory of a few seconds. Probing is
+// safe from any thread at any time: until a set of tables is published it answers nothing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rules/Board.h"
+#include "rules/Generate.h"
+
+namespace endgame {
+
+enum class Outcome : std::uint8_t { Win, Draw, Loss };  // for the side to move
+
+struct TableValue {
+    Outcome outcome = Outcome::Draw;
+    int plies = 0;  // to conversion or the end of the game; 0 for a draw
+    bool operator==(const TableValue&) const = default;
+};
+
+// The value of a position, or nothing when no loaded table holds it (too many pieces, tables
+// not loaded yet, a side without pieces to move against, an impossible placement). Allocates
+// nothing and takes no lock.
+std::optional<TableValue> Probe(const Board& board, Side toMove, bool normalGame);
+std::optional<TableValue> Probe(std::uint32_t userMen, std::uint32_t userKings,
+                                std::uint32_t oppMen, std::uint32_t oppKings, Side toMove,
+                                bool normalGame);
+
+// Every position of up to this many pieces can be probed (0 when no tables are loaded).
+int Pieces(bool normalGame);
+
+// $XDG_DATA_HOME/korvex/endgame, else ~/.local/share/korvex/endgame.
+std::string DefaultDirectory();
+
+struct LoadReport {
+    int pieces[2] = {0, 0};             // complete up to, for the ordinary and the reverse game
+    std::vector<std::string> messages;  // one line per damaged file, which is left unused
+};
+// Reads the tables of up to maxPieces pieces found in dir, checking every checksum; a damaged
+// or truncated file is reported and ignored. Publishes what it read when that holds more than
+// the tables already published.
+LoadReport LoadFromDisk(const std::string& dir, int maxPieces = 5);
+
+// Solves every position of up to `pieces` pieces of both games in memory and publishes the
+// result unless larger tables are already there. Up to 4 pieces it takes a few seconds on one
+// core; meant for a background thread, once a run, when no table is on disk.
+void SolveInMemory(int pieces);
+inline void SolveSmallInMemory() {
+    SolveInMemory(4);
+}
+
+// Once a run: a thread of its own loads the tables on disk and then, when solveSmall and they
+// hold fewer than 4 pieces, solves up to 4 in memory. loaded, if set, hears what was read (on
+// that thread). Probes answer from whatever has been published so far.
+void PrepareInBackground(bool solveSmall, std::function<void(const LoadReport&)> loaded = {});
+
+}  // namespace endgame
