@@ -4,12 +4,12 @@
 # moves scored by a search of fixed depth, so the same korvex-cli makes the same book whatever the
 # machine's load: every first move of white is followed (the user may open with any), then the
 # moves within MARGIN hundredths of the best, at most WIDTH positions a ply, those whose line gave
-# least away kept first. Takes about 10 minutes of processor time.
+# least away kept first. Takes about 6 minutes of processor time.
 # Usage: bench/make-book.sh [path/to/korvex-cli] > engine/book/master-book.txt
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 cli="${1:-$here/../build/bin/korvex-cli}"
-plies=10 depth=13 margin=10 wide=1 width=250
+plies=10 depth=13 margin=10 wide=1 width=150
 
 "$cli" book build --plies $plies --depth $depth --margin $margin --wide $wide --width $width
 # The processor time the build took (user, then system), for the record.

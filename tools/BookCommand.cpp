@@ -29,28 +29,46 @@ struct Line {
     int behind = 0;
 };
 
+// Forced moves played out before a search, at most (a longer chain is searched as it stands).
+constexpr int MaxForcedPlies = 40;
+
 Side Other(Side s) {
     return s == Side::User ? Side::Opponent : Side::User;
 }
 
-// Each move's score for the side to move: minus the reply's search at one ply less.
+// The position's score for its side to move by a search of depth - 1, forced moves played out
+// first: the search answers a lone move at once, without weighing it (a man given away for a
+// forced capture would look even).
+int ScoreOf(MasterSearch& master, Position pos, const BookSettings& s, std::uint64_t& nodes) {
+    int sign = 1;
+    for (int forced = 0; forced < MaxForcedPlies; ++forced) {
+        const std::vector<MovePath> moves = LegalMoves(pos.board, pos.toMove);
+        // A side without a move has lost the ordinary game and won the reverse one.
+        if (moves.empty()) return sign * (s.reverse ? MasterWin : -MasterWin);
+        if (moves.size() > 1) break;
+        ApplyMove(pos.board, moves[0], pos.toMove == Side::User ? 0 : 1);
+        pos.toMove = Other(pos.toMove);
+        sign = -sign;
+    }
+    MasterRequest request;
+    request.board = pos.board;
+    request.toMove = pos.toMove;
+    request.normalGame = !s.reverse;
+    request.limits.seconds = 0;
+    request.limits.maxDepth = s.depth - 1;
+    const MasterResult r = master.Think(request);
+    nodes += r.nodes;
+    return sign * r.score;
+}
+
+// Each move's score for the side to move, best first.
 std::vector<BookMove> ScoreMoves(MasterSearch& master, const Position& pos, const BookSettings& s,
                                  std::uint64_t& nodes) {
     std::vector<BookMove> scored;
     for (const MovePath& m : LegalMoves(pos.board, pos.toMove)) {
-        Board after = pos.board;
-        ApplyMove(after, m, pos.toMove == Side::User ? 0 : 1);
-        MasterRequest request;
-        request.board = after;
-        request.toMove = Other(pos.toMove);
-        request.normalGame = !s.reverse;
-        request.limits.seconds = 0;
-        request.limits.maxDepth = s.depth - 1;
-        const MasterResult r = master.Think(request);
-        nodes += r.nodes;
-        // A reply that has no move has lost the ordinary game and won the reverse one.
-        const int score = r.move ? -r.score : (s.reverse ? -MasterWin : MasterWin);
-        scored.push_back({m, score});
+        Position after{pos.board, Other(pos.toMove)};
+        ApplyMove(after.board, m, pos.toMove == Side::User ? 0 : 1);
+        scored.push_back({m, -ScoreOf(master, after, s, nodes)});
     }
     std::stable_sort(scored.begin(), scored.end(),
                      [](const BookMove& a, const BookMove& b) { return a.score > b.score; });

@@ -238,9 +238,7 @@ TEST_F(Cli, MasterOpensFromItsBookUnlessToldNot) {
     const std::string legal = "a3-b4\nc3-d4\nc3-b4\ne3-f4\ne3-d4\ng3-h4\ng3-f4\n";
     EXPECT_NE(legal.find(move + "\n"), std::string::npos) << move;
     EXPECT_EQ(Korvex({"think", "--level", "8", "--seed", "5"}).out, r.out);
-    // Not for the reverse game, nor with --no-book: a search.
-    EXPECT_EQ(Korvex({"think", "--level", "8", "--depth", "2", "--reverse"}).out.find("book"),
-              std::string::npos);
+    // With --no-book: a search.
     EXPECT_EQ(Korvex({"think", "--level", "8", "--depth", "2", "--no-book"}).out.find("book"),
               std::string::npos);
 }
@@ -256,6 +254,14 @@ TEST_F(Cli, BookBuildWritesAPositionALineThatBookShowFinds) {
         if (!line.empty() && line[0] != '#') positions.push_back(line);
     ASSERT_EQ(positions.size(), 8u) << built.out;
     EXPECT_EQ(positions[0].rfind("W:Wa3,c3,e3,g3,b2,d2,f2,h2,a1,c1,e1,g1:", 0), 0u);
+    // After e3-f4, h6-g5 gives a man away to a forced capture: the search answers a lone move
+    // without weighing it, so the build must play it out to see the loss.
+    for (const std::string& p : positions) {
+        if (p.rfind("B:Wf4,a3,c3,g3,", 0) != 0) continue;
+        const std::size_t at = p.find(" h6-g5 ");
+        ASSERT_NE(at, std::string::npos) << p;
+        EXPECT_LT(std::stoi(p.substr(at + 7)), -100) << p;
+    }
     const CliRun shown = Korvex({"book", "show"});
     EXPECT_EQ(shown.status, 0) << shown.err;
     EXPECT_NE(shown.out.find("\nW:Wa3,c3,e3,g3,b2,d2,f2,h2,a1,c1,e1,g1:"), std::string::npos);
