@@ -126,14 +126,17 @@ LoadReport LoadFromDisk(const std::string& dir, int maxPieces) {
 }
 
 void SolveInMemory(int pieces) {
+    // The ordinary game first, published alone, so that its probes answer half-way through.
     auto tables = std::make_unique<Loaded>();
-    for (int g = 0; g < 2; ++g) {
-        BuildOptions options;
-        options.pieces = pieces;
-        BuildGame(g == 0, options, tables->games[g]);
-        tables->pieces[g] = pieces;
-    }
+    BuildOptions options;
+    options.pieces = pieces;
+    BuildGame(true, options, tables->games[0]);
+    tables->pieces[0] = pieces;
+    auto both = std::make_unique<Loaded>(*tables);
     Publish(std::move(tables));
+    BuildGame(false, options, both->games[1]);
+    both->pieces[1] = pieces;
+    Publish(std::move(both));
 }
 
 }  // namespace endgame
