@@ -99,10 +99,11 @@ std::string DefaultDirectory() {
     return (base / "korvex" / "endgame").string();
 }
 
-LoadReport LoadFromDisk(const std::string& dir, int maxPieces) {
+LoadReport LoadFromDisk(const std::string& dir, int maxPieces, std::optional<bool> game) {
     LoadReport report;
     auto tables = std::make_unique<Loaded>();
     for (int g = 0; g < 2; ++g) {
+        if (game && *game != (g == 0)) continue;
         bool complete = true;
         for (int n = 2; n <= std::min(maxPieces, MaxTablePieces); ++n) {
             for (const Material& m : MaterialsOf(n)) {
