@@ -1,5 +1,6 @@
 #include "EndgameIndex.h"
 
+#include <array>
 #include <bit>
 
 namespace endgame {
@@ -34,8 +35,16 @@ std::uint64_t RankOf(std::uint32_t set) {
 std::uint32_t SetOfRank(std::uint64_t rank, int k, int n) {
     std::uint32_t set = 0;
     for (int i = k; i >= 1; --i) {
-        int p = n - 1;
-        while (Binom.c[p][i] > rank) --p;
+        // The largest p below n with C(p, i) <= rank (C(i-1, i) = 0 always is).
+        int lo = i - 1, hi = n - 1;
+        while (lo < hi) {
+            const int mid = (lo + hi + 1) / 2;
+            if (Binom.c[mid][i] <= rank)
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        const int p = lo;
         rank -= Binom.c[p][i];
         set |= std::uint32_t{1} << p;
         n = p;
@@ -48,16 +57,35 @@ std::uint32_t Compress(std::uint32_t set, std::uint32_t free) {
     std::uint32_t out = 0;
     for (; set; set &= set - 1) {
         const std::uint32_t bit = set & (0 - set);
-        out |= std::uint32_t{1} << std::popcount(free & (bit - 1));
+        out |= std::uint32_t{1} << Count(free & (bit - 1));
     }
     return out;
 }
 
+// SelectInByte[b][k]: the place of the k-th set bit of byte b.
+constexpr auto SelectInByte = [] {
+    std::array<std::array<std::uint8_t, 8>, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        for (int bit = 0, k = 0; bit < 8; ++bit)
+            if (b >> bit & 1) t[b][k++] = static_cast<std::uint8_t>(bit);
+    return t;
+}();
+
 // The inverse: the j-th free square for each bit j of `packed`.
 std::uint32_t Expand(std::uint32_t packed, std::uint32_t free) {
     std::uint32_t out = 0;
-    for (int j = 0; free; ++j, free &= free - 1)
-        if (packed >> j & 1) out |= free & (0 - free);
+    for (; packed; packed &= packed - 1) {
+        int j = __builtin_ctz(packed);
+        for (int shift = 0; shift < 32; shift += 8) {
+            const std::uint32_t byte = free >> shift & 0xFF;
+            const int n = Count(byte);
+            if (j < n) {
+                out |= std::uint32_t{1} << (shift + SelectInByte[byte][j]);
+                break;
+            }
+            j -= n;
+        }
+    }
     return out;
 }
 
@@ -79,8 +107,7 @@ std::string Material::Name() const {
 }
 
 Material MaterialOf(const Pieces4& p) {
-    return {std::popcount(p.userMen), std::popcount(p.userKings), std::popcount(p.oppMen),
-            std::popcount(p.oppKings)};
+    return {Count(p.userMen), Count(p.userKings), Count(p.oppMen), Count(p.oppKings)};
 }
 
 std::uint32_t TurnSet(std::uint32_t x) {
@@ -112,16 +139,18 @@ std::uint64_t IndexOf(const Material& m, const Pieces4& p) {
     return i;
 }
 
-bool PositionAt(const Material& m, std::uint64_t index, Pieces4& out) {
+bool PositionAt(const Material& m, std::uint64_t index64, Pieces4& out) {
+    // Every table has fewer than 2^32 indices; 32-bit division is much the quicker.
     const int men = m.userMen + m.oppMen;
-    const std::uint64_t nOppKings = C(32 - men - m.userKings, m.oppKings);
-    const std::uint64_t nUserKings = C(32 - men, m.userKings);
-    const std::uint64_t nOppMen = C(ManSquares, m.oppMen);
-    const std::uint64_t oppKings = index % nOppKings;
+    const auto nOppKings = static_cast<std::uint32_t>(C(32 - men - m.userKings, m.oppKings));
+    const auto nUserKings = static_cast<std::uint32_t>(C(32 - men, m.userKings));
+    const auto nOppMen = static_cast<std::uint32_t>(C(ManSquares, m.oppMen));
+    auto index = static_cast<std::uint32_t>(index64);
+    const std::uint32_t oppKings = index % nOppKings;
     index /= nOppKings;
-    const std::uint64_t userKings = index % nUserKings;
+    const std::uint32_t userKings = index % nUserKings;
     index /= nUserKings;
-    const std::uint64_t oppMen = index % nOppMen;
+    const std::uint32_t oppMen = index % nOppMen;
     index /= nOppMen;
     out.userMen = SetOfRank(index, m.userMen, ManSquares) << UserManOffset;
     out.oppMen = SetOfRank(oppMen, m.oppMen, ManSquares);

@@ -8,6 +8,7 @@
 
 #include "EndgameIndex.h"
 #include "rules/Board.h"
+#include "rules/BoardMasks.h"
 
 namespace endgame {
 
@@ -60,6 +61,45 @@ void ForEachUserQuietMove(const Pieces4& p, F&& f) {
             }
         }
     }
+}
+
+// The number of the user's quiet moves that keep the material; f(child) for each promotion,
+// the child turned. Cheaper than ForEachUserQuietMove when the other children are not needed.
+template <class F>
+int CountQuietMoves(const Pieces4& p, F&& promotion) {
+    const std::uint32_t empty = ~p.Occupied();
+    int count = 0;
+    for (std::uint32_t men = p.userMen; men; men &= men - 1) {
+        const int s = __builtin_ctz(men);
+        for (const Direction d : {UpRight, UpLeft}) {
+            const int t = NeighborTable[d][s];
+            if (t == NoSquare || !(empty >> t & 1)) continue;
+            if (t >= 4) {
+                ++count;
+                continue;
+            }
+            Pieces4 c = p;
+            c.userMen &= ~(std::uint32_t{1} << s);
+            c.userKings |= std::uint32_t{1} << t;
+            promotion(Turned(c));
+        }
+    }
+    for (std::uint32_t kings = p.userKings; kings; kings &= kings - 1) {
+        const int s = __builtin_ctz(kings);
+        for (int d = UpRight; d <= DownLeft; ++d) {
+            const std::uint32_t ray = RayMasks[d][s];
+            const std::uint32_t blockers = ray & ~empty;
+            if (!blockers) {
+                count += Count(ray);
+                continue;
+            }
+            // The squares before the first piece along the ray.
+            const int b = (d == DownRight || d == DownLeft) ? __builtin_ctz(blockers)
+                                                            : 31 - __builtin_clz(blockers);
+            count += Count(BetweenMasks[s][b]);
+        }
+    }
+    return count;
 }
 
 // Calls f(before) for every position from which a quiet move of the opponent, neither a capture

@@ -53,13 +53,15 @@ bool HasMove(const Pieces4& p) {
     return any;
 }
 
-void InitPosition(Work& w, const Step& step, std::uint64_t i, bool normalGame,
+// Sets up position i from its moves; answers whether its quiet moves add to the long diagonal
+// count (the only positions whose set-up differs from one count to the next).
+bool InitPosition(Work& w, const Step& step, std::uint64_t i, bool normalGame,
                   const TableSet& solved) {
     Pieces4 p;
     w.value[i] = DrawValue;
     w.count[i] = 0;
     w.exitWin[i] = w.exitLoss[i] = 0;
-    if (!PositionAt(w.material, i, p)) return;
+    if (!PositionAt(w.material, i, p)) return false;
     int win = 0, loss = 0, quiet = 0;
     bool draw = false;
     // A move that leaves this step: its child's value and the distance through it.
@@ -78,12 +80,12 @@ void InitPosition(Work& w, const Step& step, std::uint64_t i, bool normalGame,
     const bool counted = step.levelled && w.Counted(p);
     if (UserCanCapture(p)) {
         ForEachUserCapture(p, convert);
+    } else if (!counted) {
+        quiet = CountQuietMoves(p, convert);
     } else {
         ForEachUserQuietMove(p, [&](const Pieces4& child, bool promotes) {
             if (promotes) {
                 convert(child);
-            } else if (!counted) {
-                ++quiet;
             } else if (step.next) {
                 const Material cm = step.next->material;
                 const std::uint8_t v = step.next->value[IndexOf(cm, child)];
@@ -103,6 +105,7 @@ void InitPosition(Work& w, const Step& step, std::uint64_t i, bool normalGame,
         w.exitWin[i] = static_cast<std::uint8_t>(win);
         w.exitLoss[i] = static_cast<std::uint8_t>(loss);
     }
+    return counted;
 }
 
 // The layer loop: the losses in k plies make their predecessors wins in k+1; the wins in k
@@ -110,8 +113,10 @@ void InitPosition(Work& w, const Step& step, std::uint64_t i, bool normalGame,
 // through a move leaving the step counts at its own layer.
 bool Retrograde(const Step& step, int maxPlies, const std::atomic<bool>* stop) {
     int pending = 1;  // the longest distance already given, or promised, to a position
+    int exits = 0;    // the longest win through a move leaving the step
     for (int x = 0; x < step.tables; ++x) {
-        for (const std::uint8_t e : step.w[x]->exitWin) pending = std::max<int>(pending, e);
+        for (const std::uint8_t e : step.w[x]->exitWin) exits = std::max<int>(exits, e);
+        pending = std::max(pending, exits);
         for (const std::uint8_t v : step.w[x]->value)
             if (v != DrawValue) pending = std::max(pending, PliesOf(v));
     }
@@ -142,7 +147,7 @@ bool Retrograde(const Step& step, int maxPlies, const std::atomic<bool>* stop) {
                 });
             }
         }
-        for (int x = 0; x < step.tables; ++x) {
+        for (int x = 0; x < step.tables && k < exits; ++x) {
             Work& w = *step.w[x];
             for (std::uint64_t i = 0; i < w.value.size(); ++i)
                 if (w.exitWin[i] == k + 1 && w.Undecided(i)) w.value[i] = WinValue(k + 1);
@@ -169,22 +174,45 @@ bool Levelled(const Material& m) {
            (lone(m.userMen, m.userKings) && three(m.oppMen, m.oppKings));
 }
 
+// The set-up of a material at the first count solved, for the next counts.
+struct Saved {
+    std::vector<std::uint8_t> value, count, exitWin, exitLoss;
+    std::vector<bool> counted;
+};
+
 bool SolveStep(Step& step, bool normalGame, const TableSet& solved, int maxPlies,
-               const std::atomic<bool>* stop, std::atomic<std::uint64_t>* done) {
+               const std::atomic<bool>* stop, std::atomic<std::uint64_t>* done, Saved* saved) {
     for (int x = 0; x < step.tables; ++x) {
         Work& t = *step.w[x];
+        if (saved && !saved[x].value.empty()) {
+            t.value = saved[x].value;
+            t.count = saved[x].count;
+            t.exitWin = saved[x].exitWin;
+            t.exitLoss = saved[x].exitLoss;
+            for (std::uint64_t i = 0; i < t.value.size(); ++i)
+                if (saved[x].counted[i]) InitPosition(t, step, i, normalGame, solved);
+            continue;
+        }
         const std::uint64_t n = TableSize(t.material);
         t.value.assign(n, DrawValue);
         t.count.assign(n, 0);
         t.exitWin.assign(n, 0);
         t.exitLoss.assign(n, 0);
+        if (saved) saved[x].counted.assign(n, false);
         for (std::uint64_t i = 0; i < n; ++i) {
-            InitPosition(t, step, i, normalGame, solved);
+            const bool counted = InitPosition(t, step, i, normalGame, solved);
+            if (saved) saved[x].counted[i] = counted;
             if ((i & 0xFFFF) != 0xFFFF) continue;
             if (done) done->fetch_add(0x10000, std::memory_order_relaxed);
             if (stop && stop->load(std::memory_order_relaxed)) return false;
         }
         if (done) done->fetch_add(n & 0xFFFF, std::memory_order_relaxed);
+        if (saved) {
+            saved[x].value = t.value;
+            saved[x].count = t.count;
+            saved[x].exitWin = t.exitWin;
+            saved[x].exitLoss = t.exitLoss;
+        }
     }
     return Retrograde(step, maxPlies, stop);
 }
@@ -217,13 +245,16 @@ std::optional<SolvedPair> SolvePair(const Material& m, bool normalGame, const Ta
     const bool levelled = Levelled(m);
     Work a, b, nextA, nextB;
     const Work* next = nullptr;
+    Saved saved[2];
     // Without the long diagonal count one step; with it, one per count from the one that draws
     // down to none, each looking up the next.
     for (int c = levelled ? DiagonalMoves - 1 : 0; c >= 0; --c) {
         a = Work{m, m.Opp() == 1 && m.User() == 3, {}, {}, {}, {}};
         b = Work{m.Mirror(), m.User() == 1 && m.Opp() == 3, {}, {}, {}, {}};
         Step step{{&a, symmetric ? &a : &b}, symmetric ? 1 : 2, next, levelled};
-        if (!SolveStep(step, normalGame, solved, SearchLimit(m), stop, c == 0 ? done : nullptr))
+        if (!SolveStep(step, normalGame, solved, SearchLimit(m), stop,
+                       c == DiagonalMoves - 1 || !levelled ? done : nullptr,
+                       levelled ? saved : nullptr))
             return std::nullopt;
         if (c > 0) {
             nextA = std::move(a);

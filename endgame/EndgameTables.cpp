@@ -99,10 +99,11 @@ std::string DefaultDirectory() {
     return (base / "korvex" / "endgame").string();
 }
 
-LoadReport LoadFromDisk(const std::string& dir, int maxPieces) {
+LoadReport LoadFromDisk(const std::string& dir, int maxPieces, std::optional<bool> game) {
     LoadReport report;
     auto tables = std::make_unique<Loaded>();
     for (int g = 0; g < 2; ++g) {
+        if (game && *game != (g == 0)) continue;
         bool complete = true;
         for (int n = 2; n <= std::min(maxPieces, MaxTablePieces); ++n) {
             for (const Material& m : MaterialsOf(n)) {
@@ -138,14 +139,17 @@ void PrepareInBackground(bool solveSmall, std::function<void(const LoadReport&)>
 }
 
 void SolveInMemory(int pieces) {
+    // The ordinary game first, published alone, so that its probes answer half-way through.
     auto tables = std::make_unique<Loaded>();
-    for (int g = 0; g < 2; ++g) {
-        BuildOptions options;
-        options.pieces = pieces;
-        BuildGame(g == 0, options, tables->games[g]);
-        tables->pieces[g] = pieces;
-    }
+    BuildOptions options;
+    options.pieces = pieces;
+    BuildGame(true, options, tables->games[0]);
+    tables->pieces[0] = pieces;
+    auto both = std::make_unique<Loaded>(*tables);
     Publish(std::move(tables));
+    BuildGame(false, options, both->games[1]);
+    both->pieces[1] = pieces;
+    Publish(std::move(both));
 }
 
 }  // namespace endgame

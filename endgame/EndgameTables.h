@@ -53,8 +53,10 @@ struct LoadReport {
 };
 // Reads the tables of up to maxPieces pieces found in dir, checking every checksum; a damaged
 // or truncated file is reported and ignored. Publishes what it read when that holds more than
-// the tables already published.
-LoadReport LoadFromDisk(const std::string& dir, int maxPieces = 5);
+// the tables already published. 5 pieces take about 150 MB of memory a game type: `game`, when
+// given, loads that one only (true: the ordinary game).
+LoadReport LoadFromDisk(const std::string& dir, int maxPieces = 5,
+                        std::optional<bool> game = std::nullopt);
 
 // Solves every position of up to `pieces` pieces of both games in memory and publishes the
 // result unless larger tables are already there. Up to 4 pieces it takes a few seconds on one

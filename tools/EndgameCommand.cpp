@@ -121,7 +121,7 @@ std::string ValueText(const endgame::TableValue& v) {
 
 // Tables from the folder, or solved in memory for 4 pieces or fewer.
 bool LoadFor(const EndgameArgs& a, int pieces, bool normal) {
-    const endgame::LoadReport report = endgame::LoadFromDisk(a.dir, a.pieces);
+    const endgame::LoadReport report = endgame::LoadFromDisk(a.dir, a.pieces, normal);
     for (const std::string& m : report.messages) std::fprintf(stderr, "%s\n", m.c_str());
     if (endgame::Pieces(normal) < pieces && pieces <= 4) endgame::SolveSmallInMemory();
     return endgame::Pieces(normal) >= pieces;
