@@ -5,12 +5,14 @@
 #include <QFileInfo>
 
 #include "app/AboutDlg.h"
+#include "app/EndgameDialog.h"
 #include "app/HelpText.h"
 #include "app/HelpWindow.h"
 #include "app/KorvexDoc.h"
 #include "app/MainFrame.h"
 #include "app/PositionClipboard.h"
 #include "app/Settings.h"
+#include "endgame/EndgameTables.h"
 #include "view/CommandIds.h"
 #include "view/KorvexView.h"
 
@@ -81,6 +83,9 @@ bool CKorvexApp::OnCommand(int id) {
             return true;
         case ID_APP_ABOUT:
             OnAppAbout();
+            return true;
+        case ID_ENDGAME_TABLES:
+            OnEndgameTables();
             return true;
         case ID_COPY_POSITION:
             CopyPosition(m_doc->GetGame(), *m_seams.clipboard);
@@ -182,6 +187,15 @@ void CKorvexApp::OnGetHelp() {
     if (!m_helpWindow)
         m_helpWindow = new CHelpWindow(m_frame.get(), *m_seams.window.boxes, m_seams.desktopOpener);
     m_helpWindow->ShowHelp(path);
+}
+
+// Not modal: a build takes minutes, and the game goes on meanwhile.
+void CKorvexApp::OnEndgameTables() {
+    if (!m_endgameDialog)
+        m_endgameDialog =
+            std::make_unique<CEndgameDialog>(m_frame.get(), 5, endgame::DefaultDirectory());
+    m_endgameDialog->show();
+    m_endgameDialog->raise();
 }
 
 void CKorvexApp::OnAppAbout() {

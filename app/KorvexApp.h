@@ -9,6 +9,7 @@
 
 #include "app/AppSeams.h"
 
+class CEndgameDialog;
 class CHelpWindow;
 class CKorvexDoc;
 class CKorvexView;
@@ -45,6 +46,9 @@ class CKorvexApp : public QObject {
     bool OnFileSaveAs();
     void OnGetHelp();
     void OnAppAbout();
+    void OnEndgameTables();
+    // The Endgame Tables dialog once opened, else null.
+    CEndgameDialog* GetEndgameDialog() const { return m_endgameDialog.get(); }
     void OnPastePosition();
 
     // Reads a saved game into the board and starts play on it. On refusal shows the error and
@@ -70,4 +74,6 @@ class CKorvexApp : public QObject {
     // Declared after the document: the frame and its game window go first, as they use its board.
     std::unique_ptr<CMainFrame> m_frame;
     CHelpWindow* m_helpWindow = nullptr;  // owned by the frame
+    // After the frame, its parent: it goes first, stopping a build in progress.
+    std::unique_ptr<CEndgameDialog> m_endgameDialog;
 };

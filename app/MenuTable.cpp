@@ -63,6 +63,7 @@ std::vector<MenuNode> CMenuTable::BuildLayout() {
                 Sub("&Game Type",
                     {Check("&Korvex", ID_NORMAL_GAME), Check("&Reverse Korvex", ID_REVERSE_GAME)}),
                 Check("Conserve Memory", ID_CONSERVE_MEMORY),
+                Item("&Endgame Tables...", ID_ENDGAME_TABLES),
                 Check("&Play Sounds", ID_PLAY_SOUNDS),
                 Check("Show &Last Move", ID_SHOW_LAST_MOVE),
             }),

@@ -98,6 +98,45 @@
     </message>
 </context>
 <context>
+    <name>CEndgameDialog</name>
+    <message>
+        <source>Endgame Tables</source>
+        <translation>Таблицы эндшпиля</translation>
+    </message>
+    <message>
+        <source>&amp;Build</source>
+        <translation>&amp;Построить</translation>
+    </message>
+    <message>
+        <source>The Master plays every ending of up to %1 pieces perfectly once it has these tables. Building them takes about %2 minutes on this computer (you can go on playing) and the tables are kept in %3. A build that is stopped goes on where it left off next time.
+
+The Master now knows every ending of up to %4 pieces.</source>
+        <translation>Мастер безошибочно играет все окончания до %1 фигур, когда у него есть эти таблицы. Их построение займёт на этом компьютере около %2 мин (можно продолжать игру), таблицы хранятся в %3. Остановленное построение в следующий раз продолжится с того же места.
+
+Сейчас Мастер знает все окончания до %4 фигур.</translation>
+    </message>
+    <message>
+        <source>Done: the Master now knows every ending of up to %1 pieces.</source>
+        <translation>Готово: теперь Мастер знает все окончания до %1 фигур.</translation>
+    </message>
+    <message>
+        <source>Stopped. The tables built so far are kept; Build goes on from there.</source>
+        <translation>Остановлено. Построенные таблицы сохранены; «Построить» продолжит с этого места.</translation>
+    </message>
+    <message>
+        <source>The tables could not be written: %1</source>
+        <translation>Не удалось записать таблицы: %1</translation>
+    </message>
+    <message>
+        <source>Building the tables: %1</source>
+        <translation>Строятся таблицы: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>CGame</name>
     <message>
         <source>Korvex:    your turn</source>
@@ -482,6 +521,10 @@ Only computer KING can stand on the bottom row.</source>
     <message>
         <source>&amp;Move List</source>
         <translation>&amp;Список ходов</translation>
+    </message>
+    <message>
+        <source>&amp;Endgame Tables...</source>
+        <translation>Таблицы &amp;эндшпиля...</translation>
     </message>
 </context>
 <context>

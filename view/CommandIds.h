@@ -38,6 +38,7 @@ enum CommandId : int {
     ID_MOVE_LIST = 32821,
     ID_COPY_POSITION = 32822,
     ID_PASTE_POSITION = 32823,
+    ID_ENDGAME_TABLES = 32850,
 };
 
 // The computer's levels: 1 to 7 search to a fixed depth, 8 is the Master.

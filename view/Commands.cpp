@@ -30,6 +30,7 @@ CommandState CKorvexView::QueryCommand(int id) const {
         case ID_APP_EXIT:
         case ID_APP_ABOUT:
         case ID_GET_HELP:
+        case ID_ENDGAME_TABLES:
             return Enabled(true);
         case ID_NEW_GAME:
             return Enabled(still && local);

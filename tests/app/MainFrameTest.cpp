@@ -131,6 +131,7 @@ TEST(MainFrame, MenuBarHoldsEveryItemWithItsCommandAndShortcut) {
         {"&Game/&Game Type/&Korvex", 32799, "", true},
         {"&Game/&Game Type/&Reverse Korvex", 32800, "", true},
         {"&Game/Conserve Memory", 32801, "", true},
+        {"&Game/&Endgame Tables...", ID_ENDGAME_TABLES, "", false},
         {"&Game/&Play Sounds", 32806, "", true},
         {"&Game/Show &Last Move", ID_SHOW_LAST_MOVE, "", true},
         {"&View/&Move List", ID_MOVE_LIST, "", true},
