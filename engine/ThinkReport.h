@@ -39,4 +39,7 @@ struct ThinkHooks {
     // The clock in whole seconds for the draw; time() when empty. (The time limit runs on the
     // steady clock of the think's SearchStop.)
     std::function<std::int64_t()> clockSeconds;
+    // The clock of the thread's SearchStop, which the time limits of both searches run on; the
+    // steady clock when empty. Called on the thinking thread, from inside the search.
+    std::function<SearchStop::Clock::time_point()> stopClock;
 };

@@ -139,6 +139,7 @@ void ThinkingThread::Impl::Run() {
     context.seed = seed;
     context.onIteration = hooks.onIteration;
     context.onEnd = hooks.onEnd;
+    stop.SetClock(hooks.stopClock);
     for (;;) {
         thinkEvent.Wait();
         if (quitEvent.IsSet()) break;

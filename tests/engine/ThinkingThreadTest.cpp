@@ -45,19 +45,22 @@ class ThinkingThreadTest : public ::testing::Test {
         for (const auto& [id, moves] : delivered) n += moves.size();
         return n;
     }
-    // A hook that holds the first iteration until the think has been cancelled, so the cancel
-    // is sure to find the think still running.
-    ThinkHooks HoldUntilCancelled() {
+    // Holds the thinking thread until the think has been cancelled (StopComputerMove clears
+    // IsThinking before it waits for the thread), so the cancel is sure to find it running.
+    void HoldUntilCancelled() {
+        while (raw->IsThinking()) std::this_thread::yield();
+    }
+    // A hook that holds the first iteration until the think has been cancelled.
+    ThinkHooks HoldFirstIteration() {
         ThinkHooks hooks;
         hooks.onIteration = [this](const IterationReport&) {
             started = true;
-            while (hold && raw->IsThinking()) std::this_thread::sleep_for(1ms);
+            started.notify_all();
+            if (hold) HoldUntilCancelled();
         };
         return hooks;
     }
-    void AwaitStarted() {
-        while (!started) std::this_thread::sleep_for(1ms);
-    }
+    void AwaitStarted() { started.wait(false); }
 
     Board board{};
     ThinkOptions options;
@@ -101,7 +104,7 @@ TEST_F(ThinkingThreadTest, SearchesAndLeavesTheWindowBoardAlone) {
 }
 
 TEST_F(ThinkingThreadTest, CancelIsAcknowledgedAndNothingDelivered) {
-    Make(Small, 6, HoldUntilCancelled());
+    Make(Small, 6, HoldFirstIteration());
     thread->StartComputerMove();
     AwaitStarted();
     thread->StopComputerMove();  // returns only once the thread has given the think up
@@ -116,18 +119,35 @@ TEST_F(ThinkingThreadTest, CancelIsAcknowledgedAndNothingDelivered) {
 }
 
 TEST_F(ThinkingThreadTest, CancelRacingDeliveryNeverHangsNorDeliversTwice) {
-    Make(BoardOf("B:W21,22:B2,3"), 2);
+    // Asked for, the hook holds a finished think between its search and its delivery until it
+    // is cancelled: the cancel then meets an answer ready to go.
+    std::atomic<bool> holdAnswer{false};
+    std::atomic<bool> answerHeld{false};
+    ThinkHooks hooks;
+    hooks.onEnd = [&](const ThinkSummary&) {
+        if (!holdAnswer) return;
+        answerHeld = true;
+        answerHeld.notify_all();
+        HoldUntilCancelled();
+    };
+    Make(BoardOf("B:W21,22:B2,3"), 2, std::move(hooks));
     std::mt19937 rng(5);
-    std::uniform_int_distribution<int> pause(0, 300);
-    const int rounds = 1500;
+    std::uniform_int_distribution<int> pause(0, 400);
+    const int rounds = 400;
     for (int i = 0; i < rounds; ++i) {
+        holdAnswer = i % 8 == 3;
+        answerHeld = false;
         const std::uint64_t id = thread->StartComputerMove();
         if (i % 8 == 7) {
             // Some rounds let the delivery land first: a stop after it must neither wait nor
-            // bring a second answer, whatever the machine's load does to the timing.
+            // bring a second answer.
             ASSERT_TRUE(AwaitDelivery(id));
-        } else if (const int us = pause(rng); us > 0) {
-            std::this_thread::sleep_for(std::chrono::microseconds(us));
+        } else if (holdAnswer) {
+            answerHeld.wait(false);
+        } else {
+            // The rest stop after a random number of yields: before the thread has taken the
+            // think, during its search, or while it delivers.
+            for (int n = pause(rng); n > 0; --n) std::this_thread::yield();
         }
         thread->StopComputerMove();
         stopReturnedFor = id;
@@ -144,7 +164,7 @@ TEST_F(ThinkingThreadTest, CancelRacingDeliveryNeverHangsNorDeliversTwice) {
 TEST_F(ThinkingThreadTest, QuitEndsTheThreadIdleOrThinking) {
     Make(Small, 2);
     thread.reset();  // idle
-    Make(Small, 6, HoldUntilCancelled());
+    Make(Small, 6, HoldFirstIteration());
     thread->StartComputerMove();
     AwaitStarted();
     thread.reset();  // cancels the think, then ends the thread
@@ -157,7 +177,10 @@ const Board Kings = BoardOf("B:WKa1,Kc1,Ke1,Kg1,c3:BKb8,Kd8,Kf8,Kh8,f6");
 // Hooks that note the finished iterations and the summary, and say when depth has finished.
 ThinkHooks Observe(std::atomic<int>& lastDepth, ThinkSummary& summary, std::mutex& mutex) {
     ThinkHooks hooks;
-    hooks.onIteration = [&](const IterationReport& r) { lastDepth = r.depth; };
+    hooks.onIteration = [&](const IterationReport& r) {
+        lastDepth = r.depth;
+        lastDepth.notify_all();
+    };
     hooks.onEnd = [&](const ThinkSummary& s) {
         std::lock_guard<std::mutex> lock(mutex);
         summary = s;
@@ -166,7 +189,7 @@ ThinkHooks Observe(std::atomic<int>& lastDepth, ThinkSummary& summary, std::mute
 }
 
 void AwaitDepth(const std::atomic<int>& lastDepth, int depth) {
-    while (lastDepth < depth) std::this_thread::sleep_for(1ms);
+    for (int seen = lastDepth; seen < depth; seen = lastDepth) lastDepth.wait(seen);
 }
 
 TEST_F(ThinkingThreadTest, StopReachesIntoTheSearch) {
@@ -253,15 +276,35 @@ TEST_F(ThinkingThreadTest, TheMasterLevelThinksWithItsOwnTableAndAnswersAtMoveNo
     EXPECT_EQ(lastDepth, 0);  // the seven levels' search, which reports its iterations, never ran
 }
 
+// The cancel reaches into the Master's search: it is sent once the search has looked at its
+// clock, a clock that stands still, so that nothing but the cancel can end the think.
 TEST_F(ThinkingThreadTest, AMasterThinkIsCancelledWithoutAnAnswer) {
-    Make(Middle, MasterSearchDepth);
-    thread->StartComputerMove();  // two seconds unless cancelled
-    std::this_thread::sleep_for(20ms);
+    std::atomic<int> lastDepth{0};
+    ThinkSummary summary;
+    std::mutex summaryMutex;
+    std::atomic<bool> searching{false};
+    ThinkHooks hooks = Observe(lastDepth, summary, summaryMutex);
+    hooks.stopClock = [&searching] {
+        searching = true;
+        searching.notify_all();
+        return SearchStop::Clock::time_point{};
+    };
+    // The Master is made at the first think (no move to find), before the one cancelled.
+    Make(BoardOf("B:W21:B"), MasterSearchDepth, std::move(hooks));
+    EXPECT_EQ(AwaitDelivery(thread->StartComputerMove()), std::string());
+    searching = false;
+    board = Middle;  // out of the opening book, so the think searches
+    thread->StartComputerMove();
+    searching.wait(false);
     thread->StopComputerMove();
     EXPECT_FALSE(thread->IsThinking());
+    {
+        std::lock_guard<std::mutex> lock(summaryMutex);
+        EXPECT_EQ(summary.ended, SearchStop::Reason::Cancelled);
+    }
     options.searchDepth = 2;
     EXPECT_TRUE(AwaitDelivery(thread->StartComputerMove()));
-    EXPECT_EQ(DeliveryCount(), 1u);
+    EXPECT_EQ(DeliveryCount(), 2u);  // the empty answer and the last think's
 }
 
 // The computer opening the game at level 8 plays from the Master's book, without a search.

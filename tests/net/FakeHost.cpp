@@ -131,6 +131,13 @@ bool Until(const std::function<bool()>& cond, int timeoutMs) {
     return QTest::qWaitFor(cond, timeoutMs);
 }
 
+void Settle() {
+    for (int round = 0; round < 10; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
 int FreePort() {
     QTcpServer probe;
     probe.listen(QHostAddress::Any, 0);

@@ -111,6 +111,9 @@ class FakeHost : public INetGameHost, private IGameListener {
 
 // Spins the event loop until cond holds or the time is up.
 bool Until(const std::function<bool()>& cond, int timeoutMs = 5000);
+// Runs what is already due (posted events, zero-time timers, bytes that have arrived, and what
+// they queue in turn), so a check that something did not happen needs no time to pass.
+void Settle();
 // A port nobody listens on at the moment.
 int FreePort();
 std::string Path(std::initializer_list<int> squares);

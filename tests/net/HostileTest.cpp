@@ -126,7 +126,7 @@ TEST_F(HostileClient, BadGreetingsAreTurnedAwayAndListeningGoesOn) {
             if (leaves) peer.Socket().disconnectFromHost();
             ASSERT_TRUE(Until([&] { return S.HasBox(NetText::CouldNotAuthenticate); }));
             EXPECT_TRUE(Until([&] { return S.Net().State() == NetState::NoPeer; }));
-            QTest::qWait(20);
+            Settle();
             EXPECT_EQ(S.boxes.size(), 1u) << S.BoxTexts().join("|").toStdString();
             if (!leaves) {
                 // Turned away at once, whatever the box is doing.
@@ -353,7 +353,7 @@ TEST_F(HostileClient, MoveCrossingOurAcceptanceIsDroppedAndPlayGoesOn) {
     // Sent before it saw the acceptance: a move of the finished game. We begin the next one.
     raw->Send(Encode(MakeMoveRecord(Bytes({20, 16}))));
     ASSERT_TRUE(Until([&] { return S.gamesStarted == 2 && S.HumanToMove(); }));
-    QTest::qWait(50);
+    Settle();
     EXPECT_TRUE(S.movesReceived.empty());
     EXPECT_EQ(S.board, InitialBoard());
     ASSERT_TRUE(S.UserMove(Path({21, 17})));

@@ -511,7 +511,7 @@ TEST_F(LateBoxes, DisconnectWhileTheTieQuestionIsOpen) {
     ASSERT_TRUE(Until([&] { return !S.view->IsNetGame(); }));
     ExpectLocalAgain(S, position);
     boxes.AnswerAll();
-    QTest::qWait(20);
+    Settle();
     EXPECT_EQ(S.board, position);
 }
 
@@ -533,10 +533,10 @@ TEST_F(LateBoxes, RefusedClientLeavesWhileTheNoticeIsOpen) {
             return raw.state() == QAbstractSocket::UnconnectedState || raw.waitForReadyRead(10);
         }));
         raw.abort();
-        QTest::qWait(50);
+        Settle();
         EXPECT_EQ(Count(NetText::CouldNotAuthenticate), round + 1);
         ASSERT_TRUE(boxes.Answer(NetText::CouldNotAuthenticate, IDOK));
-        QTest::qWait(20);
+        Settle();
     }
     EXPECT_TRUE(S.view->Net().isListening());
     Connect();
