@@ -310,6 +310,10 @@ Judgement CGame::JudgeShown() const {
         }
         tracker.Record(path);
     }
+    // The board is the truth: where the history does not lead to it (a position set up over the
+    // game), it is judged as it stands, without the counts.
+    if (tracker.board() != m_board || tracker.toMove() != RulesSide(m_toMove))
+        tracker.Reset(m_board, RulesSide(m_toMove));
     return JudgeGame(tracker, m_normalGame);
 }
 
