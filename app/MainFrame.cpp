@@ -185,11 +185,10 @@ QSize CMainFrame::FitOnScreen(QSize available, QSize wanted) {
     return wanted.boundedTo(available).expandedTo(QSize(1, 1));
 }
 
+// Only the full-screen flag changes: a maximized window leaving full screen is maximized again.
 void CMainFrame::SetFullScreen(bool on) {
-    if (on)
-        showFullScreen();
-    else
-        showNormal();
+    setWindowState(on ? windowState() | Qt::WindowFullScreen
+                      : windowState() & ~Qt::WindowFullScreen);
 }
 
 bool CMainFrame::MoveListShown() const {

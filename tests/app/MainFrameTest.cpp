@@ -293,6 +293,13 @@ TEST(MainFrame, FullScreenIsACommandAndTheBoardFillsIt) {
     EXPECT_GT(h.view()->height(), screen.height() / 2);
     h.frame->ExecuteCommand(ID_FULL_SCREEN);
     EXPECT_FALSE(h.frame->isFullScreen());
+    // A maximized window comes back maximized.
+    h.frame->showMaximized();
+    h.frame->ExecuteCommand(ID_FULL_SCREEN);
+    EXPECT_TRUE(h.frame->isFullScreen());
+    h.frame->ExecuteCommand(ID_FULL_SCREEN);
+    EXPECT_FALSE(h.frame->isFullScreen());
+    EXPECT_TRUE(h.frame->isMaximized());
 }
 
 // The window asks for the board's nominal size, cut down to the screen's room.
