@@ -44,10 +44,12 @@ bool CKorvexApp::InitInstance(const QStringList& arguments) {
     m_frame = std::make_unique<CMainFrame>(view, [this](int id) { return OnCommand(id); });
     // The options as the player left them; kept again after every command that may change them.
     view->ApplyOptions(LoadOptions());
+    view->ApplyViewOptions(LoadViewOptions());
     m_frame->ShowMoveList(LoadMoveListShown());
     connect(m_frame.get(), &CMainFrame::CommandDone, this, [this] {
         SaveOptions(GetView()->CurrentOptions());
         SaveMoveListShown(m_frame->MoveListShown());
+        SaveViewOptions(GetView()->CurrentViewOptions());
     });
     m_frame->SetRecentFiles(RecentFiles());
 

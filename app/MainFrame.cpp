@@ -21,16 +21,11 @@
 CMainFrame::CMainFrame(CKorvexView* view, CommandHandler appCommands)
     : m_view(view), m_appCommands(std::move(appCommands)) {
     setObjectName("mainFrame");
-    // A caption, the system menu and minimising only: the board has one size.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
     setWindowTitle(QCoreApplication::translate("CGame", "Korvex:    your turn"));
     setCentralWidget(m_view);
-    // The status bar goes under the board: the window grows, the board keeps its size.
+    // The status bar goes under the board; the board takes whatever room the window has.
     m_status = new CGameStatusBar(this);
     setStatusBar(m_status);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(m_view, &CKorvexView::StatusChanged, this, &CMainFrame::UpdateStatus);
     connect(m_view, &CKorvexView::MoveRefused, m_status, &CGameStatusBar::ShowRefusal);
     // The move list docks to the right, fixed in place; hidden, the window is the board alone.
@@ -119,8 +114,9 @@ QAction* CMainFrame::ActionFor(int id) const {
 void CMainFrame::UpdateCommandStates() {
     for (const auto& [id, action] : m_actions) {
         const bool recent = id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE4;
-        const CommandState state = id == ID_MOVE_LIST
-                                       ? CommandState{true, MoveListShown()}
+        const CommandState state = id == ID_MOVE_LIST ? CommandState{true, MoveListShown()}
+                                   : id == ID_FULL_SCREEN
+                                       ? CommandState{true, isFullScreen()}
                                        : m_view->QueryCommand(recent ? ID_FILE_OPEN : id);
         action->setEnabled(state.enabled);
         if (action->isCheckable()) action->setChecked(state.checked);
@@ -143,6 +139,8 @@ void CMainFrame::OnTriggered(int id) {
         close();
     } else if (id == ID_MOVE_LIST) {
         ShowMoveList(!MoveListShown());
+    } else if (id == ID_FULL_SCREEN) {
+        SetFullScreen(!isFullScreen());
     } else {
         m_view->OnCommand(id);
     }
@@ -159,9 +157,38 @@ void CMainFrame::UpdateStatus() {
 }
 
 void CMainFrame::ShowMoveList(bool shown) {
+    const bool was = MoveListShown();
+    const int boardWidth = m_view->width();
     m_moveListDock->setVisible(shown);
     if (QAction* action = ActionFor(ID_MOVE_LIST)) action->setChecked(shown);
-    adjustSize();
+    if (!isVisible()) {
+        adjustSize();
+        return;
+    }
+    // A window of the player's size keeps its board: it widens or narrows by what the list takes
+    // or gives back, within the screen. Maximized or full screen, the board makes room instead.
+    if (shown == was || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    layout()->activate();
+    resize(FittedSize(QSize(width() + boardWidth - m_view->width(), height())));
+    layout()->activate();  // the board's new place is known at once, not at the next event
+}
+
+QSize CMainFrame::FittedSize(QSize wanted) const {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return wanted;
+    // The frame's decoration counts too; until shown it is not known, and the margin stands in.
+    const QSize decoration = isVisible() ? frameGeometry().size() - size() : QSize(16, 40);
+    return FitOnScreen(screen->availableGeometry().size() - decoration, wanted);
+}
+
+QSize CMainFrame::FitOnScreen(QSize available, QSize wanted) {
+    return wanted.boundedTo(available).expandedTo(QSize(1, 1));
+}
+
+// Only the full-screen flag changes: a maximized window leaving full screen is maximized again.
+void CMainFrame::SetFullScreen(bool on) {
+    setWindowState(on ? windowState() | Qt::WindowFullScreen
+                      : windowState() & ~Qt::WindowFullScreen);
 }
 
 bool CMainFrame::MoveListShown() const {
@@ -212,8 +239,12 @@ QPoint CMainFrame::WindowPosition(const QRect& screen, const QSize& window) {
 void CMainFrame::PlaceOnScreen() {
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
-    adjustSize();
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    // Never larger than the screen's free room: a large scale factor shrinks the board instead
+    // of pushing its bottom row and the status bar off the screen.
+    resize(FittedSize(sizeHint()));
     // The frame's decoration is known only once shown; until then count the client area and menu.
     const QSize outer = frameGeometry().size().expandedTo(size());
-    move(WindowPosition(screen->geometry(), outer));
+    const QRect available = screen->availableGeometry();
+    move(WindowPosition(available, outer));
 }

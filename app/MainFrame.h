@@ -1,4 +1,5 @@
-// The main window: a fixed-size frame round the game window, with the menu bar.
+// The main window: the frame round the game window, with the menu bar; resized, maximized or
+// full screen, the board fills what room it gets.
 #pragma once
 
 #include <QMainWindow>
@@ -44,7 +45,12 @@ class CMainFrame : public QMainWindow {
 
     // Centred; at the top when the screen is 600 pixels high or less.
     static QPoint WindowPosition(const QRect& screen, const QSize& window);
+    // Sized to show the board at its nominal size, but never larger than the screen's free room,
+    // and placed on it.
     void PlaceOnScreen();
+    // wanted cut down to what fits in available (the screen's room less the window's frame).
+    static QSize FitOnScreen(QSize available, QSize wanted);
+    void SetFullScreen(bool on);
 
   signals:
     // Any command has run, from the menu or a shortcut.
@@ -58,6 +64,7 @@ class CMainFrame : public QMainWindow {
     QAction* MakeAction(const MenuNode& node);
     void OnTriggered(int id);
     void UpdateStatus();
+    QSize FittedSize(QSize wanted) const;
 
     CKorvexView* m_view;
     CommandHandler m_appCommands;

@@ -7,8 +7,8 @@ namespace {
 MenuNode Item(const char* text, int id, const char* shortcut = nullptr) {
     return MenuNode{text, id, shortcut, false, {}};
 }
-MenuNode Check(const char* text, int id) {
-    return MenuNode{text, id, nullptr, true, {}};
+MenuNode Check(const char* text, int id, const char* shortcut = nullptr) {
+    return MenuNode{text, id, shortcut, true, {}};
 }
 MenuNode Sub(const char* text, std::vector<MenuNode> children) {
     return MenuNode{text, 0, nullptr, false, std::move(children)};
@@ -67,7 +67,16 @@ std::vector<MenuNode> CMenuTable::BuildLayout() {
                 Check("&Play Sounds", ID_PLAY_SOUNDS),
                 Check("Show &Last Move", ID_SHOW_LAST_MOVE),
             }),
-        Sub("&View", {Check("&Move List", ID_MOVE_LIST)}),
+        Sub("&View",
+            {
+                Check("&Move List", ID_MOVE_LIST),
+                Separator(),
+                Check("&Coordinates", ID_COORDINATES),
+                Check("&Flip Board", ID_FLIP_BOARD),
+                Check("Show &Possible Moves", ID_SHOW_TARGETS),
+                Separator(),
+                Check("F&ull Screen", ID_FULL_SCREEN, "F11"),
+            }),
         Sub("&Network",
             {
                 Item("&Create Game", ID_CREATE_GAME),

@@ -54,6 +54,20 @@ void SaveOptions(const GameOptions& o) {
     s.setValue("Options/ShowLastMove", o.showLastMove);
 }
 
+ViewOptions LoadViewOptions() {
+    const QSettings s = Store();
+    ViewOptions o;
+    o.showCoordinates = ReadBool(s, "View/Coordinates", o.showCoordinates);
+    o.showTargets = ReadBool(s, "View/PossibleMoves", o.showTargets);
+    return o;
+}
+
+void SaveViewOptions(const ViewOptions& o) {
+    QSettings s = Store();
+    s.setValue("View/Coordinates", o.showCoordinates);
+    s.setValue("View/PossibleMoves", o.showTargets);
+}
+
 bool LoadMoveListShown() {
     return ReadBool(Store(), "Window/MoveList", false);
 }

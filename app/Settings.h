@@ -5,10 +5,15 @@
 #include <QStringList>
 
 #include "view/GameOptions.h"
+#include "view/ViewOptions.h"
 
 // The options as last kept; today's defaults for anything missing or unreadable.
 GameOptions LoadOptions();
 void SaveOptions(const GameOptions& options);
+
+// The View menu's board options (the board's turning round is not kept).
+ViewOptions LoadViewOptions();
+void SaveViewOptions(const ViewOptions& options);
 
 // Whether the move list is shown beside the board (hidden when never set).
 bool LoadMoveListShown();

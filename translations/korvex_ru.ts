@@ -526,6 +526,22 @@ Only computer KING can stand on the bottom row.</source>
         <source>&amp;Endgame Tables...</source>
         <translation>Таблицы &amp;эндшпиля...</translation>
     </message>
+    <message>
+        <source>&amp;Coordinates</source>
+        <translation>&amp;Координаты</translation>
+    </message>
+    <message>
+        <source>&amp;Flip Board</source>
+        <translation>&amp;Перевернуть доску</translation>
+    </message>
+    <message>
+        <source>Show &amp;Possible Moves</source>
+        <translation>Показывать &amp;возможные ходы</translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen</source>
+        <translation>Во весь &amp;экран</translation>
+    </message>
 </context>
 <context>
     <name>CMoveListPanel</name>

@@ -1,6 +1,7 @@
 // Showing the opponent's move: the piece slides hop by hop at a fixed speed, whatever the
 // machine, while the window goes on painting and ignores the mouse and the board commands.
 #include <QVariantAnimation>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/SoundPlayer.h"
@@ -30,7 +31,7 @@ void CKorvexView::AnimateMove(const std::string& path, std::function<void()> don
         m_hopStartRows.push_back(m_hopStartRows.back() + rows);
     }
     m_animating = true;
-    m_animCentre = SquareCentre(static_cast<std::uint8_t>(path[0]));
+    m_animT = 0;
     EraseSquare(static_cast<std::uint8_t>(path[0]));
     const double totalRows = m_hopStartRows.back();
     if (g_msPerRow == 0 || totalRows <= 0) {
@@ -52,11 +53,19 @@ void CKorvexView::AnimationStep(double rows) {
     const int hops = static_cast<int>(m_animPath.size()) - 1;
     while (m_animHop < hops - 1 && rows >= m_hopStartRows[m_animHop + 1]) FinishHop(m_animHop++);
     const double start = m_hopStartRows[m_animHop], length = m_hopStartRows[m_animHop + 1] - start;
-    const double t = length > 0 ? std::clamp((rows - start) / length, 0.0, 1.0) : 1.0;
-    const QPointF a = SquareCentre(static_cast<std::uint8_t>(m_animPath[m_animHop]));
-    const QPointF b = SquareCentre(static_cast<std::uint8_t>(m_animPath[m_animHop + 1]));
-    m_animCentre = a + (b - a) * t;
+    m_animT = length > 0 ? std::clamp((rows - start) / length, 0.0, 1.0) : 1.0;
     update();
+}
+
+// Counted from the squares at every paint, so the piece stays on its way when the window is
+// resized or the board turned round in the middle of a move.
+QPointF CKorvexView::AnimatedCentre() const {
+    const int hops = static_cast<int>(m_animPath.size()) - 1;
+    const int hop = std::min(m_animHop, std::max(0, hops - 1));
+    const QPointF a = SquareCentre(static_cast<std::uint8_t>(m_animPath[hop]));
+    if (hops < 1) return a;
+    const QPointF b = SquareCentre(static_cast<std::uint8_t>(m_animPath[hop + 1]));
+    return a + (b - a) * m_animT;
 }
 
 // A man that reaches the far row goes on as a king; the sound plays once a move.

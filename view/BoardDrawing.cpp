@@ -1,36 +1,39 @@
-// Painting the board and its pieces, and the geometry that maps squares to pixels.
+// Painting the board and its pieces. Where each square shows is BoardGeometry's alone.
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 
 #include "view/KorvexView.h"
 
 namespace {
-constexpr int Cell = 66;       // pixels per square on the fixed 528 x 528 board
-constexpr int PieceSize = 50;  // the pictures' nominal size
-constexpr int Margin = (Cell - PieceSize) / 2;
 const QColor DarkColour(100, 100, 100);
 const QColor FrameColour(0, 0, 255);
 }  // namespace
 
+BoardGeometry CKorvexView::Geometry() const {
+    return BoardGeometry(size(), m_flipped);
+}
+
 QRect CKorvexView::SquareRect(int s) const {
-    const int cell = width() / 8;
-    return QRect(ColumnOf(s) * cell, RowOf(s) * cell, cell, cell);
+    return Geometry().SquareRect(s);
 }
 
 int CKorvexView::SquareAt(QPoint point) const {
-    // QRect::contains leaves out the right and bottom edges as the board expects.
-    for (int s = 0; s < NumSquares; ++s)
-        if (SquareRect(s).contains(point)) return s;
-    return NoSquare;
+    return Geometry().SquareAt(point);
 }
 
 QPoint CKorvexView::SquareCentre(int s) const {
-    return QPoint(ColumnOf(s) * Cell + Cell / 2, RowOf(s) * Cell + Cell / 2);
+    return Geometry().SquareCentre(s);
 }
 
-QPoint CKorvexView::PieceTopLeft(int s) const {
-    return QPoint(ColumnOf(s) * Cell + Margin, RowOf(s) * Cell + Margin);
+QSize CKorvexView::sizeHint() const {
+    return QSize(8 * BoardGeometry::NominalCell, 8 * BoardGeometry::NominalCell);
+}
+
+QSize CKorvexView::minimumSizeHint() const {
+    // Below this the pieces and the coordinates stop being readable.
+    return QSize(8 * MinimumCell, 8 * MinimumCell);
 }
 
 // Pictures 0 to 3: red man, green man, red king, green king. While arranging, the codes stand for
@@ -58,62 +61,67 @@ int CKorvexView::PieceImage(int code) const {
 }
 
 void CKorvexView::DrawBoard(QPainter& painter) const {
-    const int w = width() / 8, h = height() / 8;
-    // The light squares show the desktop's window colour, as every other window does.
-    painter.fillRect(rect(), palette().color(QPalette::Base));
-    for (int row = 0; row < 8; ++row)
-        for (int column = (row % 2 == 0) ? 1 : 0; column < 8; column += 2)
-            painter.fillRect(column * w, row * h, w, h, DarkColour);
+    const BoardGeometry geometry = Geometry();
+    // Round the board, the window's own colour; the light squares show the desktop's window
+    // colour, as every other window does.
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.fillRect(geometry.BoardRect(), palette().color(QPalette::Base));
+    for (int s = 0; s < NumSquares; ++s) painter.fillRect(geometry.SquareRect(s), DarkColour);
 }
 
 void CKorvexView::DrawPieces(QPainter& painter) const {
+    const BoardGeometry geometry = Geometry();
     for (int s = 0; s < NumSquares; ++s) {
         const int picture = PieceImage(Position()[s]);
         if (picture < 0 || m_erased.count(s)) continue;
-        DrawPicture(painter, picture, PieceTopLeft(s));
+        DrawPicture(painter, picture, geometry.PieceRect(geometry.SquareRect(s)));
     }
 }
 
-void CKorvexView::DrawPicture(QPainter& painter, int picture, QPointF topLeft) const {
-    const QRectF target(topLeft, QSizeF(PieceSize, PieceSize));
-    const QIcon& icon = m_images[picture];
-    const QPixmap pixmap = icon.isNull() ? QPixmap()
-                                         : icon.pixmap(QSize(PieceSize, PieceSize),
-                                                       painter.device()->devicePixelRatioF());
+void CKorvexView::DrawPicture(QPainter& painter, int picture, QRectF target) const {
+    // The device's own ratio, or the scale of the surface the window is rendered into (a grab or
+    // render into a dense pixmap paints through the window, whose ratio may be 1).
+    const qreal ratio =
+        std::max(painter.device()->devicePixelRatioF(), painter.deviceTransform().m11());
+    const QPixmap pixmap = m_pictures.Picture(picture, target.size().toSize(), ratio);
     if (pixmap.isNull()) {
         DrawDisc(painter, picture, target);
         return;
     }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(target, pixmap, QRectF(pixmap.rect()));
+    painter.drawPixmap(target.topLeft(), pixmap);
 }
 
 // Stands in for a missing picture: a shaded disc, kings with a gold ring.
 void CKorvexView::DrawDisc(QPainter& painter, int picture, QRectF rect) const {
     const bool red = picture % 2 == 0;
     const QColor base = red ? QColor(200, 40, 40) : QColor(40, 150, 60);
-    QRadialGradient shade(rect.center() - QPointF(8, 8), rect.width() * 0.7);
+    const double scale = rect.width() / 50.0;
+    QRadialGradient shade(rect.center() - QPointF(8, 8) * scale, rect.width() * 0.7);
     shade.setColorAt(0, base.lighter(150));
     shade.setColorAt(1, base.darker(150));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(base.darker(200), 1.5));
+    painter.setPen(QPen(base.darker(200), 1.5 * scale));
     painter.setBrush(shade);
-    painter.drawEllipse(rect.adjusted(1, 1, -1, -1));
+    painter.drawEllipse(rect.adjusted(scale, scale, -scale, -scale));
     if (picture >= 2) {
-        painter.setPen(QPen(QColor(240, 200, 60), 3));
+        const double inset = 12 * scale;
+        painter.setPen(QPen(QColor(240, 200, 60), 3 * scale));
         painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(rect.adjusted(12, 12, -12, -12));
+        painter.drawEllipse(rect.adjusted(inset, inset, -inset, -inset));
     }
     painter.restore();
 }
 
 void CKorvexView::DrawFrames(QPainter& painter) const {
+    const BoardGeometry geometry = Geometry();
+    const int pen = std::max(2, static_cast<int>(5 * geometry.Scale() + 0.5));
+    const int inset = pen / 2;
     painter.save();
-    painter.setPen(QPen(FrameColour, 5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(FrameColour, pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     for (int s : m_framed) {
-        const QRect r = SquareRect(s).adjusted(2, 2, -2, -2);
+        const QRect r = geometry.SquareRect(s).adjusted(inset, inset, -inset, -inset);
         painter.drawRect(QRect(r.left(), r.top(), r.width() - 1, r.height() - 1));
     }
     painter.restore();
@@ -121,20 +129,26 @@ void CKorvexView::DrawFrames(QPainter& painter) const {
 
 // The opponent's piece on its way, and the user's piece on the pointer.
 void CKorvexView::DrawFloatingPieces(QPainter& painter) const {
-    const QPointF hotSpot(PieceSize / 2, PieceSize / 2);
+    const BoardGeometry geometry = Geometry();
+    const int size = geometry.PieceSize();
+    const auto around = [size](QPointF centre) {
+        return QRectF(centre - QPointF(size / 2, size / 2), QSizeF(size, size));
+    };
     if (m_animating) {
         const int picture = PieceImage((m_animCode & KingBit) ? OpponentKing : OpponentMan);
-        DrawPicture(painter, picture, m_animCentre - hotSpot);
+        DrawPicture(painter, picture, around(AnimatedCentre()));
     }
     if (!m_dragging) return;
     const QPointF at = m_resting ? QPointF(SquareCentre(LastLanding())) : QPointF(m_dragPoint);
-    DrawPicture(painter, DragPicture(), at - hotSpot);
+    DrawPicture(painter, DragPicture(), around(at));
 }
 
 void CKorvexView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     DrawBoard(painter);
     DrawLastMove(painter);
+    DrawCoordinates(painter);
+    DrawTargets(painter);
     DrawPieces(painter);
     DrawFrames(painter);
     DrawHint(painter);

@@ -38,6 +38,11 @@ enum CommandId : int {
     ID_MOVE_LIST = 32821,
     ID_COPY_POSITION = 32822,
     ID_PASTE_POSITION = 32823,
+    // View menu: the board's look (numbers apart from the Game menu's for options to come)
+    ID_COORDINATES = 32830,
+    ID_FLIP_BOARD = 32831,
+    ID_SHOW_TARGETS = 32832,
+    ID_FULL_SCREEN = 32833,
     ID_ENDGAME_TABLES = 32850,
 };
 

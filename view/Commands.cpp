@@ -17,6 +17,7 @@ CommandState CKorvexView::QueryCommand(int id) const {
     const bool awaiting = m_game.OpponentToMove();
     const bool setup = m_game.InSetup();
     if (const int level = LevelOfCommand(id)) return Enabled(local, m_searchDepth == 2 * level);
+    if (IsViewCommand(id)) return QueryViewCommand(id);
     switch (id) {
         case ID_FILE_NEW:
             // A new document would replace the board under the network game.
@@ -87,6 +88,10 @@ CommandState CKorvexView::QueryCommand(int id) const {
 
 void CKorvexView::OnCommand(int id) {
     if (!QueryCommand(id).enabled) return;
+    if (IsViewCommand(id)) {
+        OnViewCommand(id);
+        return;
+    }
     if (const int level = LevelOfCommand(id)) {
         m_searchDepth = static_cast<std::uint8_t>(2 * level);
         // The Master's table has a size of its own: the option stays as the user left it.

@@ -20,10 +20,10 @@ CKorvexView::CKorvexView(CGame& game, const WindowSeams& seams, QWidget* parent)
 CKorvexView::CKorvexView(CGame& game, ComputerPlayerFactory makePlayer, const WindowSeams& seams,
                          QWidget* parent)
     : QWidget(parent), m_game(game), m_seams(seams) {
-    setFixedSize(528, 528);
+    // The board fills what the frame gives it; it opens at its nominal 528 x 528.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    for (int i = 0; i < 4; ++i) m_images[i] = QIcon(QStringLiteral(":/pieces/%1.png").arg(i));
     m_thinkOptions.normalGame = m_game.NormalGame();
     // The thread's callback runs on the thread: hand the reply to the window's own queue.
     m_player = makePlayer(&m_game.Position(), &m_thinkOptions,

@@ -46,21 +46,24 @@ void CKorvexView::ClearHint() {
 
 void CKorvexView::DrawHint(QPainter& painter) const {
     if (m_hintPath.empty()) return;
+    const BoardGeometry geometry = Geometry();
+    const double k = geometry.Scale();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (std::size_t i = 0; i < m_hintPath.size(); ++i) {
-        const QRectF r = QRectF(SquareRect(static_cast<std::uint8_t>(m_hintPath[i])));
+        const QRectF r = QRectF(geometry.SquareRect(static_cast<std::uint8_t>(m_hintPath[i])));
+        const QRectF ring = r.adjusted(5 * k, 5 * k, -5 * k, -5 * k);
         // A ring round the square: amber between two dark lines.
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(HintEdge, 7));
-        painter.drawRoundedRect(r.adjusted(5, 5, -5, -5), 8, 8);
-        painter.setPen(QPen(HintColour, 4));
-        painter.drawRoundedRect(r.adjusted(5, 5, -5, -5), 8, 8);
+        painter.setPen(QPen(HintEdge, 7 * k));
+        painter.drawRoundedRect(ring, 8 * k, 8 * k);
+        painter.setPen(QPen(HintColour, 4 * k));
+        painter.drawRoundedRect(ring, 8 * k, 8 * k);
         if (i == 0) continue;
         // Every landing also gets a dot, so the path reads from its start.
-        painter.setPen(QPen(HintEdge, 2));
+        painter.setPen(QPen(HintEdge, 2 * k));
         painter.setBrush(HintColour);
-        painter.drawEllipse(r.center(), 7.0, 7.0);
+        painter.drawEllipse(r.center(), 7.0 * k, 7.0 * k);
     }
     painter.restore();
 }

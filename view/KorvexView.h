@@ -2,7 +2,6 @@
 // opponent's moves. The game itself (turns, history, results, setup) lives in CGame.
 #pragma once
 
-#include <QIcon>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
@@ -19,9 +18,12 @@
 #include "game/Game.h"
 #include "rules/Board.h"
 #include "rules/MovePath.h"
+#include "view/BoardGeometry.h"
 #include "view/CommandIds.h"
 #include "view/ComputerPlayer.h"
 #include "view/GameOptions.h"
+#include "view/PiecePictures.h"
+#include "view/ViewOptions.h"
 #include "view/WindowSeams.h"
 
 class CComputerOpponent;
@@ -83,6 +85,12 @@ class CKorvexView : public QWidget, private IGameListener {
     void SetupClick(int s);
 
     // --- drawing and animation (BoardDrawing.cpp, Animation.cpp) ---
+    // The smallest square drawn, in pixels, when the window is made small.
+    static constexpr int MinimumCell = 32;
+    // Where the squares are now: every drawing and every click goes through it.
+    BoardGeometry Geometry() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     void DrawBoard(QPainter& painter) const;
     void DrawPieces(QPainter& painter) const;
     QRect SquareRect(int s) const;
@@ -95,6 +103,21 @@ class CKorvexView : public QWidget, private IGameListener {
     void AnimateMove(const std::string& path, std::function<void()> done);
     // Milliseconds per row crossed; 0 shows moves at once (tests).
     static void SetAnimationSpeed(int msPerRow);
+
+    // --- the View menu's board options (ViewOptions.cpp, Coordinates.cpp) ---
+    ViewOptions CurrentViewOptions() const;
+    void ApplyViewOptions(const ViewOptions& options);
+    // The commands of the View menu that concern the board; QueryCommand and OnCommand ask them.
+    static bool IsViewCommand(int id);
+    CommandState QueryViewCommand(int id) const;
+    void OnViewCommand(int id);
+    bool IsFlipped() const { return m_flipped; }
+    // The squares the lifted piece may land on next; empty while nothing is lifted or the option
+    // is off.
+    std::vector<int> TargetSquares() const;
+    // The user's pieces that must capture now (a capture is compulsory); empty when no capture is
+    // on or the option is off.
+    std::vector<int> CapturingPieces();
 
     // --- Hint (Hint.cpp) ---
     // The Master's move for the user, thought out on the thinking thread and marked on the board.
@@ -187,12 +210,14 @@ class CKorvexView : public QWidget, private IGameListener {
     void ResetCursor();
     // drawing
     void RepaintBoard();
-    void DrawPicture(QPainter& painter, int picture, QPointF topLeft) const;
+    void DrawPicture(QPainter& painter, int picture, QRectF target) const;
     void DrawDisc(QPainter& painter, int picture, QRectF rect) const;
     void DrawFrames(QPainter& painter) const;
     void DrawLastMove(QPainter& painter) const;
     void DrawFloatingPieces(QPainter& painter) const;
-    QPoint PieceTopLeft(int s) const;
+    void DrawCoordinates(QPainter& painter) const;
+    void DrawTargets(QPainter& painter);
+    QPointF AnimatedCentre() const;
     // animation
     void AnimationStep(double rows);
     void FinishHop(int hop);
@@ -224,9 +249,13 @@ class CKorvexView : public QWidget, private IGameListener {
 
     std::string m_hintPath;  // the move marked for the user
 
-    std::array<QIcon, 4> m_images;
+    PiecePictures m_pictures;
     bool m_playSounds = true;
     bool m_showLastMove = true;
+    // View menu: the board's coordinates, turned round, where a lifted piece may go.
+    bool m_showCoordinates = true;
+    bool m_flipped = false;
+    bool m_showTargets = true;
 
     // squares shown empty or framed until the next whole repaint
     std::set<int> m_erased;
@@ -241,7 +270,7 @@ class CKorvexView : public QWidget, private IGameListener {
     int m_animHop = 0;
     int m_animCode = 0;
     bool m_animPromoted = false;
-    QPointF m_animCentre;
+    double m_animT = 0;  // how far along the hop m_animHop the piece has come, 0 to 1
     std::function<void()> m_animDone;
 
     CMousePlayer m_mouse{*this};

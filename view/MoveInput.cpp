@@ -92,9 +92,10 @@ int CKorvexView::LastLanding() const {
 void CKorvexView::OnMouseMove(QPoint point) {
     if (m_game.InSetup()) return;
     if (m_dragging && !m_resting) {
-        // The piece stays on the board even when the pointer leaves the window.
-        m_dragPoint =
-            QPoint(std::clamp(point.x(), 0, width() - 1), std::clamp(point.y(), 0, height() - 1));
+        // The piece stays on the board even when the pointer leaves it.
+        const QRect board = Geometry().BoardRect();
+        m_dragPoint = QPoint(std::clamp(point.x(), board.left(), board.right()),
+                             std::clamp(point.y(), board.top(), board.bottom()));
         update();
         return;
     }

@@ -1,5 +1,6 @@
-// Draws the game's pictures: the four pieces (50 px and 100 px for dense screens), the grab
-// cursor, and the application and document icons in the sizes the desktop asks for.
+// Draws the game's pictures: the four pieces (50 px and 100 px for dense screens, 256 px for
+// the board's larger sizes), the grab cursor, and the application and document icons in the sizes
+// the desktop asks for.
 // Run by res/art/make-art.sh; the PNGs it writes are checked in, so the build never needs it.
 #include <QDir>
 #include <QGuiApplication>
@@ -280,6 +281,8 @@ int main(int argc, char** argv) {
     for (int pic = 0; pic < 4; ++pic) {
         ok &= Save(DrawPiece(pic, 50), res + QString("/pieces/%1.png").arg(pic));
         ok &= Save(DrawPiece(pic, 100), res + QString("/pieces/%1@2x.png").arg(pic));
+        // The board scales with its window: larger squares scale this one down.
+        ok &= Save(DrawPiece(pic, 256), res + QString("/pieces/large/%1.png").arg(pic));
     }
     ok &= Save(DrawGrabCursor(), res + "/cursors/grab.png");
     ok &= Save(DrawIcon(false, 128), res + "/icons/korvex.png");

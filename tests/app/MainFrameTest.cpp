@@ -1,4 +1,4 @@
-// The main window: its menu bar, shortcuts, command states and fixed size.
+// The main window: its menu bar, shortcuts, command states and size.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -135,6 +135,12 @@ TEST(MainFrame, MenuBarHoldsEveryItemWithItsCommandAndShortcut) {
         {"&Game/&Play Sounds", 32806, "", true},
         {"&Game/Show &Last Move", ID_SHOW_LAST_MOVE, "", true},
         {"&View/&Move List", ID_MOVE_LIST, "", true},
+        {"&View/-", 0, "", false},
+        {"&View/&Coordinates", 32830, "", true},
+        {"&View/&Flip Board", 32831, "", true},
+        {"&View/Show &Possible Moves", 32832, "", true},
+        {"&View/-", 0, "", false},
+        {"&View/F&ull Screen", 32833, "F11", true},
         {"&Network/&Create Game", 32802, "", false},
         {"&Network/C&onnect to a Game", 32803, "", false},
         {"&Network/Offer a &Tie", 32805, "", false},
@@ -258,26 +264,63 @@ TEST(MainFrame, GameCommandsGoToTheGameWindow) {
     EXPECT_TRUE(h.shellCommands.empty());
 }
 
-TEST(MainFrame, ClientAreaIsFixedAt528Square) {
+TEST(MainFrame, OpensAt528SquareAndTheBoardFillsAResizedWindow) {
     FrameHarness h;
+    h.frame->PlaceOnScreen();
     QWidget* client = h.frame->centralWidget();
     EXPECT_EQ(client, h.view());
     EXPECT_EQ(client->size(), QSize(528, 528));
-    EXPECT_EQ(h.frame->minimumSize(), h.frame->maximumSize());
     // The status bar sits under the board: the window grows by its height.
     EXPECT_EQ(h.frame->height(),
               528 + h.frame->menuBar()->height() + h.frame->statusBar()->height());
-    EXPECT_FALSE(h.frame->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(h.frame->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_NE(h.frame->minimumSize(), h.frame->maximumSize());
+    EXPECT_TRUE(h.frame->windowFlags() & Qt::WindowMaximizeButtonHint);
     h.frame->resize(800, 700);
-    EXPECT_EQ(client->size(), QSize(528, 528));
+    EXPECT_EQ(client->width(), 800);
+    EXPECT_EQ(h.view()->Geometry().Cell(), client->height() / 8);
+    // Made small, the board stops at a readable size.
+    h.frame->resize(100, 100);
+    EXPECT_GE(h.view()->Geometry().Cell(), CKorvexView::MinimumCell);
     EXPECT_EQ(h.frame->windowTitle(), "Korvex:    your turn");
+}
+
+TEST(MainFrame, FullScreenIsACommandAndTheBoardFillsIt) {
+    FrameHarness h;
+    h.frame->ExecuteCommand(ID_FULL_SCREEN);
+    EXPECT_TRUE(h.frame->isFullScreen());
+    EXPECT_TRUE(h.frame->ActionFor(ID_FULL_SCREEN)->isChecked());
+    const QSize screen = h.frame->screen()->size();
+    EXPECT_EQ(h.view()->Geometry().Cell(), h.view()->height() / 8);
+    EXPECT_GT(h.view()->height(), screen.height() / 2);
+    h.frame->ExecuteCommand(ID_FULL_SCREEN);
+    EXPECT_FALSE(h.frame->isFullScreen());
+    // A maximized window comes back maximized.
+    h.frame->showMaximized();
+    h.frame->ExecuteCommand(ID_FULL_SCREEN);
+    EXPECT_TRUE(h.frame->isFullScreen());
+    h.frame->ExecuteCommand(ID_FULL_SCREEN);
+    EXPECT_FALSE(h.frame->isFullScreen());
+    EXPECT_TRUE(h.frame->isMaximized());
+}
+
+// The window asks for the board's nominal size, cut down to the screen's room.
+TEST(MainFrame, NeverLargerThanTheScreen) {
+    const struct {
+        QSize available, wanted, expected;
+    } cases[] = {
+        {{1024, 740}, {534, 600}, {534, 600}},
+        {{784, 460}, {754, 1132}, {754, 460}},
+        {{500, 300}, {754, 566}, {500, 300}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CMainFrame::FitOnScreen(c.available, c.wanted), c.expected) << c.wanted.height();
 }
 
 // Shown, the move list widens the window to the right of the board; hidden, the window is the
 // board alone again.
 TEST(MainFrame, TheMoveListGrowsTheWindowToTheRight) {
     FrameHarness h;
+    h.frame->PlaceOnScreen();  // as the program opens it
     const QSize alone = h.frame->size();
     EXPECT_FALSE(h.frame->MoveListShown());
     h.frame->ExecuteCommand(ID_MOVE_LIST);
@@ -288,7 +331,6 @@ TEST(MainFrame, TheMoveListGrowsTheWindowToTheRight) {
     EXPECT_GE(h.frame->MoveList()->mapTo(h.frame.get(), QPoint(0, 0)).x(), 528);
     EXPECT_GE(h.frame->width(), alone.width() + CMoveListPanel::PanelWidth);
     EXPECT_EQ(h.frame->height(), alone.height());
-    EXPECT_EQ(h.frame->minimumSize(), h.frame->maximumSize());
     h.frame->ExecuteCommand(ID_MOVE_LIST);
     EXPECT_FALSE(h.frame->MoveListShown());
     EXPECT_EQ(h.frame->size(), alone);

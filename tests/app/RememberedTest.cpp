@@ -148,6 +148,24 @@ TEST_F(Remembered, OptionsChosenInTheMenusComeBackAtTheNextStart) {
     EXPECT_FALSE(o.conserveMemory);
 }
 
+// Coordinates and the possible moves are kept; the board turned round is a look for the moment
+// and opens the usual way round.
+TEST_F(Remembered, TheViewOptionsComeBackButTheBoardOpensTheUsualWayRound) {
+    EXPECT_TRUE(view().CurrentViewOptions().showCoordinates);
+    EXPECT_TRUE(view().CurrentViewOptions().showTargets);
+    Frame().ExecuteCommand(ID_COORDINATES);
+    Frame().ExecuteCommand(ID_SHOW_TARGETS);
+    Frame().ExecuteCommand(ID_FLIP_BOARD);
+    EXPECT_TRUE(view().IsFlipped());
+    Restart();
+    EXPECT_FALSE(view().CurrentViewOptions().showCoordinates);
+    EXPECT_FALSE(view().CurrentViewOptions().showTargets);
+    EXPECT_FALSE(view().IsFlipped());
+    Frame().UpdateCommandStates();
+    EXPECT_FALSE(Frame().ActionFor(ID_COORDINATES)->isChecked());
+    EXPECT_FALSE(Frame().ActionFor(ID_FLIP_BOARD)->isChecked());
+}
+
 TEST_F(Remembered, TheMasterLevelComesBackAtTheNextStart) {
     Frame().ExecuteCommand(ID_LEVEL_8);
     EXPECT_EQ(Status().LevelText(), "Level 8 Master");
@@ -180,7 +198,6 @@ TEST_F(Remembered, TheStatusBarSitsUnderTheBoardWhichKeepsItsSize) {
     EXPECT_TRUE(Status().isVisible());
     EXPECT_EQ(Frame().height(), Frame().menuBar()->height() + 528 + Status().height());
     EXPECT_GE(Status().geometry().top(), view().geometry().bottom());
-    EXPECT_EQ(Frame().minimumSize(), Frame().maximumSize());
 }
 
 TEST_F(Remembered, TheStatusBarShowsTurnLevelAndGameType) {

@@ -55,6 +55,7 @@ TEST_F(Hint, TheMarkIsDrawnOnTheStartAndEveryLanding) {
     };
     const QColor dark = shot().pixelColor(view->SquareRect(12).center());
     const QColor amber(255, 190, 0);
+    const QImage before = shot();
     const auto ring = [&](const QImage& image, int s) {
         const QRect r = view->SquareRect(s);
         return image.pixelColor(r.left() + 5, r.center().y());
@@ -68,7 +69,7 @@ TEST_F(Hint, TheMarkIsDrawnOnTheStartAndEveryLanding) {
     Lift(21);
     Drop(21);
     const QImage cleared = shot();
-    for (int s : {21, 14, 7}) EXPECT_EQ(ring(cleared, s), dark) << s;
+    for (int s : {21, 14, 7}) EXPECT_EQ(ring(cleared, s), ring(before, s)) << s;
 }
 
 TEST_F(Hint, AnAnswerThatIsNoMoveOfTheUsersIsNotMarked) {
