@@ -17,18 +17,43 @@ namespace {
 struct Loaded {
     TableSet games[2];  // ordinary, reverse
     int pieces[2] = {0, 0};
-    int Total() const { return pieces[0] + pieces[1]; }
 };
 
 std::atomic<const Loaded*> Current{nullptr};
 
-// Published sets stay alive for the whole run: a probe may still read one that was replaced.
+// Every position of up to this many pieces is in the set.
+int CompleteUpTo(const TableSet& set) {
+    int complete = 0;
+    for (int n = 2; n <= MaxTablePieces; ++n) {
+        for (const Material& m : MaterialsOf(n))
+            if (!set.Find(m)) return complete;
+        complete = n;
+    }
+    return complete;
+}
+
+// A new set takes over every table of the current one that it lacks, so that tables solved in
+// memory and tables read from disk add up. Published sets stay alive for the whole run: a probe
+// may still read one that was replaced.
 void Publish(std::unique_ptr<Loaded> tables) {
     static std::mutex mutex;
     static std::vector<std::unique_ptr<Loaded>> kept;
     const std::lock_guard lock(mutex);
-    const Loaded* now = Current.load();
-    if (now && now->Total() >= tables->Total()) return;
+    if (const Loaded* now = Current.load()) {
+        bool adds = false;
+        for (int g = 0; g < 2; ++g) {
+            for (int n = 2; n <= MaxTablePieces; ++n) {
+                for (const Material& m : MaterialsOf(n)) {
+                    const auto* mine = tables->games[g].Find(m);
+                    const auto* theirs = now->games[g].Find(m);
+                    if (!mine && theirs) tables->games[g].Put(m, *theirs);
+                    adds |= mine && !theirs;
+                }
+            }
+        }
+        if (!adds) return;
+    }
+    for (int g = 0; g < 2; ++g) tables->pieces[g] = CompleteUpTo(tables->games[g]);
     Current.store(tables.get(), std::memory_order_release);
     kept.push_back(std::move(tables));
 }
