@@ -165,4 +165,9 @@ void SolveInMemory(int pieces) {
     Publish(std::move(both));
 }
 
+void SolveSmallInMemory() {
+    static std::atomic<bool> started{false};
+    if (!started.exchange(true)) SolveInMemory(4);
+}
+
 }  // namespace endgame

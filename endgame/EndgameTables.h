@@ -58,11 +58,11 @@ LoadReport LoadFromDisk(const std::string& dir, int maxPieces = 5,
                         std::optional<bool> game = std::nullopt);
 
 // Solves every position of up to `pieces` pieces of both games in memory and publishes the
-// result together with the tables already there. Up to 4 pieces it takes a few seconds on one
-// core; meant for a background thread, once a run, when no table is on disk.
+// result together with the tables already there (the ordinary game first, as soon as it is
+// solved).
 void SolveInMemory(int pieces);
-inline void SolveSmallInMemory() {
-    SolveInMemory(4);
-}
+// SolveInMemory(4): a few seconds on one core, meant for a background thread when no table is on
+// disk. Only the first call of a run solves; any later one returns at once.
+void SolveSmallInMemory();
 
 }  // namespace endgame
