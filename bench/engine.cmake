@@ -12,3 +12,9 @@ add_executable(korvex_engine_stop_bench engine_stop.cpp)
 target_link_libraries(korvex_engine_stop_bench PRIVATE korvex_engine korvex_warnings)
 target_compile_definitions(korvex_engine_stop_bench
     PRIVATE KORVEX_ENGINE_POSITIONS="${CMAKE_CURRENT_SOURCE_DIR}/engine_positions.txt")
+
+# The Master's nodes per second at a fixed depth, in processor time (a plain program).
+add_executable(korvex_master_bench master_speed.cpp)
+target_link_libraries(korvex_master_bench PRIVATE korvex_engine korvex_warnings)
+target_compile_definitions(korvex_master_bench
+    PRIVATE KORVEX_ENGINE_POSITIONS="${CMAKE_CURRENT_SOURCE_DIR}/engine_positions.txt")

@@ -24,7 +24,7 @@ printf '%-4s %10s %9s %10s %9s %12s   %s\n' pos nodes ms nps over_ms "peak KiB" 
 } | awk -v limit="$limit" -v cli="$cli" '
     NF == 0 { next }
     {
-        cmd = cli " think \"" $0 "\" --level 8 --time " limit " --memory"
+        cmd = cli " think \"" $0 "\" --level 8 --no-book --time " limit " --memory"
         line = ""
         while ((cmd | getline out) > 0) if (out ~ /^master /) line = out
         close(cmd)

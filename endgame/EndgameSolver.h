@@ -22,6 +22,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -59,23 +60,27 @@ int PlyLimit(const Material& m, bool userWins);
 // win would be a draw by the counts anyway.
 int SearchLimit(const Material& m);
 
-// The solved tables of one game type, by material.
+// The solved tables of one game type, by material. Tables are shared, never changed once put.
 class TableSet {
   public:
     static int Key(const Material& m) {
         return ((m.userMen * 7 + m.userKings) * 7 + m.oppMen) * 7 + m.oppKings;
     }
     const std::vector<std::uint8_t>* Find(const Material& m) const {
-        const auto& t = tables_[static_cast<std::size_t>(Key(m))];
-        return t.empty() ? nullptr : &t;
+        return tables_[static_cast<std::size_t>(Key(m))].get();
     }
     void Put(const Material& m, std::vector<std::uint8_t> values) {
-        tables_[static_cast<std::size_t>(Key(m))] = std::move(values);
+        tables_[static_cast<std::size_t>(Key(m))] =
+            std::make_shared<const std::vector<std::uint8_t>>(std::move(values));
+    }
+    // The other set's table of m, without a copy.
+    void Share(const Material& m, const TableSet& other) {
+        tables_[static_cast<std::size_t>(Key(m))] = other.tables_[static_cast<std::size_t>(Key(m))];
     }
     void Clear() { tables_ = {}; }
 
   private:
-    std::array<std::vector<std::uint8_t>, 7 * 7 * 7 * 7> tables_;
+    std::array<std::shared_ptr<const std::vector<std::uint8_t>>, 7 * 7 * 7 * 7> tables_;
 };
 
 struct SolvedPair {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "EndgameBuild.h"
 #include "EndgameFile.h"
@@ -32,21 +33,20 @@ int CompleteUpTo(const TableSet& set) {
     return complete;
 }
 
-// A new set takes over every table of the current one that it lacks, so that tables solved in
-// memory and tables read from disk add up. Published sets stay alive for the whole run: a probe
-// may still read one that was replaced.
+// A new set takes over (shares) every table of the current one that it lacks, so that tables
+// solved in memory and tables read from disk add up. Published sets stay alive for the whole
+// run, through its very end: a probe may still read one that was replaced, and a loader in the
+// background may publish while the program exits.
 void Publish(std::unique_ptr<Loaded> tables) {
-    static std::mutex mutex;
-    static std::vector<std::unique_ptr<Loaded>> kept;
-    const std::lock_guard lock(mutex);
+    static auto* const mutex = new std::mutex;
+    const std::lock_guard lock(*mutex);
     if (const Loaded* now = Current.load()) {
         bool adds = false;
         for (int g = 0; g < 2; ++g) {
             for (int n = 2; n <= MaxTablePieces; ++n) {
                 for (const Material& m : MaterialsOf(n)) {
-                    const auto* mine = tables->games[g].Find(m);
-                    const auto* theirs = now->games[g].Find(m);
-                    if (!mine && theirs) tables->games[g].Put(m, *theirs);
+                    const bool mine = tables->games[g].Find(m), theirs = now->games[g].Find(m);
+                    if (!mine && theirs) tables->games[g].Share(m, now->games[g]);
                     adds |= mine && !theirs;
                 }
             }
@@ -54,8 +54,7 @@ void Publish(std::unique_ptr<Loaded> tables) {
         if (!adds) return;
     }
     for (int g = 0; g < 2; ++g) tables->pieces[g] = CompleteUpTo(tables->games[g]);
-    Current.store(tables.get(), std::memory_order_release);
-    kept.push_back(std::move(tables));
+    Current.store(tables.release(), std::memory_order_release);
 }
 
 constexpr std::uint32_t UserManRow = 0x0000000Fu;  // a user man here would have been crowned
@@ -149,6 +148,18 @@ LoadReport LoadFromDisk(const std::string& dir, int maxPieces, std::optional<boo
     }
     Publish(std::move(tables));
     return report;
+}
+
+void PrepareInBackground(bool solveSmall, std::function<void(const LoadReport&)> loaded) {
+    static std::atomic<bool> started{false};
+    if (started.exchange(true)) return;
+    // Detached: the tables outlive the run, and nothing of the loader is left for the exit to
+    // tear down.
+    std::thread([solveSmall, loaded = std::move(loaded)] {
+        const LoadReport report = LoadFromDisk(DefaultDirectory());
+        if (loaded) loaded(report);
+        if (solveSmall && std::min(report.pieces[0], report.pieces[1]) < 4) SolveSmallInMemory();
+    }).detach();
 }
 
 void SolveInMemory(int pieces) {

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,5 +65,10 @@ void SolveInMemory(int pieces);
 // SolveInMemory(4): a few seconds on one core, meant for a background thread when no table is on
 // disk. Only the first call of a run solves; any later one returns at once.
 void SolveSmallInMemory();
+
+// Once a run: a thread of its own loads the tables on disk and then, when solveSmall and they
+// hold fewer than 4 pieces, solves up to 4 in memory. loaded, if set, hears what was read (on
+// that thread). Probes answer from whatever has been published so far.
+void PrepareInBackground(bool solveSmall, std::function<void(const LoadReport&)> loaded = {});
 
 }  // namespace endgame

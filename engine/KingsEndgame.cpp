@@ -1,6 +1,7 @@
 #include "KingsEndgame.h"
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -164,8 +165,11 @@ std::unique_ptr<Tables> Build() {
     return t;
 }
 
+std::atomic<bool> built{false};
+
 const Tables& TheTables() {
     static const std::unique_ptr<Tables> tables = Build();
+    built.store(true, std::memory_order_release);
     return *tables;
 }
 
@@ -180,4 +184,8 @@ int KingsPliesToWin(std::uint32_t strongKings, int loneSquare, bool strongToMove
 
 void PrepareKingsEndgame() {
     (void)TheTables();
+}
+
+bool KingsEndgameReady() {
+    return built.load(std::memory_order_acquire);
 }

@@ -1,6 +1,7 @@
 // One, two or three kings against a lone king, solved: for every placement and side to move,
 // whether the kings win and in how many plies at best play. Built by retrograde analysis the
-// first time it is asked for (a fraction of a second, under half a MiB); the ordinary game only.
+// first time it is asked for (a fraction of a second, under half a MiB), once per process; the
+// ordinary game only.
 #pragma once
 
 #include <cstdint>
@@ -9,5 +10,9 @@
 // the lone king holds out. The draw rules are not applied here.
 int KingsPliesToWin(std::uint32_t strongKings, int loneSquare, bool strongToMove);
 
-// Builds the tables now, so that no think pays for them.
+// Builds the tables now (the first call; later ones return at once). The Master calls it before
+// its clock starts when the board is near enough to such an ending, so a think from a full
+// board never waits for them.
 void PrepareKingsEndgame();
+// Whether they are built: until then the search does without them.
+bool KingsEndgameReady();

@@ -19,6 +19,7 @@ Side Other(Side s) {
 void MasterHistory::Reset(const Board& board, Side toMove) {
     m_keys.assign(1, ZobristKey(PieceSetsOf(board), toMove));
     m_kingPlies = 0;
+    m_counts = DrawCounts{};
 }
 
 void MasterHistory::Played(const Board& before, const MovePath& move, const Board& after,
@@ -26,6 +27,11 @@ void MasterHistory::Played(const Board& before, const MovePath& move, const Boar
     const bool kingMove = (before[move.first()] & KingBit) != 0;
     const bool capture = PieceCount(after) != PieceCount(before);
     const std::uint64_t key = ZobristKey(PieceSetsOf(after), Other(mover));
+    const std::uint8_t theirKing = mover == Side::User ? OpponentKing : UserKing;
+    bool onDiagonal = false;
+    for (int s = 0; s < NumSquares; ++s)
+        if (before[s] == theirKing && ((LongDiagonalMask >> s) & 1u)) onDiagonal = true;
+    m_counts = m_counts.After(mover, MaterialOf(before), MaterialOf(after), kingMove, onDiagonal);
     if (kingMove && !capture) {
         ++m_kingPlies;
         m_keys.push_back(key);

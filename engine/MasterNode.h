@@ -6,6 +6,7 @@
 
 #include "MasterEval.h"
 #include "rules/Board.h"
+#include "rules/DrawRules.h"
 #include "rules/Generate.h"
 #include "rules/MovePath.h"
 
@@ -17,6 +18,8 @@ struct MasterNode {
     std::uint64_t key = 0;
     Side side = Side::Opponent;
     int kingPlies = 0;  // king moves without a capture in a row up to here
+    Material material;  // what the draw rules count, kept up to date from move to move
+    DrawCounts counts;
 };
 
 // Quiet moves are decoded from the pool into the list's records, so every move of a node is a
@@ -29,9 +32,12 @@ struct MasterNodeLists {
 };
 
 Side OtherSide(Side s);
-MasterNode RootNode(const Board& board, Side toMove, int kingPlies);
+MasterNode RootNode(const Board& board, Side toMove, int kingPlies,
+                    const DrawCounts& counts = DrawCounts{});
 void GenerateNodeMoves(const MasterNode& n, MasterNodeLists& lists);
 void MakeChild(const MasterNode& n, const MovePath& move, bool capture, MasterNode& child);
+// The key MakeChild would give the child, without making it.
+std::uint64_t ChildKey(const MasterNode& n, const MovePath& move, bool capture);
 // Whether the side could capture if it were its turn.
 bool CanCapture(const PieceSets& sets, Side side);
 // Whether the side has a move that is no capture (only meaningful when it has no capture).

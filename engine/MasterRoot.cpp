@@ -1,20 +1,24 @@
 // The Master's think: iterative deepening at the root under a node budget, a clock and a stop
-// flag.
+// flag, on the caller's thread and on helpers that share its table.
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 
 #include "KingsEndgame.h"
 #include "MasterSearchImpl.h"
+#include "endgame/EndgameTables.h"
 #include "rules/MovePool.h"
 
 namespace {
 
-// A new iteration is begun only while this share of the time is left unused: one seldom ends
-// in the rest, and a cut-off iteration is wasted work.
-constexpr double StartShare = 0.5;
-// Room kept below the limit for unwinding and handing the move back.
-constexpr double DeadlineShare = 0.97;
+// The search stops this long before the limit, to unwind and hand the move back: a share of
+// the time, at most a few milliseconds (a stop is seen within a fraction of a millisecond).
+constexpr double MarginShare = 0.03;
+constexpr double MaxMarginSeconds = 0.005;
+// With this many pieces or fewer a kings' ending the table solves is within the search's reach:
+// the table is built before the clock starts (once per process).
+constexpr int KingsEndgameReach = 8;
 
 struct Root {
     MasterNode node;
@@ -33,19 +37,28 @@ SearchStop::Clock::time_point ProcessorNow() {
 
 }  // namespace
 
-MasterSearch::MasterSearch(std::size_t tableBytes) : m_impl(std::make_unique<Impl>(tableBytes)) {
-    PrepareKingsEndgame();
+int MasterDefaultThreads() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, MasterMaxThreads);
+}
+
+MasterSearch::MasterSearch(std::size_t tableBytes)
+    : m_table(std::make_unique<MasterTable>(tableBytes)),
+      m_ownStop(std::make_unique<SearchStop>()) {
+    m_threads.push_back(std::make_unique<Impl>(*m_table));
 }
 MasterSearch::~MasterSearch() = default;
 
 void MasterSearch::Clear() {
-    m_impl->table.Clear();
-    m_impl->history = {};
-    m_impl->killers = {};
+    m_table->Clear();
+    for (auto& t : m_threads) {
+        t->history = {};
+        t->killers = {};
+    }
 }
 
 std::size_t MasterSearch::TableBytes() const {
-    return m_impl->table.Bytes();
+    return m_table->Bytes();
 }
 
 namespace {
@@ -84,55 +97,43 @@ void PrepareKeys(MasterSearch::Impl& s, const MasterRequest& r, std::uint64_t ro
     s.keys.resize(s.keyBase + MaxMasterPly + 2);
 }
 
-}  // namespace
-
-MasterResult MasterSearch::Think(const MasterRequest& r) {
-    Impl& s = *m_impl;
-    s.stop = r.stop ? r.stop : &s.ownStop;
-    if (!r.stop) {
-        s.ownStop.ClearRequests();
-        s.ownStop.SetClock(r.limits.processorTime
-                               ? ProcessorNow
-                               : std::function<SearchStop::Clock::time_point()>());
-    }
-    s.stop->Begin();
-    s.started = s.stop->Now();
-    if (r.limits.seconds > 0)
-        s.stop->SetDeadline(s.started +
-                            std::chrono::duration_cast<SearchStop::Clock::duration>(
-                                std::chrono::duration<double>(r.limits.seconds * DeadlineShare)));
+// A thread's state for a new think, and the root's moves listed on that thread (the list at
+// ply 0 is the thread's own); the move the table knew best goes first.
+Root PrepareThread(MasterSearch::Impl& s, const MasterRequest& r, MasterTable& table) {
     EnsureMovePool();
     if (ThePool().cursor > ThePool().limit) GrowMovePool();
     s.normal = r.normalGame;
+    s.tablePieces = endgame::Pieces(r.normalGame);
     s.count = 0;
     s.aborted = false;
-    s.maxNodes = r.limits.maxNodes;
-    s.table.NextAge();
     s.killers = {};
     for (auto& side : s.history)
         for (auto& row : side)
             for (int& h : row) h /= 4;
-
     Root root;
     const int kingPlies = r.history ? r.history->KingPlies() : 0;
-    root.node = RootNode(r.board, r.toMove, kingPlies);
+    root.node =
+        RootNode(r.board, r.toMove, kingPlies, r.history ? r.history->Counts() : DrawCounts{});
     PrepareKeys(s, r, root.node.key);
     MasterNodeLists& l = s.nodes[0];
     GenerateNodeMoves(root.node, l);
     root.moves.assign(l.list.records, l.list.records + l.list.count);
-    MasterResult result;
-    if (root.moves.empty()) return result;
-    result.move = root.moves[0];
-    if (root.moves.size() == 1) return result;
-    if (const TableEntry* e = s.table.Probe(root.node.key))
-        if (e->move > 0 && e->move <= root.moves.size()) result.move = root.moves[e->move - 1];
     for (std::size_t i = 0; i < root.moves.size(); ++i) root.order.push_back(static_cast<int>(i));
-    if (result.move)
-        for (std::size_t i = 0; i < root.moves.size(); ++i)
-            if (root.moves[i] == *result.move) std::swap(root.order[0], root.order[i]);
+    if (const auto e = table.Probe(root.node.key))
+        if (e->move > 0 && e->move <= root.moves.size())
+            std::swap(root.order[0], root.order[e->move - 1u]);
+    return root;
+}
 
+// Iterative deepening from firstDepth until the limits or the stop end it. The caller's thread
+// reports its iterations and its result is the think's; a helper's result is only what it left
+// in the table.
+MasterResult Deepen(MasterSearch::Impl& s, Root& root, const MasterRequest& r, int firstDepth,
+                    bool caller) {
+    MasterResult result;
+    result.move = root.moves[static_cast<std::size_t>(root.order[0])];
     int score = 0;
-    for (int depth = 1; depth <= r.limits.maxDepth; ++depth) {
+    for (int depth = firstDepth; depth <= r.limits.maxDepth; ++depth) {
         int window = 35;
         int alpha = depth >= 4 ? score - window : -MasterInfinite;
         int beta = depth >= 4 ? score + window : MasterInfinite;
@@ -158,6 +159,7 @@ MasterResult MasterSearch::Think(const MasterRequest& r) {
         result.score = score;
         if (s.aborted) break;
         result.depth = depth;
+        if (!caller) continue;
         s.stop->AllowEarlyAnswer();
         if (r.onIteration) {
             MasterIteration it;
@@ -168,10 +170,72 @@ MasterResult MasterSearch::Think(const MasterRequest& r) {
             it.milliseconds = static_cast<std::int64_t>(s.Elapsed() * 1000);
             r.onIteration(it);
         }
-        if (r.limits.seconds > 0 && s.Elapsed() > r.limits.seconds * StartShare) break;
         if (s.maxNodes && s.count >= s.maxNodes) break;
         if (std::abs(score) > MasterWinBound && depth > MasterWin - std::abs(score)) break;
     }
+    return result;
+}
+
+int PieceCount(const Board& board) {
+    int n = 0;
+    for (int sq = 0; sq < NumSquares; ++sq) n += (board[sq] & (UserBit | OpponentBit)) ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+MasterResult MasterSearch::Think(const MasterRequest& r) {
+    SearchStop* stop = r.stop ? r.stop : m_ownStop.get();
+    if (!r.stop) {
+        m_ownStop->ClearRequests();
+        m_ownStop->SetClock(r.limits.processorTime
+                                ? ProcessorNow
+                                : std::function<SearchStop::Clock::time_point()>());
+    }
+    if (r.normalGame && PieceCount(r.board) <= KingsEndgameReach) PrepareKingsEndgame();
+    stop->Begin();
+    Impl& s = *m_threads[0];
+    s.stop = stop;
+    s.quit = nullptr;
+    s.started = stop->Now();
+    if (r.limits.seconds > 0) {
+        const double margin = std::min(r.limits.seconds * MarginShare, MaxMarginSeconds);
+        stop->SetDeadline(s.started +
+                          std::chrono::duration_cast<SearchStop::Clock::duration>(
+                              std::chrono::duration<double>(r.limits.seconds - margin)));
+    }
+    s.maxNodes = r.limits.maxNodes;
+    m_table->NextAge();
+    Root root = PrepareThread(s, r, *m_table);
+    MasterResult result;
+    if (root.moves.empty()) return result;
+    if (root.moves.size() == 1) {
+        result.move = root.moves[0];
+        return result;
+    }
+
+    const int threads = std::clamp(r.threads, 1, MasterMaxThreads);
+    while (m_threads.size() < static_cast<std::size_t>(threads))
+        m_threads.push_back(std::make_unique<Impl>(*m_table));
+    std::atomic<bool> quit{false};
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < threads; ++i) {
+        Impl& h = *m_threads[static_cast<std::size_t>(i)];
+        h.stop = nullptr;
+        h.quit = &quit;
+        h.maxNodes = 0;
+        // Every other helper runs an iteration ahead, so the threads spread over two depths.
+        helpers.emplace_back([&h, &r, this, i] {
+            Root own = PrepareThread(h, r, *m_table);
+            Deepen(h, own, r, 1 + i % 2, false);
+        });
+    }
+    result = Deepen(s, root, r, 1, true);
+    quit.store(true, std::memory_order_relaxed);
     result.nodes = s.count;
+    for (int i = 1; i < threads; ++i) {
+        helpers[static_cast<std::size_t>(i - 1)].join();
+        result.nodes += m_threads[static_cast<std::size_t>(i)]->count;
+    }
     return result;
 }

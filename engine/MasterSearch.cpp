@@ -4,6 +4,7 @@
 
 #include "KingsEndgame.h"
 #include "MasterSearchImpl.h"
+#include "endgame/EndgameTables.h"
 
 bool MasterSearch::Impl::Repeated(const MasterNode& n, int ply) const {
     const std::size_t here = keyBase + static_cast<std::size_t>(ply);
@@ -13,9 +14,48 @@ bool MasterSearch::Impl::Repeated(const MasterNode& n, int ply) const {
     return false;
 }
 
+// The game's own draw rules, as the game judges them: a side without a move has lost (or won)
+// before any count is looked at.
+bool MasterSearch::Impl::DrawnByCounts(const MasterNode& n) const {
+    if (CountedDraw(n.counts, n.material) == DrawRule::None) return false;
+    return CanCapture(n.sets, n.side) || HasQuietMove(n.sets, n.side);
+}
+
+namespace {
+
+// Whether a side with a lone king keeps it on the long diagonal (the count of 7.2.7 runs then).
+bool LoneKingOnDiagonal(const MasterNode& n) {
+    const Material& m = n.material;
+    std::uint32_t lone = 0;
+    if (m.men[0] == 0 && m.kings[0] == 1) lone |= n.sets.userKings;
+    if (m.men[1] == 0 && m.kings[1] == 1) lone |= n.sets.oppKings;
+    return (lone & LongDiagonalMask) != 0;
+}
+
+}  // namespace
+
+bool MasterSearch::Impl::TableEnding(const MasterNode& n, int& score) const {
+    if (n.material.Pieces() > tablePieces) return false;
+    const PieceSets& p = n.sets;
+    const auto value = endgame::Probe(p.userMen, p.userKings, p.oppMen, p.oppKings, n.side, normal);
+    // A game already over is the search's to score, as it scores every other.
+    if (!value || (value->outcome != endgame::Outcome::Draw && value->plies == 0)) return false;
+    score = 0;
+    if (value->outcome == endgame::Outcome::Draw) return true;
+    const bool won = value->outcome == endgame::Outcome::Win;
+    const Side winner = won ? n.side : OtherSide(n.side);
+    // The tables count from a fresh start; the game may have used some of its counts already.
+    if (value->plies >
+        PliesBeforeCountedDraw(n.counts, n.material, n.side, winner, LoneKingOnDiagonal(n)))
+        return true;
+    const int win = MasterKnownWin - value->plies;
+    score = won ? win : -win;
+    return true;
+}
+
 bool MasterSearch::Impl::KnownEnding(const MasterNode& n, int& score) const {
     const PieceSets& p = n.sets;
-    if (!normal || (p.userMen | p.oppMen)) return false;
+    if (!normal || (p.userMen | p.oppMen) || !KingsEndgameReady()) return false;
     const int user = __builtin_popcount(p.userKings), opp = __builtin_popcount(p.oppKings);
     if (user == 0 || opp == 0 || user + opp > 4 || (user > 1 && opp > 1)) return false;
     const bool userStrong = opp == 1;
@@ -25,9 +65,11 @@ bool MasterSearch::Impl::KnownEnding(const MasterNode& n, int& score) const {
     // The table does not say what the lone king wins by its own captures: the search does.
     if (!strongToMove && CanCapture(p, n.side)) return false;
     const int plies = KingsPliesToWin(strong, weak, strongToMove);
-    // The win counts only if it comes before the rule on kings' moves draws the game; the last
-    // ply is the capture, which the rule does not count.
-    if (plies < 0 || n.kingPlies + plies - 1 >= KingMovesPlies) {
+    // The win counts only if the capture comes before the game's counts draw it.
+    const Side strongSide = userStrong ? Side::User : Side::Opponent;
+    const bool weakOnDiagonal = ((LongDiagonalMask >> weak) & 1u) != 0;
+    if (plies < 0 ||
+        plies > PliesBeforeCountedDraw(n.counts, n.material, n.side, strongSide, weakOnDiagonal)) {
         // Drawn, but a king kept is still worth keeping.
         const int kings = (user - opp) * 4;
         score = n.side == Side::User ? kings : -kings;
@@ -99,7 +141,7 @@ int MasterSearch::Impl::Child(const MasterNode& n, int ply, int index, int depth
     MasterNodeLists& l = nodes[static_cast<std::size_t>(ply)];
     MasterNode child;
     MakeChild(n, l.list.records[index], l.capture, child);
-    table.Prefetch(child.key);
+    table->Prefetch(child.key);
     keys[keyBase + static_cast<std::size_t>(ply) + 1] = child.key;
     if (reduce < 0) return -Search(child, ply + 1, depth, -beta, -alpha);  // the first move
     if (reduce > 0) {
@@ -117,21 +159,21 @@ int MasterSearch::Impl::Child(const MasterNode& n, int ply, int index, int depth
 int MasterSearch::Impl::Search(const MasterNode& n, int ply, int depth, int alpha, int beta) {
     const bool pvNode = beta - alpha > 1;
     if (ply > 0) {
-        if (n.kingPlies >= KingMovesPlies || Repeated(n, ply)) return 0;
+        if (Repeated(n, ply) || DrawnByCounts(n)) return 0;
         alpha = std::max(alpha, -MasterWin + ply);
         beta = std::min(beta, MasterWin - ply - 1);
         if (alpha >= beta) return alpha;
     }
     if (depth <= 0) return Quiesce(n, ply, alpha, beta, true);
     ++count;
-    if (int known; ply > 0 && KnownEnding(n, known)) return known;
+    if (int known; ply > 0 && (TableEnding(n, known) || KnownEnding(n, known))) return known;
     CheckLimits();
     if (aborted) return 0;
     if (ply >= MaxMasterPly - 1) return Evaluate(n);
     if (int standing; ShallowCutoff(n, ply, depth, pvNode, beta, standing)) return standing;
 
     int ttMove = -1;
-    if (const TableEntry* e = table.Probe(n.key)) {
+    if (const auto e = table->Probe(n.key)) {
         ttMove = e->move - 1;
         const int s = ScoreFromTable(e->score, ply);
         if (!pvNode && e->depth >= depth &&
@@ -150,8 +192,14 @@ int MasterSearch::Impl::Search(const MasterNode& n, int ply, int depth, int alph
 
     const int startAlpha = alpha;
     int best = -MasterInfinite, bestIndex = -1;
+    PickNext(l, 0);
     for (int i = 0; i < moves; ++i) {
-        const int idx = PickNext(l, i);
+        // The next move is picked now and its table entry fetched while this one is searched:
+        // a probe is mostly a wait on memory. Picking ahead keeps the order, since the scores
+        // do not change during the loop.
+        const int idx = l.order[i];
+        if (i + 1 < moves)
+            table->Prefetch(ChildKey(n, l.list.records[PickNext(l, i + 1)], l.capture));
         const MovePath& m = l.list.records[idx];
         int reduce = 0;
         if (!l.capture && depth >= 3 && i >= 3 && l.score[idx] < (1 << 17)) {
@@ -175,8 +223,8 @@ int MasterSearch::Impl::Search(const MasterNode& n, int ply, int depth, int alph
     const Bound bound = best >= beta        ? Bound::Lower
                         : best > startAlpha ? Bound::Exact
                                             : Bound::Upper;
-    table.Store(n.key, ScoreToTable(best, ply), depth, bound,
-                bound == Bound::Upper ? -1 : bestIndex);
+    table->Store(n.key, ScoreToTable(best, ply), depth, bound,
+                 bound == Bound::Upper ? -1 : bestIndex);
     return best;
 }
 
@@ -188,7 +236,7 @@ int MasterSearch::Impl::Quiesce(const MasterNode& n, int ply, int alpha, int bet
     CheckLimits();
     if (aborted) return 0;
     if (ply >= MaxMasterPly - 1) return Evaluate(n);
-    if (int known; KnownEnding(n, known)) return known;
+    if (int known; TableEnding(n, known) || KnownEnding(n, known)) return known;
     // Most positions here are quiet and not threatened: they are scored from the square sets
     // alone, without listing their moves.
     if (!CanCapture(n.sets, n.side)) {

@@ -1,6 +1,7 @@
 // The Master level: iterative deepening with principal-variation search over a fixed-size
 // transposition table, captures followed to quiet positions, killer and history move ordering,
-// late-move reductions, and the draw rules. Independent of the specified search: it shares only
+// late-move reductions, and the draw rules; on several threads, the helpers search the same root
+// and fill the shared table (lazy SMP). Independent of the specified search: it shares only
 // the rules layer, so the seven levels play exactly as before.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "MasterHistory.h"
 #include "MasterTable.h"
@@ -19,6 +21,10 @@
 #include "rules/MovePath.h"
 
 constexpr double MasterDefaultSeconds = 2.0;
+constexpr int MasterMaxThreads = 64;
+
+// The machine's cores less one (the window's, or the other player's), at least one.
+int MasterDefaultThreads();
 
 struct MasterLimits {
     double seconds = MasterDefaultSeconds;  // 0 or less: no clock
@@ -53,6 +59,9 @@ struct MasterRequest {
     // search sets the deadline from limits.seconds and allows an early answer after depth 1.
     SearchStop* stop = nullptr;
     std::function<void(const MasterIteration&)> onIteration;
+    // Searching threads, the caller's own among them (1 to MasterMaxThreads): the others search
+    // the same root sharing the table, and the caller's thread decides.
+    int threads = 1;
 };
 
 class MasterSearch {
@@ -67,8 +76,10 @@ class MasterSearch {
     void Clear();
     std::size_t TableBytes() const;
 
-    struct Impl;  // defined in MasterSearchImpl.h, for the search's own files
+    struct Impl;  // one thread's search, defined in MasterSearchImpl.h for the search's files
 
   private:
-    std::unique_ptr<Impl> m_impl;
+    std::unique_ptr<MasterTable> m_table;
+    std::vector<std::unique_ptr<Impl>> m_threads;  // the caller's first, kept between thinks
+    std::unique_ptr<SearchStop> m_ownStop;         // when the caller brings none
 };

@@ -1,9 +1,11 @@
-// The Master level's transposition table: Zobrist keys and a fixed-size table of buckets.
+// The Master level's transposition table: Zobrist keys and a fixed-size table of buckets, shared
+// by the threads of one search.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "MasterEval.h"
 #include "rules/Board.h"
@@ -13,6 +15,10 @@ constexpr std::size_t MasterTableDefaultBytes = std::size_t{64} << 20;
 
 // A key per (piece code, square) and one for the opponent to move.
 std::uint64_t ZobristKey(const PieceSets& sets, Side toMove);
+// The key of one piece code (UserMan, UserKing, OpponentMan, OpponentKing) on one square, and
+// the key of the side to move changing: what a move does to a position's key.
+std::uint64_t ZobristPieceKey(std::uint8_t code, int square);
+std::uint64_t ZobristSideKey();
 
 enum class Bound : std::uint8_t { None = 0, Upper = 1, Lower = 2, Exact = 3 };
 
@@ -26,33 +32,40 @@ struct TableEntry {
     Bound bound() const { return static_cast<Bound>(boundAge & 3); }
     std::uint8_t age() const { return static_cast<std::uint8_t>(boundAge >> 2); }
 };
-static_assert(sizeof(TableEntry) == 16);
 
+// Threads read and write entries without a lock. An entry is two 64-bit words, each read and
+// written whole (relaxed atomics): the data, and the key XOR the data. An entry torn by two
+// writers then fails its key check and reads as a miss, never as another position's result.
 class MasterTable {
   public:
     explicit MasterTable(std::size_t bytes = MasterTableDefaultBytes);
+    ~MasterTable();
     MasterTable(const MasterTable&) = delete;
     MasterTable& operator=(const MasterTable&) = delete;
 
-    // The entry stored for the key, or null.
-    const TableEntry* Probe(std::uint64_t key) const;
+    // The entry stored for the key, or nothing.
+    std::optional<TableEntry> Probe(std::uint64_t key) const;
     // Starts fetching the key's bucket, so that it is at hand when the node is entered.
     void Prefetch(std::uint64_t key) const { __builtin_prefetch(&BucketOf(key)); }
     // Keeps the deeper or the newer of what it would replace.
     void Store(std::uint64_t key, int score, int depth, Bound bound, int moveIndex);
-    // A new search: older entries become the first to go.
+    // A new search: older entries become the first to go. Only while no thread searches.
     void NextAge() { m_age = static_cast<std::uint8_t>((m_age + 1) & 63); }
+    // Only while no thread searches.
     void Clear();
     std::size_t Bytes() const { return m_buckets * sizeof(Bucket); }
 
   private:
     static constexpr int Ways = 4;
     struct alignas(64) Bucket {
-        TableEntry e[Ways];
+        std::uint64_t word[2 * Ways];  // per way: key ^ data, data
     };
     Bucket& BucketOf(std::uint64_t key) const { return m_table[key & (m_buckets - 1)]; }
 
-    std::unique_ptr<Bucket[]> m_table;
+    // Mapped from the system (zeroed by it), in large pages where it gives them.
+    void* m_mapped = nullptr;
+    std::size_t m_mappedBytes = 0;
+    Bucket* m_table = nullptr;  // m_mapped aligned to a bucket
     std::size_t m_buckets = 0;  // a power of two
     std::uint8_t m_age = 0;
 };

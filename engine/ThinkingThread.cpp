@@ -39,6 +39,10 @@ struct ThinkingThread::Impl {
     bool hintWanted = false;   // the current think is a Hint; guarded by signalLock
     SearchStop::Clock::time_point asked{};  // when it was asked for; guarded by signalLock
     MasterHistory history;                  // for the next think; guarded by signalLock
+    // The position of the think asked for, copied when it is asked for, on the asking thread:
+    // the window may change its board at once (Take Back after a Hint), the search never sees
+    // it. Guarded by signalLock.
+    Board position{};
 
     std::thread thread;
 
@@ -74,8 +78,7 @@ bool ThinkingThread::Impl::TakeThink(Taken& think) {
     think.hint = hintWanted;
     think.asked = asked;
     think.history = history;
-    think.position = *board;
-    think.position[NoSquare] = OffBoard;
+    think.position = position;
     return true;
 }
 
@@ -94,6 +97,8 @@ std::optional<std::string> ThinkingThread::Impl::ThinkMaster(std::unique_ptr<Mas
         request.seconds = options->timeLimitSeconds.load();
     request.history = &think.history;
     request.asked = think.asked;
+    request.threads = options->masterThreads.load();
+    if (context.seed) request.bookDraw = *context.seed + think.id;  // a fixed seed, a fixed game
     return MasterThinkMove(master, request, stop, think.id, context.onEnd);
 }
 
@@ -137,11 +142,9 @@ void ThinkingThread::Impl::Run() {
     for (;;) {
         thinkEvent.Wait();
         if (quitEvent.IsSet()) break;
-        // Making the Master (its table, the kings' endgames) takes most of a second the first
-        // time. It is made before the think is taken, so a cancel meanwhile does not wait for it.
+        // Making the Master (its table) takes a moment the first time. It is made before the think
+        // is taken, so a cancel meanwhile does not wait for it.
         if (!master && WantsMaster()) master = std::make_unique<MasterSearch>();
-        // A private copy of the window's board: identical while the window keeps its promise
-        // not to touch it during a think, and harmless if it does not.
         Taken think;
         if (!TakeThink(think)) continue;
         context.thinkId = think.id;
@@ -196,6 +199,8 @@ std::uint64_t ThinkingThread::Impl::Start(bool hint) {
     const std::uint64_t id = ++lastId;
     hintWanted = hint;
     asked = SearchStop::Clock::now();
+    position = *board;
+    position[NoSquare] = OffBoard;
     stop.ClearRequests();
     stoppedEvent.Reset();
     thinkEvent.Set();

@@ -24,6 +24,8 @@ struct ThinkOptions {
     std::atomic<bool> timeLimitOn{false};
     std::atomic<int> timeLimitSeconds{3};
     std::atomic<bool> normalGame{true};
+    // The Master's searching threads (1 to 64; the window sets the machine's cores less one).
+    std::atomic<int> masterThreads{1};
     // The length of a Hint's think (tests shorten it).
     std::atomic<int> hintMilliseconds{1000};
 };
@@ -36,9 +38,9 @@ class ThinkingThread {
     // (post it) and never call StartComputerMove or StopComputerMove itself.
     using Deliver = std::function<void(std::uint64_t thinkId, const std::string& move)>;
 
-    // board: the window's board, read during a think and never changed by the thread; the window
-    // leaves it alone while a think runs. seed: a fixed seed for the draw among equal moves
-    // (otherwise the clock in whole seconds at each draw).
+    // board: the window's board, copied when a think is asked for (on the asking thread) and
+    // never read by the thread itself, so the window may change it at any time. seed: a fixed seed
+    // for the draw among equal moves (otherwise the clock in whole seconds at each draw).
     ThinkingThread(const Board* board, const ThinkOptions* options, Deliver deliver,
                    std::optional<unsigned> seed = std::nullopt);
     // The same with an observer of the iterations and a clock of our choosing (tool, tests).

@@ -243,18 +243,18 @@ void CGame::Settle(bool announce) {
         }
         // A player on another machine tells us itself that it cannot move; we wait for its word.
         const bool waitForWord = m_toMove == Mover::Opponent && RemoteOpponent();
-        const bool hasMove = SideHasMove(m_toMove);
-        if (!waitForWord && !hasMove) {
-            const bool userLost = (m_toMove == Mover::User) == m_normalGame;
-            EndGame(userLost ? Outcome::UserLost : Outcome::UserWon, EndReason::NoMoveLeft,
-                    announce);
+        // The rules judge: a side without a move first, then the draws. Both programs of a
+        // network game apply the same rules to the same moves.
+        const Judgement judged = JudgeShown();
+        if (judged.verdict == Verdict::Drawn) {
+            EndGame(Outcome::Drawn, EndReason::ByRule, announce, judged.rule);
             return;
         }
-        // Both programs of a network game apply the same rules to the same moves; a side
-        // without a move is decided first on both.
-        const DrawRule draw = hasMove ? DrawAtShown() : DrawRule::None;
-        if (draw != DrawRule::None) {
-            EndGame(Outcome::Drawn, EndReason::ByRule, announce, draw);
+        if (judged.verdict != Verdict::Playing && !waitForWord) {
+            const Verdict userWins =
+                RulesSide(Mover::User) == Side::User ? Verdict::UserWins : Verdict::OpponentWins;
+            EndGame(judged.verdict == userWins ? Outcome::UserWon : Outcome::UserLost,
+                    EndReason::NoMoveLeft, announce);
             return;
         }
         IPlayer* player = m_toMove == Mover::User ? m_user : m_opponent;
@@ -297,17 +297,20 @@ bool CGame::SideHasMove(Mover side) const {
     return !LegalMoves(m_board, RulesSide(side)).empty();
 }
 
-DrawRule CGame::DrawAtShown() const {
-    // A recorded game is another program's: its rules held up to its last recorded move.
-    const std::size_t first = m_recordEnd == NoRecord ? 0 : m_recordEnd;
-    if (m_recordEnd != NoRecord && m_shown <= first) return DrawRule::None;
+Judgement CGame::JudgeShown() const {
+    // A recorded game is another program's: its rules held up to its last recorded move, so
+    // the counts start where it ends.
+    const std::size_t first = m_recordEnd == NoRecord ? 0 : std::min(m_recordEnd, m_shown);
     DrawTracker tracker(m_history[first].position, RulesSide(m_history[first].toMove));
     for (std::size_t i = first + 1; i <= m_shown; ++i) {
         MovePath path;
-        if (!PathFromString(m_history[i].move, path)) return DrawRule::None;
+        if (!PathFromString(m_history[i].move, path)) {
+            tracker.Reset(m_board, RulesSide(m_toMove));
+            break;
+        }
         tracker.Record(path);
     }
-    return tracker.rule();
+    return JudgeGame(tracker, m_normalGame);
 }
 
 void CGame::CutAfterShown() {

@@ -129,8 +129,8 @@ class CGame {
     void Append(Mover toMove, const std::string& move);
     void Show(std::size_t index);
     bool SideHasMove(Mover side) const;
-    // The rule that draws the game at the entry shown, or None.
-    DrawRule DrawAtShown() const;
+    // The rules' verdict on the entry shown, from the game's moves up to it.
+    Judgement JudgeShown() const;
     // A move from a taken-back position replaces what followed it.
     void CutAfterShown();
     void EndGame(Outcome outcome, EndReason reason, bool announce, DrawRule rule = DrawRule::None);

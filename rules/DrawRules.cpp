@@ -15,6 +15,33 @@ Side Other(Side side) {
     return side == Side::User ? Side::Opponent : Side::User;
 }
 
+std::uint8_t Bump(std::uint8_t n) {
+    return n == 255 ? n : static_cast<std::uint8_t>(n + 1);
+}
+
+bool LoneKing(const Material& m, int side) {
+    return m.men[side] == 0 && m.kings[side] == 1;
+}
+
+// The side (0 or 1) that plays against a lone king, or -1. In king against king both do; the
+// user's side is named, and the counts then take every move.
+int StrongSide(const Material& m) {
+    if (LoneKing(m, 1)) return 0;
+    if (LoneKing(m, 0)) return 1;
+    return -1;
+}
+
+bool ThreeKingsBalance(const Material& m, int strong) {
+    return m.men[strong] == 0 && m.kings[strong] >= 3;
+}
+bool LongDiagonalBalance(const Material& m, int strong) {
+    return m.Pieces(strong) == 3 && m.kings[strong] >= 1;
+}
+// Two kings, a king and a man, or a lone king against the lone king.
+bool FewPiecesBalance(const Material& m, int strong) {
+    return m.kings[strong] >= 1 && m.Pieces(strong) <= 2;
+}
+
 }  // namespace
 
 const char* DrawRuleText(DrawRule rule) {
@@ -31,8 +58,125 @@ const char* DrawRuleText(DrawRule rule) {
             return "30 moves without a change of material in a 4- or 5-piece ending";
         case DrawRule::SixOrSeven:
             return "60 moves without a change of material in a 6- or 7-piece ending";
+        case DrawRule::LongDiagonal:
+            return "three pieces could not win against a king on the long diagonal within 5 moves";
+        case DrawRule::FewPieces:
+            return "two pieces or a king could not win against a lone king within 5 moves";
     }
     return "";
+}
+
+const char* DrawRuleArticle(DrawRule rule) {
+    switch (rule) {
+        case DrawRule::None:
+            return "";
+        case DrawRule::Repetition:
+            return "7.2.3";
+        case DrawRule::ThreeKings:
+            return "7.2.4";
+        case DrawRule::KingMoves:
+            return "7.2.5";
+        case DrawRule::FourOrFive:
+        case DrawRule::SixOrSeven:
+            return "7.2.6";
+        case DrawRule::LongDiagonal:
+            return "7.2.7";
+        case DrawRule::FewPieces:
+            return "7.2.8";
+    }
+    return "";
+}
+
+Material MaterialOf(const Board& board) {
+    Material m;
+    for (int s = 0; s < NumSquares; ++s) {
+        const std::uint8_t code = board[s];
+        if (!(code & (UserBit | OpponentBit))) continue;
+        const int side = (code & UserBit) ? 0 : 1;
+        ++((code & KingBit) ? m.kings : m.men)[side];
+    }
+    return m;
+}
+
+Material MaterialOf(std::uint32_t userMen, std::uint32_t userKings, std::uint32_t oppMen,
+                    std::uint32_t oppKings) {
+    Material m;
+    m.men[0] = static_cast<std::uint8_t>(__builtin_popcount(userMen));
+    m.kings[0] = static_cast<std::uint8_t>(__builtin_popcount(userKings));
+    m.men[1] = static_cast<std::uint8_t>(__builtin_popcount(oppMen));
+    m.kings[1] = static_cast<std::uint8_t>(__builtin_popcount(oppKings));
+    return m;
+}
+
+DrawCounts DrawCounts::After(Side mover, const Material& before, const Material& after,
+                             bool kingMoved, bool loneKingOnDiagonal) const {
+    DrawCounts c = *this;
+    const int us = Index(mover), them = 1 - us;
+    const bool captured = after.Pieces(them) < before.Pieces(them);
+    const bool bothKings = after.kings[0] > 0 && after.kings[1] > 0;
+    c.kingOnlyPlies = (kingMoved && !captured && bothKings) ? Bump(kingOnlyPlies) : 0;
+    if (after == before) {
+        c.balancePlies = Bump(balancePlies);
+        if (LoneKing(after, them)) {
+            c.strongMoves = Bump(strongMoves);
+            if (loneKingOnDiagonal) c.diagonalMoves = Bump(diagonalMoves);
+        }
+    } else {
+        // The move that sets up a new balance starts the counts; it is not one of them.
+        c.balancePlies = c.strongMoves = c.diagonalMoves = 0;
+    }
+    return c;
+}
+
+DrawRule CountedDraw(const DrawCounts& c, const Material& m) {
+    if (const int strong = StrongSide(m); strong >= 0) {
+        const bool kingAgainstKing = m.Pieces() == 2;
+        // In king against king both sides' moves are counted: the fifth of the side that moved
+        // first is the ninth.
+        const int fewLimit = kingAgainstKing ? 2 * ShortEndingMoves - 1 : ShortEndingMoves;
+        if (FewPiecesBalance(m, strong) && c.strongMoves >= fewLimit) return DrawRule::FewPieces;
+        if (LongDiagonalBalance(m, strong) && c.diagonalMoves >= ShortEndingMoves)
+            return DrawRule::LongDiagonal;
+        if (ThreeKingsBalance(m, strong) && c.strongMoves >= ThreeKingsMoves)
+            return DrawRule::ThreeKings;
+    }
+    if (c.kingOnlyPlies >= KingMovesPlies) return DrawRule::KingMoves;
+    if (m.kings[0] > 0 && m.kings[1] > 0) {
+        const int pieces = m.Pieces();
+        if ((pieces == 4 || pieces == 5) && c.balancePlies >= FourOrFivePlies)
+            return DrawRule::FourOrFive;
+        if ((pieces == 6 || pieces == 7) && c.balancePlies >= SixOrSevenPlies)
+            return DrawRule::SixOrSeven;
+    }
+    return DrawRule::None;
+}
+
+int PliesBeforeCountedDraw(const DrawCounts& c, const Material& m, Side toMove, Side winner,
+                           bool loneKingOnDiagonal) {
+    int left = 1 << 20;
+    // Plies until the strong side has made `moves` more moves.
+    const auto strongPlies = [&](int moves, int strong) {
+        if (moves <= 0) return 0;
+        return Index(toMove) == strong ? 2 * moves - 1 : 2 * moves;
+    };
+    if (const int strong = StrongSide(m); strong >= 0) {
+        if (m.Pieces() == 2)
+            left = std::min(left, 2 * ShortEndingMoves - 1 - c.strongMoves);
+        else if (FewPiecesBalance(m, strong))
+            left = std::min(left, strongPlies(ShortEndingMoves - c.strongMoves, strong));
+        if (LongDiagonalBalance(m, strong) && loneKingOnDiagonal)
+            left = std::min(left, strongPlies(ShortEndingMoves - c.diagonalMoves, strong));
+        if (ThreeKingsBalance(m, strong))
+            left = std::min(left, strongPlies(ThreeKingsMoves - c.strongMoves, strong));
+    }
+    if (m.kings[0] > 0 && m.kings[1] > 0) {
+        // A man's step starts the kings' count afresh: a winner with men need not fear it.
+        if (m.men[Index(winner)] == 0) left = std::min(left, KingMovesPlies - c.kingOnlyPlies);
+        const int pieces = m.Pieces();
+        if (pieces == 4 || pieces == 5) left = std::min(left, FourOrFivePlies - c.balancePlies);
+        if (pieces == 6 || pieces == 7) left = std::min(left, SixOrSevenPlies - c.balancePlies);
+    }
+    return std::max(left, 0);
 }
 
 DrawTracker::DrawTracker() : DrawTracker(InitialBoard(), Side::User) {}
@@ -44,71 +188,42 @@ DrawTracker::DrawTracker(const Board& board, Side toMove) {
 void DrawTracker::Reset(const Board& board, Side toMove) {
     board_ = board;
     toMove_ = toMove;
-    material_ = Count(board);
+    material_ = MaterialOf(board);
+    counts_ = DrawCounts{};
     reversible_.assign(1, Seen{board, toMove});
-    kingOnlyPlies_ = balancePlies_ = strongMoves_ = 0;
     rule_ = DrawRule::None;
-}
-
-DrawTracker::Material DrawTracker::Count(const Board& board) {
-    Material m;
-    for (int s = 0; s < NumSquares; ++s) {
-        const std::uint8_t code = board[s];
-        if (!(code & (UserBit | OpponentBit))) continue;
-        const int side = (code & UserBit) ? 0 : 1;
-        ++((code & KingBit) ? m.kings : m.men)[side];
-    }
-    return m;
 }
 
 DrawRule DrawTracker::Record(const MovePath& move) {
     const Side mover = toMove_;
     const bool kingMoved = board_[move.first()] & KingBit;
+    const std::uint8_t theirKing = mover == Side::User ? OpponentKing : UserKing;
+    bool onDiagonal = false;
+    for (int s = 0; s < NumSquares; ++s)
+        if (board_[s] == theirKing && ((LongDiagonalMask >> s) & 1u)) onDiagonal = true;
     ApplyMove(board_, move, mover == Side::User ? 0 : 1);
     toMove_ = Other(mover);
 
     const Material before = material_;
-    material_ = Count(board_);
-    const int them = Index(toMove_);
-    const bool captured =
-        material_.men[them] + material_.kings[them] < before.men[them] + before.kings[them];
-    const bool bothKings = material_.kings[0] > 0 && material_.kings[1] > 0;
-
+    material_ = MaterialOf(board_);
+    counts_ = counts_.After(mover, before, material_, kingMoved, onDiagonal);
     // A man never steps back and a capture never comes undone, so no earlier position recurs.
-    if (!kingMoved || captured) reversible_.clear();
+    if (!kingMoved || !(material_ == before)) reversible_.clear();
     reversible_.push_back(Seen{board_, toMove_});
-
-    kingOnlyPlies_ = (kingMoved && !captured && bothKings) ? kingOnlyPlies_ + 1 : 0;
-    if (material_ == before) {
-        ++balancePlies_;
-        const int us = Index(mover);
-        const bool lone = material_.men[them] == 0 && material_.kings[them] == 1;
-        if (lone && material_.men[us] == 0 && material_.kings[us] >= 3) ++strongMoves_;
-    } else {
-        // The move that sets up a new balance starts the counts; it is not one of them.
-        balancePlies_ = strongMoves_ = 0;
-    }
     rule_ = Judge();
     return rule_;
 }
 
-DrawRule DrawTracker::Judge() const {
+int DrawTracker::Occurrences() const {
     const Seen& now = reversible_.back();
-    const auto same = std::count_if(reversible_.begin(), reversible_.end(), [&](const Seen& s) {
-        return s.toMove == now.toMove && s.board == now.board;
-    });
-    if (same >= 3) return DrawRule::Repetition;
-    if (strongMoves_ >= ThreeKingsMoves) return DrawRule::ThreeKings;
-    if (kingOnlyPlies_ >= KingMovesPlies) return DrawRule::KingMoves;
-    if (material_.kings[0] > 0 && material_.kings[1] > 0) {
-        const int pieces =
-            material_.men[0] + material_.men[1] + material_.kings[0] + material_.kings[1];
-        if ((pieces == 4 || pieces == 5) && balancePlies_ >= FourOrFivePlies)
-            return DrawRule::FourOrFive;
-        if ((pieces == 6 || pieces == 7) && balancePlies_ >= SixOrSevenPlies)
-            return DrawRule::SixOrSeven;
-    }
-    return DrawRule::None;
+    return static_cast<int>(std::count_if(
+        reversible_.begin(), reversible_.end(),
+        [&](const Seen& s) { return s.toMove == now.toMove && s.board == now.board; }));
+}
+
+DrawRule DrawTracker::Judge() const {
+    if (Occurrences() >= 3) return DrawRule::Repetition;
+    return CountedDraw(counts_, material_);
 }
 
 Judgement JudgeGame(const DrawTracker& tracker, bool normalGame) {
@@ -119,4 +234,16 @@ Judgement JudgeGame(const DrawTracker& tracker, bool normalGame) {
     }
     if (tracker.rule() != DrawRule::None) return {Verdict::Drawn, tracker.rule()};
     return {};
+}
+
+GameJudgement JudgeMoves(const Board& start, Side toMove, const std::vector<MovePath>& moves,
+                         bool normalGame) {
+    DrawTracker tracker(start, toMove);
+    GameJudgement g;
+    for (;;) {
+        g.judgement = JudgeGame(tracker, normalGame);
+        if (g.judgement.verdict != Verdict::Playing || g.endsAfter == moves.size()) return g;
+        tracker.Record(moves[g.endsAfter]);
+        ++g.endsAfter;
+    }
 }

@@ -21,4 +21,9 @@ int RunPdn(const std::vector<std::string>& args);
 int RunMatch(const std::vector<std::string>& args);
 int RunOpenings(const std::vector<std::string>& args);
 int RunTune(const std::vector<std::string>& args);
+int RunBook(const std::vector<std::string>& args);
 int RunEndgame(const std::vector<std::string>& args);
+
+// The endgame tables for the Master: those on disk, each damaged file named on stderr, and with
+// solveSmall, when they hold fewer than 4 pieces, up to 4 solved in memory (a few seconds).
+void LoadEndgameTables(bool solveSmall);

@@ -1,4 +1,5 @@
 // korvex-cli endgame: building the endgame tables, probing them, and their balance sheet.
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <chrono>
@@ -204,4 +205,12 @@ int RunEndgame(const std::vector<std::string>& args) {
     if (args[0] == "probe") return Probe(a);
     if (args[0] == "stats") return Stats(a);
     return CliError("endgame needs build, probe or stats");
+}
+
+void LoadEndgameTables(bool solveSmall) {
+    const endgame::LoadReport report = endgame::LoadFromDisk(endgame::DefaultDirectory());
+    for (const std::string& message : report.messages)
+        std::fprintf(stderr, "korvex-cli: %s (the Master plays on without it)\n", message.c_str());
+    if (solveSmall && std::min(report.pieces[0], report.pieces[1]) < 4)
+        endgame::SolveSmallInMemory();
 }

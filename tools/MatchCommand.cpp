@@ -14,6 +14,7 @@
 #include "CliCommands.h"
 #include "MatchPlay.h"
 #include "MatchStats.h"
+#include "engine/MasterSearch.h"
 
 namespace {
 
@@ -25,12 +26,18 @@ struct MatchArguments {
     int games = 0;  // 0: each opening twice
     std::string pdn;
     std::string positions;
+    int threads = MasterDefaultThreads();  // the Master's, where a SPEC does not say
+    bool tables = true;                    // the Master's endgame tables
 };
 
 std::optional<int> ParseMatchArguments(const std::vector<std::string>& args, MatchArguments& m) {
     bool haveA = false, haveB = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "--no-tables") {
+            m.tables = false;
+            continue;
+        }
         if (a == "--reverse") {
             m.reverse = true;
             continue;
@@ -43,11 +50,11 @@ std::optional<int> ParseMatchArguments(const std::vector<std::string>& args, Mat
             if (!spec) return CliError(a + ": " + error);
             (a == "--a" ? m.a : m.b) = *spec;
             (a == "--a" ? haveA : haveB) = true;
-        } else if (a == "--jobs" || a == "--games") {
+        } else if (a == "--jobs" || a == "--games" || a == "--threads") {
             char* end = nullptr;
             const long n = std::strtol(v.c_str(), &end, 10);
             if (v.empty() || *end || n < 1 || n > 100000) return CliError(a + " must be a count");
-            (a == "--jobs" ? m.jobs : m.games) = static_cast<int>(n);
+            (a == "--jobs" ? m.jobs : a == "--games" ? m.games : m.threads) = static_cast<int>(n);
         } else if (a == "--openings") {
             m.openings = v;
         } else if (a == "--pdn") {
@@ -60,6 +67,7 @@ std::optional<int> ParseMatchArguments(const std::vector<std::string>& args, Mat
     }
     if (!haveA || !haveB) return CliError("match needs --a SPEC and --b SPEC");
     m.jobs = std::min(m.jobs, 64);
+    for (PlayerSpec* p : {&m.a, &m.b}) p->threads = p->threads.value_or(std::min(m.threads, 64));
     return std::nullopt;
 }
 
@@ -147,6 +155,8 @@ int RunMatch(const std::vector<std::string>& args) {
     std::string error;
     const auto openings = ReadOpenings(m.openings, error);
     if (!openings) return CliError(error);
+    // Loaded once before the workers start, so that they share them.
+    if (m.tables) LoadEndgameTables(true);
     const int total = m.games ? m.games : static_cast<int>(2 * openings->size());
     std::printf("A: %s\nB: %s\n%s game, %d games from %zu openings\n", m.a.text.c_str(),
                 m.b.text.c_str(), m.reverse ? "reverse" : "ordinary", total, openings->size());

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "ExternalPlayer.h"
+#include "engine/MasterBook.h"
 #include "engine/MasterSearch.h"
 #include "engine/Think.h"
 #include "rules/MakeMove.h"
@@ -22,8 +24,8 @@ class LevelPlayer : public MatchPlayer {
         m_options.timeLimitOn = spec.seconds.has_value();
         m_options.timeLimitSeconds = static_cast<int>(spec.seconds.value_or(3));
     }
-    MovePath Choose(const Position& pos, const MasterHistory&, bool normalGame,
-                    unsigned seed) override {
+    std::optional<MovePath> Choose(const Position& pos, const MasterHistory&, bool normalGame,
+                                   unsigned seed, std::string&) override {
         const bool turned = pos.toMove == Side::User;
         const Board board = turned ? TurnedBoard(pos.board) : pos.board;
         m_options.normalGame = normalGame;
@@ -49,9 +51,13 @@ class MasterPlayer : public MatchPlayer {
   public:
     explicit MasterPlayer(const PlayerSpec& spec)
         : m_seconds(spec.seconds.value_or(MasterDefaultSeconds)),
-          m_processorTime(!spec.wallClock) {}
-    MovePath Choose(const Position& pos, const MasterHistory& game, bool normalGame,
-                    unsigned) override {
+          m_processorTime(!spec.wallClock),
+          m_threads(spec.threads.value_or(1)),
+          m_book(spec.book) {}
+    std::optional<MovePath> Choose(const Position& pos, const MasterHistory& game, bool normalGame,
+                                   unsigned seed, std::string&) override {
+        if (m_book)
+            if (auto move = MasterBookMove(pos.board, pos.toMove, normalGame, seed)) return move;
         MasterRequest request;
         request.board = pos.board;
         request.toMove = pos.toMove;
@@ -59,13 +65,35 @@ class MasterPlayer : public MatchPlayer {
         request.limits.seconds = m_seconds;
         request.limits.processorTime = m_processorTime;
         request.history = &game;
-        return *m_master.Think(request).move;
+        request.threads = m_threads;
+        return m_master.Think(request).move;
     }
 
   private:
     double m_seconds;
     bool m_processorTime;
+    int m_threads;
+    bool m_book;
     MasterSearch m_master;
+};
+
+// Another build's think, a process a move; it is given what a think would need and a while
+// more, then counted as having failed to answer.
+class ExternalPlayer : public MatchPlayer {
+  public:
+    explicit ExternalPlayer(const PlayerSpec& spec) : m_spec(spec) {}
+    std::optional<MovePath> Choose(const Position& pos, const MasterHistory&, bool normalGame,
+                                   unsigned, std::string& failure) override {
+        const auto command =
+            ExternalThinkArguments(m_spec.exe, pos, m_spec.level, m_spec.seconds, normalGame);
+        const double timeout = 30 + 10 * m_spec.seconds.value_or(MasterDefaultSeconds);
+        ExternalAnswer answer = RunExternalThink(command, timeout);
+        failure = answer.failure;
+        return answer.move;
+    }
+
+  private:
+    PlayerSpec m_spec;
 };
 
 Side Other(Side s) {
@@ -93,6 +121,14 @@ std::optional<PlayerSpec> ParsePlayerSpec(const std::string& text, std::string& 
             spec.wallClock = value == "wall";
             continue;
         }
+        if (key == "exe" && !value.empty()) {
+            spec.exe = value;
+            continue;
+        }
+        if (key == "book" && (value == "0" || value == "1")) {
+            spec.book = value == "1";
+            continue;
+        }
         char* end = nullptr;
         const double n = std::strtod(value.c_str(), &end);
         if (value.empty() || *end != '\0' || !std::isfinite(n)) {
@@ -103,8 +139,12 @@ std::optional<PlayerSpec> ParsePlayerSpec(const std::string& text, std::string& 
             spec.level = static_cast<int>(n);
         } else if (key == "time" && n > 0 && n <= 600) {
             spec.seconds = n;
+        } else if (key == "threads" && n >= 1 && n <= MasterMaxThreads && n == std::floor(n)) {
+            spec.threads = static_cast<int>(n);
         } else {
-            error = "'" + item + "': expected level=1..8, time=SECONDS or clock=cpu|wall";
+            error = "'" + item +
+                    "': expected level=1..8, time=SECONDS, threads=N, clock=cpu|wall, book=0|1 "
+                    "or exe=PATH";
             return std::nullopt;
         }
     }
@@ -112,13 +152,43 @@ std::optional<PlayerSpec> ParsePlayerSpec(const std::string& text, std::string& 
         error = "levels 1 to 7 take whole seconds";
         return std::nullopt;
     }
+    // The other build counts its own time on the wall clock and has its own book, if any.
+    if (!spec.exe.empty() &&
+        (text.find("clock=") != std::string::npos || text.find("book=") != std::string::npos)) {
+        error = "exe= takes only level= and time=";
+        return std::nullopt;
+    }
     return spec;
 }
 
 std::unique_ptr<MatchPlayer> MakePlayer(const PlayerSpec& spec) {
+    if (!spec.exe.empty()) return std::make_unique<ExternalPlayer>(spec);
     if (spec.level == 8) return std::make_unique<MasterPlayer>(spec);
     return std::make_unique<LevelPlayer>(spec);
 }
+
+namespace {
+
+// The rules judge: a side without a move loses the ordinary game and wins the reverse one,
+// before any draw rule is asked. True when the game is over; g then says how.
+bool EndedByRules(const DrawTracker& draws, bool normalGame, PlayedGame& g) {
+    const Judgement judged = JudgeGame(draws, normalGame);
+    switch (judged.verdict) {
+        case Verdict::Playing:
+            return false;
+        case Verdict::Drawn:
+            g.reason = DrawRuleText(judged.rule);
+            return true;
+        case Verdict::UserWins:
+        case Verdict::OpponentWins:
+            g.end = judged.verdict == Verdict::UserWins ? GameEnd::WhiteWins : GameEnd::BlackWins;
+            g.reason = "no move";
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 PlayedGame PlayGame(const std::vector<MovePath>& opening, MatchPlayer& white, MatchPlayer& black,
                     bool normalGame, unsigned seed) {
@@ -127,31 +197,31 @@ PlayedGame PlayGame(const std::vector<MovePath>& opening, MatchPlayer& white, Ma
     DrawTracker draws(pos.board, pos.toMove);
     MasterHistory history;
     history.Reset(pos.board, pos.toMove);
-    for (int ply = 0; ply < MatchPlyCap; ++ply) {
-        if (LegalMoves(pos.board, pos.toMove).empty()) {
-            // Without a move the side loses the ordinary game and wins the reverse one.
-            const bool whiteStuck = pos.toMove == Side::User;
-            g.end = whiteStuck == normalGame ? GameEnd::BlackWins : GameEnd::WhiteWins;
-            g.reason = "no move";
-            return g;
-        }
+    for (int ply = 0;; ++ply) {
+        if (EndedByRules(draws, normalGame, g)) return g;
+        if (ply == MatchPlyCap) break;
         MatchPlayer& player = pos.toMove == Side::User ? white : black;
         const std::size_t k = static_cast<std::size_t>(ply);
-        const MovePath move = k < opening.size() ? opening[k]
-                                                 : player.Choose(pos, history, normalGame,
-                                                                 seed + static_cast<unsigned>(ply));
+        std::string failure;
+        const std::optional<MovePath> chosen =
+            k < opening.size() ? opening[k]
+                               : player.Choose(pos, history, normalGame,
+                                               seed + static_cast<unsigned>(ply), failure);
+        if (!chosen || !IsLegal(pos, *chosen)) {
+            const bool whiteFails = pos.toMove == Side::User;
+            g.end = whiteFails ? GameEnd::BlackWins : GameEnd::WhiteWins;
+            g.reason = std::string(whiteFails ? "white" : "black") + " forfeits: " +
+                       (chosen ? "illegal move " + MoveText(*chosen, pos.board) : failure);
+            return g;
+        }
+        const MovePath move = *chosen;
         g.before.push_back(pos.board);
         g.moves.push_back(move);
         Board after = pos.board;
         ApplyMove(after, move, pos.toMove == Side::User ? 0 : 1);
         history.Played(pos.board, move, after, pos.toMove);
-        const DrawRule rule = draws.Record(move);
+        draws.Record(move);
         pos = Position{after, Other(pos.toMove)};
-        // A side left without a move has lost (or won) before any draw rule is asked.
-        if (rule != DrawRule::None && !LegalMoves(pos.board, pos.toMove).empty()) {
-            g.reason = DrawRuleText(rule);
-            return g;
-        }
     }
     g.reason = "move cap";
     return g;

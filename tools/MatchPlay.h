@@ -13,10 +13,16 @@
 // levels, which look at the clock only between iterations; any fraction for the Master). The
 // Master's seconds are its thread's processor time unless "clock=wall" is given: matches run
 // side by side on shared machines, where the wall clock would hand it a share of a core.
+// "book=0" keeps the Master from its opening book. "exe=PATH" has another build of korvex-cli
+// play the side, one `think` run a move with the level and time given (its own clock, the wall's,
+// and no knowledge of the game's history: it sees each position afresh).
 struct PlayerSpec {
     int level = 8;
     std::optional<double> seconds;
     bool wallClock = false;
+    std::optional<int> threads;  // the Master's; unset: match --threads
+    bool book = true;
+    std::string exe;
     std::string text;  // as given, for the report
 };
 std::optional<PlayerSpec> ParsePlayerSpec(const std::string& text, std::string& error);
@@ -24,9 +30,11 @@ std::optional<PlayerSpec> ParsePlayerSpec(const std::string& text, std::string& 
 class MatchPlayer {
   public:
     virtual ~MatchPlayer() = default;
-    // The move for the side to move (there is at least one legal move).
-    virtual MovePath Choose(const Position& position, const MasterHistory& game, bool normalGame,
-                            unsigned seed) = 0;
+    // The move for the side to move (there is at least one legal move), or nothing with the
+    // reason in failure; a move that is not legal there loses the game as well.
+    virtual std::optional<MovePath> Choose(const Position& position, const MasterHistory& game,
+                                           bool normalGame, unsigned seed,
+                                           std::string& failure) = 0;
 };
 std::unique_ptr<MatchPlayer> MakePlayer(const PlayerSpec& spec);
 
@@ -42,7 +50,8 @@ struct PlayedGame {
 constexpr int MatchPlyCap = 300;
 
 // Plays from the start through the opening, then white (the side at the bottom, moving first)
-// and black in turn until one has no move, a draw rule applies or the ply cap is reached.
+// and black in turn until one has no move, a draw rule applies or the ply cap is reached. A
+// player that gives no move or an illegal one loses, the reason saying which and why.
 PlayedGame PlayGame(const std::vector<MovePath>& opening, MatchPlayer& white, MatchPlayer& black,
                     bool normalGame, unsigned seed);
 

@@ -5,12 +5,15 @@
 #include <cstdio>
 #include <future>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "CliCommands.h"
 #include "CliPosition.h"
+#include "engine/MasterBook.h"
 #include "engine/MasterSearch.h"
 #include "engine/ThinkingThread.h"
+#include "rules/DrawRules.h"
 #include "rules/MovePath.h"
 
 namespace {
@@ -22,8 +25,10 @@ struct ThinkArguments {
     bool reverse = false;
     std::optional<bool> conserveMemory;  // otherwise as the level has it
     std::optional<unsigned> seed;
-    bool memory = false;       // report the peak memory
-    std::optional<int> depth;  // the Master's depth budget, in place of the clock
+    bool memory = false;                   // report the peak memory
+    std::optional<int> depth;              // the Master's depth budget, in place of the clock
+    int threads = MasterDefaultThreads();  // the Master's searching threads
+    bool book = true;                      // the Master answers from its opening book where it can
 };
 
 std::optional<long long> Number(const std::string& text) {
@@ -53,7 +58,8 @@ std::optional<int> ParseThinkArguments(const std::vector<std::string>& args, Thi
     bool havePosition = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const bool takesValue = a == "--level" || a == "--time" || a == "--seed" || a == "--depth";
+        const bool takesValue =
+            a == "--level" || a == "--time" || a == "--seed" || a == "--depth" || a == "--threads";
         if (takesValue && i + 1 >= args.size()) return CliError(a + " needs a value");
         if (a == "--level") {
             const auto n = Number(args[++i]);
@@ -72,6 +78,11 @@ std::optional<int> ParseThinkArguments(const std::vector<std::string>& args, Thi
             const auto n = Number(args[++i]);
             if (!n || *n < 1 || *n > 60) return CliError("--depth must be 1 to 60");
             out.depth = static_cast<int>(*n);
+        } else if (a == "--threads") {
+            const auto n = Number(args[++i]);
+            if (!n || *n < 1 || *n > MasterMaxThreads)
+                return CliError("--threads must be 1 to " + std::to_string(MasterMaxThreads));
+            out.threads = static_cast<int>(*n);
         } else if (a == "--reverse") {
             out.reverse = true;
         } else if (a == "--conserve-memory") {
@@ -80,6 +91,8 @@ std::optional<int> ParseThinkArguments(const std::vector<std::string>& args, Thi
             out.conserveMemory = false;
         } else if (a == "--memory") {
             out.memory = true;
+        } else if (a == "--no-book") {
+            out.book = false;
         } else if (a.starts_with("--")) {
             return CliError("unknown option '" + a + "'");
         } else if (havePosition) {
@@ -135,16 +148,43 @@ void PrintMemory(const ThinkSummary& summary) {
                 summary.capReached ? ", cap reached" : "", usage.ru_maxrss);
 }
 
+// The opening book's move, printed as "book MOVE" and then as the answer; false when the book
+// does not hold the position (or is not wanted).
+bool ThinkFromBook(const ThinkArguments& a) {
+    if (!a.book) return false;
+    const auto move = MasterBookMove(a.position.board, a.position.toMove, !a.reverse,
+                                     a.seed.value_or(std::random_device{}()));
+    if (!move) return false;
+    const std::string text = MoveText(*move, a.position.board);
+    std::printf("book %s\n%s\n", text.c_str(), text.c_str());
+    return true;
+}
+
 // The Master plays either side as it stands; it prints its iterations and the move.
+// The table for one think: about what a think of that length fills, so that a short one does not
+// wait for the system to hand it the memory of a long one.
+std::size_t TableBytesFor(const ThinkArguments& a) {
+    if (!a.seconds) return MasterTableDefaultBytes;
+    std::size_t bytes = std::size_t{4} << 20;
+    while (bytes < MasterTableDefaultBytes &&
+           static_cast<double>(bytes) < *a.seconds * static_cast<double>(std::size_t{128} << 20))
+        bytes *= 2;
+    return bytes;
+}
+
 int ThinkMaster(const ThinkArguments& a) {
+    if (ThinkFromBook(a)) return 0;
+    // Only a position near its end can reach the tables within a think: the others start at once.
+    if (MaterialOf(a.position.board).Pieces() <= 10) LoadEndgameTables(false);
     const Board& board = a.position.board;
-    MasterSearch master;
+    MasterSearch master(TableBytesFor(a));
     MasterRequest request;
     request.board = board;
     request.toMove = a.position.toMove;
     request.normalGame = !a.reverse;
     request.limits.seconds = a.seconds.value_or(a.depth ? 0 : MasterDefaultSeconds);
     if (a.depth) request.limits.maxDepth = *a.depth;
+    request.threads = a.threads;
     request.onIteration = [&](const MasterIteration& it) {
         std::printf("depth %d: %s %d nodes %llu ms %lld\n", it.depth,
                     MoveText(it.best, board).c_str(), it.score,

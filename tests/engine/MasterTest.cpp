@@ -4,10 +4,13 @@
 
 #include "EngineTestSupport.h"
 #include "engine/KingsEndgame.h"
+#include "engine/MasterNode.h"
 #include "engine/MasterSearch.h"
+#include "engine/MasterTable.h"
 #include "rules/DrawRules.h"
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
+#include "rules/MovePool.h"
 
 namespace {
 
@@ -150,6 +153,105 @@ TEST_F(Master, NodeBudgetIsKept) {
     EXPECT_LE(result.nodes, 5001u);
 }
 
+// An iteration the budget cuts short still gives its best move once one has beaten the last
+// iteration's: at some budget between the end of the iteration that first finds the winning
+// move's predecessor and the end of the one that finds it, the think answers the winning move
+// while reporting the shallower depth as its last finished.
+TEST_F(Master, KeepsTheBestMoveOfAnUnfinishedIteration) {
+    const Position p = PositionOf("B:Wh6,h4,g3,a1,c1:Bb8,f8,h8,c7,f6,a5,a3");
+    const std::string winning = "c7-b6";
+    int depth = 1;
+    std::uint64_t before = 0, after = 0;
+    for (; depth <= 12; ++depth) {
+        master->Clear();
+        const MasterResult r = master->Think(RequestFor(p, depth));
+        if (MoveOf(r, p) == winning) {
+            after = r.nodes;
+            break;
+        }
+        before = r.nodes;
+    }
+    ASSERT_GT(after, before) << "the winning move is not found within depth 12";
+    ASSERT_GT(depth, 1);
+    bool kept = false;
+    for (std::uint64_t budget = before + 1; budget < after && !kept;
+         budget += std::max<std::uint64_t>(1, (after - before) / 64)) {
+        master->Clear();
+        MasterRequest r = RequestFor(p, depth);
+        r.limits.maxNodes = budget;
+        const MasterResult result = master->Think(r);
+        kept = MoveOf(result, p) == winning && result.depth == depth - 1;
+    }
+    EXPECT_TRUE(kept);
+}
+
+// With a time per move the think goes on until the time is spent, less a margin of a few
+// milliseconds, and is cut short there: here by a clock that moves a millisecond each time it
+// is read.
+TEST_F(Master, SearchesUntilTheTimeIsSpent) {
+    using namespace std::chrono_literals;
+    for (const double seconds : {0.05, 0.3}) {
+        SearchStop stop;
+        SearchStop::Clock::time_point now{};
+        stop.SetClock([&now] { return now += 1ms; });
+        MasterRequest r = RequestFor(Position{InitialBoard(), Side::User}, 60);
+        r.limits.seconds = seconds;
+        r.stop = &stop;
+        master->Clear();
+        const MasterResult result = master->Think(r);
+        EXPECT_TRUE(result.move);
+        EXPECT_EQ(stop.StopReason(), SearchStop::Reason::TimeUp) << seconds;
+        const double used = std::chrono::duration<double>(now.time_since_epoch()).count();
+        EXPECT_GE(used, seconds - 0.006) << seconds;
+        EXPECT_LE(used, seconds + 0.002) << seconds;
+    }
+}
+
+// MakeChild follows a move by what it changes; the result must be what the position made anew
+// from the board after the move would be, for every move along games of random moves (men's and
+// kings' captures, promotions, a promotion in the middle of a capture).
+TEST(MasterNode, ChildrenAreWhatTheirBoardsMakeAnew) {
+    EnsureMovePool();
+    std::uint32_t seed = 12345;
+    int captures = 0, kingCaptures = 0, promotions = 0;
+    for (int game = 0; game < 40; ++game) {
+        MasterNode n = RootNode(InitialBoard(), Side::User, 0);
+        for (int ply = 0; ply < 200; ++ply) {
+            MasterNodeLists lists;
+            GenerateNodeMoves(n, lists);
+            if (lists.list.count == 0) break;
+            for (int i = 0; i < lists.list.count; ++i) {
+                const MovePath& m = lists.list.records[i];
+                MasterNode child;
+                MakeChild(n, m, lists.capture, child);
+                Board after = n.board;
+                ApplyMove(after, m, n.side == Side::User ? 0 : 1);
+                const MasterNode fresh = RootNode(after, OtherSide(n.side), 0);
+                ASSERT_EQ(child.board, fresh.board) << PathToString(m);
+                EXPECT_EQ(child.key, fresh.key);
+                EXPECT_EQ(ChildKey(n, m, lists.capture), fresh.key);
+                EXPECT_EQ(child.sets.userMen, fresh.sets.userMen);
+                EXPECT_EQ(child.sets.userKings, fresh.sets.userKings);
+                EXPECT_EQ(child.sets.oppMen, fresh.sets.oppMen);
+                EXPECT_EQ(child.sets.oppKings, fresh.sets.oppKings);
+                EXPECT_EQ(child.sets.empty, fresh.sets.empty);
+                const bool king = (n.board[m.first()] & KingBit) != 0;
+                captures += lists.capture;
+                kingCaptures += lists.capture && king;
+                promotions += !king && (child.board[m.last()] & KingBit);
+            }
+            seed = seed * 1664525u + 1013904223u;
+            const int pick = static_cast<int>((seed >> 8) % lists.list.count);
+            MasterNode next;
+            MakeChild(n, lists.list.records[pick], lists.capture, next);
+            n = next;
+        }
+    }
+    EXPECT_GT(captures, 100);
+    EXPECT_GT(kingCaptures, 10);
+    EXPECT_GT(promotions, 10);
+}
+
 TEST(KingsEndgame, KnowsWonAndDrawnMaterial) {
     struct Case {
         const char* position;
@@ -244,20 +346,24 @@ TEST(MasterTable, KeepsWhatItStoresAndTellsKeysApart) {
     const std::uint64_t opponent = ZobristKey(sets, Side::Opponent);
     EXPECT_NE(user, opponent);
     table.Store(user, 37, 5, Bound::Lower, 3);
-    const TableEntry* e = table.Probe(user);
-    ASSERT_NE(e, nullptr);
+    const auto e = table.Probe(user);
+    ASSERT_TRUE(e.has_value());
     EXPECT_EQ(e->score, 37);
     EXPECT_EQ(e->depth, 5);
     EXPECT_EQ(e->bound(), Bound::Lower);
     EXPECT_EQ(e->move, 4);
-    EXPECT_EQ(table.Probe(opponent), nullptr);
+    EXPECT_EQ(e->key, user);
+    // A negative score and depth come back as they went in.
+    table.Store(opponent, -2345, -3, Bound::Exact, 0);
+    EXPECT_EQ(table.Probe(opponent)->score, -2345);
+    EXPECT_EQ(table.Probe(opponent)->depth, -3);
     // A result without a best move keeps the one the entry knew.
     table.Store(user, 12, 6, Bound::Upper, -1);
     EXPECT_EQ(table.Probe(user)->move, 4);
     // Win scores are kept relative to the node and read back relative to the root.
     EXPECT_EQ(ScoreFromTable(ScoreToTable(MasterWin - 9, 4), 6), MasterWin - 11);
     table.Clear();
-    EXPECT_EQ(table.Probe(user), nullptr);
+    EXPECT_FALSE(table.Probe(user).has_value());
 }
 
 }  // namespace

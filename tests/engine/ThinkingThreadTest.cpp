@@ -227,6 +227,9 @@ bool IsLegalFor(const Board& b, Side side, const std::string& move) {
     return false;
 }
 
+// A middle game no opening book holds: the Master has to search it.
+const Board Middle = BoardOf("B:Wa1,c1,e1,b2,d2,h2,c3,e3,g3,d4:Bb8,d8,h8,a7,c7,g7,b6,d6,f6,e5");
+
 // Level 8 hands the think to the Master; Move Now ends it like any other think.
 TEST_F(ThinkingThreadTest, TheMasterLevelThinksWithItsOwnTableAndAnswersAtMoveNow) {
     std::atomic<int> lastDepth{0};
@@ -236,13 +239,13 @@ TEST_F(ThinkingThreadTest, TheMasterLevelThinksWithItsOwnTableAndAnswersAtMoveNo
     // (no move to find), so that the think below cannot end on its own before Move Now.
     Make(BoardOf("B:W21:B"), MasterSearchDepth, Observe(lastDepth, summary, summaryMutex));
     EXPECT_EQ(AwaitDelivery(thread->StartComputerMove()), std::string());
-    board = InitialBoard();
+    board = Middle;
     options.conserveMemory = true;
     const std::uint64_t id = thread->StartComputerMove();
     thread->MoveNow();  // the first iteration still finishes
     const auto move = AwaitDelivery(id);
     ASSERT_TRUE(move);
-    EXPECT_TRUE(IsLegalFor(InitialBoard(), Side::Opponent, *move));
+    EXPECT_TRUE(IsLegalFor(Middle, Side::Opponent, *move));
     std::lock_guard<std::mutex> lock(summaryMutex);
     EXPECT_EQ(summary.thinkId, id);
     EXPECT_EQ(summary.ended, SearchStop::Reason::MoveNow);
@@ -251,7 +254,7 @@ TEST_F(ThinkingThreadTest, TheMasterLevelThinksWithItsOwnTableAndAnswersAtMoveNo
 }
 
 TEST_F(ThinkingThreadTest, AMasterThinkIsCancelledWithoutAnAnswer) {
-    Make(InitialBoard(), MasterSearchDepth);
+    Make(Middle, MasterSearchDepth);
     thread->StartComputerMove();  // two seconds unless cancelled
     std::this_thread::sleep_for(20ms);
     thread->StopComputerMove();
@@ -259,6 +262,22 @@ TEST_F(ThinkingThreadTest, AMasterThinkIsCancelledWithoutAnAnswer) {
     options.searchDepth = 2;
     EXPECT_TRUE(AwaitDelivery(thread->StartComputerMove()));
     EXPECT_EQ(DeliveryCount(), 1u);
+}
+
+// The computer opening the game at level 8 plays from the Master's book, without a search.
+TEST_F(ThinkingThreadTest, TheMasterOpensFromItsBook) {
+    std::atomic<int> lastDepth{0};
+    ThinkSummary summary;
+    std::mutex summaryMutex;
+    Make(InitialBoard(), MasterSearchDepth, Observe(lastDepth, summary, summaryMutex));
+    const std::uint64_t id = thread->StartComputerMove();
+    const auto move = AwaitDelivery(id);
+    ASSERT_TRUE(move);
+    EXPECT_TRUE(IsLegalFor(InitialBoard(), Side::Opponent, *move));
+    std::lock_guard<std::mutex> lock(summaryMutex);
+    EXPECT_EQ(summary.thinkId, id);
+    EXPECT_EQ(summary.depth, 0);
+    EXPECT_EQ(summary.ended, SearchStop::Reason::None);
 }
 
 // A Hint is the Master's move for the bottom side, the one the computer does not play.
@@ -278,6 +297,21 @@ TEST_F(ThinkingThreadTest, AHintIsAMoveOfTheUsersSide) {
     ASSERT_TRUE(reply);
     EXPECT_TRUE(IsLegalFor(b, Side::Opponent, *reply));
     EXPECT_EQ(lastDepth, 2);
+}
+
+// Take Back right after a Hint rewrites the window's board while the Hint may still be thinking:
+// the think works on the position it was asked for, never on the board as it now is (the
+// sanitizer build runs this with the thread checker).
+TEST_F(ThinkingThreadTest, AHintThinksOnThePositionItWasAskedFor) {
+    const Board asked = BoardOf("W:Wc3,e3,g3,a1:Bb6,d6,f6,h8");
+    const Board takenBack = BoardOf("W:Wa3,c1:Bh6,f8");
+    Make(asked, 2);
+    options.hintMilliseconds = 50;
+    const std::uint64_t id = thread->StartHint();
+    board = takenBack;  // what Take Back does before the window stops the Hint
+    const auto hint = AwaitDelivery(id);
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(IsLegalFor(asked, Side::User, *hint));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace {
 
 const GameResult Repeated{Outcome::Drawn, EndReason::ByRule, DrawRule::Repetition};
-const GameResult KingMoves{Outcome::Drawn, EndReason::ByRule, DrawRule::KingMoves};
+const GameResult FewPieces{Outcome::Drawn, EndReason::ByRule, DrawRule::FewPieces};
 
 // King against king, c1 (29) and f8 (2): each steps to and fro, c1-d2 (25) and f8-e7 (6).
 const std::string UserOut = PathOf({29, 25}), UserBack = PathOf({25, 29});
@@ -36,28 +36,23 @@ TEST_F(GameTest, KingAgainstKingEndsDrawnOnTheThirdRepetitionInBothGameTypes) {
     }
 }
 
-TEST_F(GameTest, FifteenKingMovesEachEndTheGame) {
-    // Both kings walk round without repeating a position; the thirtieth move draws, is announced
-    // once, and nobody is asked to move after it.
+TEST_F(GameTest, KingAgainstKingEndsAtTheFifthMoveAndIsAnnouncedOnce) {
+    // Both kings walk round without repeating a position; the user's fifth move (the ninth ply)
+    // draws, is announced once, and nobody is asked to move after it.
     Start("M29 O2");
     const std::vector<std::pair<std::string, std::string>> rounds = {
-        {PathOf({29, 25}), PathOf({2, 7})},  {PathOf({25, 22}), PathOf({7, 3})},
-        {PathOf({22, 18}), PathOf({3, 7})},  {PathOf({18, 15}), PathOf({7, 3})},
-        {PathOf({15, 11}), PathOf({3, 10})}, {PathOf({11, 2}), PathOf({10, 3})},
-        {PathOf({2, 6}), PathOf({3, 7})},    {PathOf({6, 1}), PathOf({7, 3})},
-        {PathOf({1, 15}), PathOf({3, 7})},   {PathOf({15, 6}), PathOf({7, 3})},
-        {PathOf({6, 2}), PathOf({3, 10})},   {PathOf({2, 11}), PathOf({10, 3})},
-        {PathOf({11, 22}), PathOf({3, 7})},  {PathOf({22, 18}), PathOf({7, 3})},
+        {PathOf({29, 25}), PathOf({2, 7})},
+        {PathOf({25, 22}), PathOf({7, 3})},
+        {PathOf({22, 18}), PathOf({3, 7})},
+        {PathOf({18, 15}), PathOf({7, 3})},
     };
     for (const auto& [user, reply] : rounds) Round(user, reply);
     EXPECT_FALSE(game.Result().Over());
     const int asked = computer.starts;
-    ASSERT_TRUE(game.PlayUserMove(PathOf({18, 9})));  // ply 29
-    EXPECT_FALSE(game.Result().Over());
-    Answer(PathOf({3, 7}));  // ply 30
-    EXPECT_EQ(game.Result(), KingMoves);
-    EXPECT_EQ(computer.starts, asked + 1);
-    EXPECT_EQ(computer.ended, std::vector<GameResult>{KingMoves});
+    ASSERT_TRUE(game.PlayUserMove(PathOf({15, 11})));  // ply 9
+    EXPECT_EQ(game.Result(), FewPieces);
+    EXPECT_EQ(computer.starts, asked);
+    EXPECT_EQ(computer.ended, std::vector<GameResult>{FewPieces});
 }
 
 // Two models joined as two programs are: each one's moves go to the other turned round.

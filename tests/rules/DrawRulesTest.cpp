@@ -116,11 +116,16 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"king against king", "W:WKc1:BKf8", 0, DrawRule::KingMoves, 30},
+    {"king against king", "W:WKc1:BKf8", 0, DrawRule::FewPieces, 9},
+    {"king against king, Black first", "B:WKc1:BKf8", 0, DrawRule::FewPieces, 9},
+    {"two kings against one", "W:WKc1,Ke1:BKf8", 0, DrawRule::FewPieces, 9},
+    {"two kings against one, lone king first", "B:WKc1,Ke1:BKf8", 0, DrawRule::FewPieces, 10},
+    {"king and man against king", "B:WKc1,a3:BKf8", 0, DrawRule::FewPieces, 10},
     {"two kings each", "W:WKa1,Kc1:BKh8,Kf8", 0, DrawRule::KingMoves, 30},
     {"kings with men that stay", "W:WKe1,a3,c3:BKd8,f6,h6", 0, DrawRule::KingMoves, 30},
-    {"three kings move first", "W:WKc1,Ke1,Kg1:BKb8", 0, DrawRule::ThreeKings, 29},
-    {"lone king moves first", "B:WKc1,Ke1,Kg1:BKb8", 0, DrawRule::ThreeKings, 30},
+    // Three kings against one are in the counts' table below: driven here, the lone king soon
+    // steps onto the long diagonal, where the five-move count ends the game first.
+    {"four kings move first", "W:WKa1,Kc1,Ke1,Kg1:BKb8", 0, DrawRule::ThreeKings, 29},
     {"four kings against one", "B:WKa1,Kc1,Ke1,Kg1:BKb8", 0, DrawRule::ThreeKings, 30},
     {"five pieces, men stepping", "W:WKe1,a3:BKd8,f6,h6", 15, DrawRule::FourOrFive, 60},
     {"four pieces, men stepping", "W:WKe1,a3:BKd8,h6", 15, DrawRule::FourOrFive, 60},
@@ -133,6 +138,16 @@ TEST(DrawRules, EachRuleJustBeforeAndAtItsCount) {
         SCOPED_TRACE(c.name);
         const Position start = Parse(c.position);
         DrawTracker tracker(start.board, start.toMove);
+        // What a search is told of the room left, from the start (men that never move are
+        // the one case it does not foresee: it expects their steps to start the count afresh).
+        const Material material = MaterialOf(start.board);
+        const bool idleMen = c.manEvery == 0 && material.men[0] > 0;
+        if (!idleMen) {
+            const bool onDiagonal = false;
+            EXPECT_EQ(PliesBeforeCountedDraw(DrawCounts{}, material, start.toMove, Side::User,
+                                             onDiagonal),
+                      c.atPly);
+        }
         const auto rules = Drive(tracker, Script{c.atPly, c.manEvery, 0});
         ASSERT_EQ(static_cast<int>(rules.size()), c.atPly);
         for (int ply = 1; ply < c.atPly; ++ply)
@@ -145,6 +160,110 @@ TEST(DrawRules, EachRuleJustBeforeAndAtItsCount) {
             EXPECT_EQ(j.rule, c.rule);
         }
     }
+}
+
+// Plays the moves and returns the rule answered after each.
+std::vector<DrawRule> Play(DrawTracker& tracker, const std::vector<const char*>& moves) {
+    std::vector<DrawRule> rules;
+    for (const char* text : moves) {
+        const auto move = ParseMoveText(text);
+        EXPECT_TRUE(move) << text;
+        if (!move) break;
+        rules.push_back(tracker.Record(*move));
+    }
+    return rules;
+}
+
+TEST(DrawRules, ThreePiecesAgainstAKingOnTheLongDiagonalHaveFiveMoves) {
+    // The lone king keeps to h8 and g7; the kings' fifth move draws.
+    const Position start = Parse("W:WKc1,Ke1,Kg1:BKh8");
+    DrawTracker tracker(start.board, start.toMove);
+    const auto rules = Play(
+        tracker, {"e1-d2", "h8-g7", "g1-h2", "g7-h8", "d2-e3", "h8-g7", "c1-d2", "g7-h8", "h2-g3"});
+    EXPECT_EQ(
+        PliesBeforeCountedDraw(DrawCounts{}, MaterialOf(start.board), Side::User, Side::User, true),
+        9);
+    ASSERT_EQ(rules.size(), 9u);
+    for (std::size_t i = 0; i + 1 < rules.size(); ++i) EXPECT_EQ(rules[i], DrawRule::None) << i;
+    EXPECT_EQ(rules.back(), DrawRule::LongDiagonal);
+    EXPECT_STREQ(DrawRuleArticle(rules.back()), "7.2.7");
+}
+
+// The counts alone, as a search carries them: which moves count toward which rule.
+TEST(DrawRules, CountsOfTheShortEndings) {
+    const auto material = [](int userMen, int userKings, int oppMen, int oppKings) {
+        Material m;
+        m.men[0] = static_cast<std::uint8_t>(userMen);
+        m.kings[0] = static_cast<std::uint8_t>(userKings);
+        m.men[1] = static_cast<std::uint8_t>(oppMen);
+        m.kings[1] = static_cast<std::uint8_t>(oppKings);
+        return m;
+    };
+    struct CountCase {
+        const char* name;
+        Material m;
+        bool onDiagonal;
+        int userMoves;  // quiet moves of the user's side, each answered by the lone king
+        DrawRule rule;  // after the last of them
+    };
+    const CountCase cases[] = {
+        {"3 kings, king on the diagonal", material(0, 3, 0, 1), true, 5, DrawRule::LongDiagonal},
+        {"3 kings, king off it, 5 moves", material(0, 3, 0, 1), false, 5, DrawRule::None},
+        {"3 kings, king off it, 15 moves", material(0, 3, 0, 1), false, 15, DrawRule::ThreeKings},
+        {"king and two men, on the diagonal", material(2, 1, 0, 1), true, 5,
+         DrawRule::LongDiagonal},
+        {"three men, on the diagonal", material(3, 0, 0, 1), true, 5, DrawRule::None},
+        {"king and man", material(1, 1, 0, 1), false, 5, DrawRule::FewPieces},
+        {"two men", material(2, 0, 0, 1), false, 5, DrawRule::None},
+        {"king and man, 4 moves", material(1, 1, 0, 1), false, 4, DrawRule::None},
+        {"four kings, on the diagonal", material(0, 4, 0, 1), true, 5, DrawRule::None},
+    };
+    for (const CountCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawCounts counts;
+        for (int i = 0; i < c.userMoves; ++i) {
+            counts = counts.After(Side::User, c.m, c.m, true, c.onDiagonal);
+            if (i + 1 < c.userMoves) {
+                EXPECT_EQ(CountedDraw(counts, c.m), DrawRule::None) << i;
+            }
+            counts = counts.After(Side::Opponent, c.m, c.m, true, false);
+        }
+        EXPECT_EQ(CountedDraw(counts, c.m), c.rule);
+    }
+}
+
+TEST(DrawRules, AChangeOfMaterialStartsTheShortCountsAfresh) {
+    Material before;
+    before.kings[0] = 2;
+    before.men[0] = 1;
+    before.kings[1] = 1;
+    Material promoted = before;
+    promoted.men[0] = 0;
+    promoted.kings[0] = 3;
+    DrawCounts counts;
+    for (int i = 0; i < 4; ++i) counts = counts.After(Side::User, before, before, true, true);
+    counts = counts.After(Side::User, before, promoted, false, true);
+    EXPECT_EQ(counts, DrawCounts{});
+    EXPECT_EQ(CountedDraw(counts, promoted), DrawRule::None);
+}
+
+TEST(DrawRules, JudgeMovesFindsWhereARecordedGameEnds) {
+    const Position start = Parse("W:WKc1:BKf8");
+    std::vector<MovePath> moves;
+    for (const char* text : {"c1-d2", "f8-g7", "d2-c1", "g7-f8", "c1-d2", "f8-g7", "d2-c1", "g7-f8",
+                             "c1-d2", "f8-g7", "d2-c1"}) {
+        const auto move = ParseMoveText(text);
+        ASSERT_TRUE(move) << text;
+        moves.push_back(*move);
+    }
+    // The start stands for the third time after ply 8, before the ninth ply's short count.
+    const GameJudgement g = JudgeMoves(start.board, start.toMove, moves, true);
+    EXPECT_EQ(g.endsAfter, 8u);
+    EXPECT_EQ(g.judgement, (Judgement{Verdict::Drawn, DrawRule::Repetition}));
+    const GameJudgement shorter = JudgeMoves(
+        start.board, start.toMove, std::vector<MovePath>(moves.begin(), moves.begin() + 3), true);
+    EXPECT_EQ(shorter.endsAfter, 3u);
+    EXPECT_EQ(shorter.judgement.verdict, Verdict::Playing);
 }
 
 TEST(DrawRules, ThreefoldRepetitionWithTheSameSideToMove) {
@@ -167,7 +286,7 @@ TEST(DrawRules, ThreefoldRepetitionWithTheSameSideToMove) {
 
 TEST(DrawRules, ThreeKingsThatCaptureOnTheirFifteenthMoveWin) {
     // The lone king steps into a capture on ply 28; the fifteenth move of the kings takes it.
-    const Position start = Parse("W:WKc1,Ke1,Kg1:BKb8");
+    const Position start = Parse("W:WKa1,Kc1,Ke1,Kg1:BKb8");
     DrawTracker tracker(start.board, start.toMove);
     const auto rules = Drive(tracker, Script{29, 0, 28});
     ASSERT_EQ(rules.size(), 29u);
@@ -185,7 +304,7 @@ TEST(DrawRules, ASideWithoutAMoveIsDecidedBeforeAnyDraw) {
 }
 
 TEST(DrawRules, ResetStartsTheCountsAgain) {
-    const Position start = Parse("W:WKc1:BKf8");
+    const Position start = Parse("W:WKa1,Kc1:BKh8,Kf8");
     DrawTracker tracker(start.board, start.toMove);
     Drive(tracker, Script{29});
     tracker.Reset(tracker.board(), tracker.toMove());

@@ -137,6 +137,30 @@ TEST_F(Cli, PdnGamesAsPositions) {
               "game 2: * W:We3:Bh8,c5\n");
 }
 
+// The rules judge recorded games: where one is over before its record ends, and a result that
+// contradicts them.
+TEST_F(Cli, PdnReportsWhereTheRulesEndAGame) {
+    const std::string kings = "[FEN \"W:WKc1:BKf8\"]\n";
+    const std::string repeat = "1. c1-d2 f8-e7 2. d2-c1 e7-f8 3. c1-d2 f8-e7 4. d2-c1 e7-f8 ";
+    const std::string file =
+        WriteFile("judged.pdn", kings + repeat + "1/2-1/2\n" + kings + repeat + "1-0\n" + kings +
+                                    repeat + "5. c1-d2 *\n" + kings + "1. c1-d2 1-0\n")
+            .string();
+    const CliRun r = Korvex({"pdn", file});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string rule = " (the same position for the third time, 7.2.3)";
+    EXPECT_EQ(r.out,
+              "game 1: 1/2-1/2 W:WKc1:BKf8\n"
+              "game 2: 1-0 W:WKc1:BKf8 - the rules say: 1/2-1/2" +
+                  rule +
+                  "; the recorded result contradicts them\n"
+                  "game 3: * B:WKd2:BKf8 - over by the rules after ply 8, 1 more recorded: "
+                  "1/2-1/2" +
+                  rule +
+                  "\n"
+                  "game 4: 1-0 B:WKd2:BKf8\n");
+}
+
 TEST_F(Cli, PdnStopsAtTheFirstIllegalMove) {
     const std::string file =
         WriteFile("bad.pdn", "1. c3-d4 *\n1. c3-d4 f6-g5 2. d4-e5 g5-h4 *\n1. a3-b4 *\n").string();
@@ -196,12 +220,54 @@ TEST_F(Cli, BadInputIsOneLineAndStatusTwo) {
 }
 
 TEST_F(Cli, MasterThinksToADepthAndAnswersWithALegalMove) {
-    const CliRun r = Korvex({"think", "--level", "8", "--depth", "6"});
+    const CliRun r = Korvex({"think", "--level", "8", "--depth", "6", "--no-book"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("depth 6: "), std::string::npos) << r.out;
     const std::string last = r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1);
     const std::string legal = "a3-b4\nc3-d4\nc3-b4\ne3-f4\ne3-d4\ng3-h4\ng3-f4\n";
     EXPECT_NE(legal.find(last), std::string::npos) << last;
+}
+
+// The Master answers the start from its book, the move on the line after it; the seed fixes it.
+TEST_F(Cli, MasterOpensFromItsBookUnlessToldNot) {
+    const CliRun r = Korvex({"think", "--level", "8", "--seed", "5"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.out.rfind("book ", 0), 0u) << r.out;
+    const std::string move = r.out.substr(5, r.out.find('\n') - 5);
+    EXPECT_EQ(r.out, "book " + move + "\n" + move + "\n");
+    const std::string legal = "a3-b4\nc3-d4\nc3-b4\ne3-f4\ne3-d4\ng3-h4\ng3-f4\n";
+    EXPECT_NE(legal.find(move + "\n"), std::string::npos) << move;
+    EXPECT_EQ(Korvex({"think", "--level", "8", "--seed", "5"}).out, r.out);
+    // With --no-book: a search.
+    EXPECT_EQ(Korvex({"think", "--level", "8", "--depth", "2", "--no-book"}).out.find("book"),
+              std::string::npos);
+}
+
+// book build scores every move of each position it follows: every first move of white, then
+// the best of the replies.
+TEST_F(Cli, BookBuildWritesAPositionALineThatBookShowFinds) {
+    const CliRun built = Korvex({"book", "build", "--plies", "2", "--depth", "3"});
+    EXPECT_EQ(built.status, 0) << built.err;
+    std::istringstream lines(built.out);
+    std::vector<std::string> positions;
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line[0] != '#') positions.push_back(line);
+    ASSERT_EQ(positions.size(), 8u) << built.out;
+    EXPECT_EQ(positions[0].rfind("W:Wa3,c3,e3,g3,b2,d2,f2,h2,a1,c1,e1,g1:", 0), 0u);
+    // After e3-f4, h6-g5 gives a man away to a forced capture: the search answers a lone move
+    // without weighing it, so the build must play it out to see the loss.
+    for (const std::string& p : positions) {
+        if (p.rfind("B:Wf4,a3,c3,g3,", 0) != 0) continue;
+        const std::size_t at = p.find(" h6-g5 ");
+        ASSERT_NE(at, std::string::npos) << p;
+        EXPECT_LT(std::stoi(p.substr(at + 7)), -100) << p;
+    }
+    const CliRun shown = Korvex({"book", "show"});
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    EXPECT_NE(shown.out.find("\nW:Wa3,c3,e3,g3,b2,d2,f2,h2,a1,c1,e1,g1:"), std::string::npos);
+    EXPECT_NE(Korvex({"book", "show", "W:Wc3:Bf6"}).out.find("not in the book"), std::string::npos);
+    EXPECT_EQ(Korvex({"book", "build", "--depth", "1"}).status, 2);
+    EXPECT_EQ(Korvex({"book", "bake"}).status, 2);
 }
 
 TEST_F(Cli, MatchPlaysEachOpeningWithBothColoursAndReports) {

@@ -1,0 +1,25 @@
+// A match side played by another build of korvex-cli: each move is one run of its
+// `think POSITION --level L [--time S] [--reverse]`, whose last line is the move.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rules/Notation.h"
+
+struct ExternalAnswer {
+    std::optional<MovePath> move;  // as read; legality is the caller's to judge
+    std::string failure;           // why there is no move: one line, for the game's record
+};
+
+// The arguments of one think: the program, then what it is told.
+std::vector<std::string> ExternalThinkArguments(const std::string& exe, const Position& position,
+                                                int level, std::optional<double> seconds,
+                                                bool normalGame);
+
+// Runs the command (no shell) and reads its answer: the last line of its output, which must be
+// a move in the tool's notation. A program that cannot be started, runs longer than
+// timeoutSeconds (it is then killed), ends with a failure status or prints anything else gives
+// a failure, never an exception.
+ExternalAnswer RunExternalThink(const std::vector<std::string>& command, double timeoutSeconds);
