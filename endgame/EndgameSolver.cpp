@@ -161,9 +161,9 @@ bool Retrograde(const Step& step, int maxPlies, const std::atomic<bool>* stop) {
 void CapDistances(Work& w) {
     const Material& m = w.material;
     if (m.userKings == 0 || m.oppKings == 0) return;
-    const int limit = PlyLimit(m);
+    const int winning = PlyLimit(m, true), losing = PlyLimit(m, false);
     for (std::uint8_t& v : w.value)
-        if (v != DrawValue && PliesOf(v) > limit) v = DrawValue;
+        if (v != DrawValue && PliesOf(v) > (IsWin(v) ? winning : losing)) v = DrawValue;
 }
 
 // Three pieces, one of them a king, against a lone king: the long diagonal count applies.
@@ -221,21 +221,29 @@ bool SolveStep(Step& step, bool normalGame, const TableSet& solved, int maxPlies
 
 int SearchLimit(const Material& m) {
     if (m.userKings == 0 || m.oppKings == 0) return NoLimit;
-    return m.Pieces() <= 3 ? 10 : 30;
+    if (m.Pieces() <= 3) return 10;
+    if (m.Men() == 0) return 30;
+    return m.Pieces() <= 5 ? 60 : 120;
 }
 
-int PlyLimit(const Material& m) {
+int PlyLimit(const Material& m, bool userWins) {
     if (m.userKings == 0 || m.oppKings == 0) return NoLimit;
     const bool userLone = m.User() == 1, oppLone = m.Opp() == 1;
-    if (userLone && oppLone) return 9;
-    if (!userLone && !oppLone) return 30;
-    const bool userStrong = oppLone;
-    const int strongToMove = userStrong ? 1 : 0;
-    const int strongPieces = userStrong ? m.User() : m.Opp();
-    const int strongMen = userStrong ? m.userMen : m.oppMen;
-    if (strongPieces == 2) return 10 - strongToMove;
-    if (strongMen == 0) return 30 - strongToMove;  // three or more kings against one
-    return 30;
+    if (userLone && oppLone) return 9;  // king against king: every move counts, 9 plies
+    int limit = NoLimit;
+    if (userLone != oppLone) {
+        const bool userStrong = oppLone;
+        const int strongToMove = userStrong ? 1 : 0;
+        const int strongKings = userStrong ? m.userKings : m.oppKings;
+        const int strongMen = userStrong ? m.userMen : m.oppMen;
+        if (strongKings + strongMen <= 2) limit = std::min(limit, 10 - strongToMove);
+        if (strongMen == 0 && strongKings >= 3) limit = std::min(limit, 30 - strongToMove);
+    }
+    // The kings' 15 moves: a man's step starts that count afresh, so a winner with men can keep
+    // it off (the engine's draw counts read it so too).
+    if ((userWins ? m.userMen : m.oppMen) == 0) limit = std::min(limit, 30);
+    limit = std::min(limit, m.Pieces() <= 5 ? 60 : 120);
+    return limit;
 }
 
 std::optional<SolvedPair> SolvePair(const Material& m, bool normalGame, const TableSet& solved,

@@ -6,21 +6,23 @@
 // or until the game ends. A conversion starts every draw count afresh, so the draw rules cap
 // this one distance, counted from the probed position as a table must assume:
 //   - two kings, a king and a man, or a king against a lone king: won by the stronger side's
-//     5th move (9 plies with it to move, 10 otherwise);
+//     5th move (9 plies with it to move, 10 otherwise; king against king counts both sides'
+//     moves, 9 plies);
 //   - three pieces with a king against a lone king: drawn once the strong side has made 5
 //     moves with the lone king standing on the long diagonal a1-h8. Exact: these materials are
 //     solved once for each value of that count, 4 down to 0, and the tables keep count 0;
 //   - three or more kings against a lone king: the strong side's 15th move (29/30 plies);
-//   - any other ending with kings on both sides: 30 plies. Kings only, that is the 15-move
-//     kings rule; with men it is stricter than the 30-move rule of 4-5 pieces, which a man move
-//     does not reset while the kings rule is reset by one (tracking both counts would multiply
-//     the tables): a win that needs 31-60 plies with men moving in between reads as a draw;
+//   - kings on both sides: 15 moves of kings only (30 plies) when the winner has no man (a
+//     man's step starts that count afresh, so a winner with men is taken to keep it off, as the
+//     engine's draw counts take it), and 30 moves (60 plies) in any case with 4-5 pieces
+//     (60 moves with 6);
 //   - without kings on both sides no count applies.
 #pragma once
 
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -51,29 +53,34 @@ constexpr int NoLimit = 125;
 // a1, b2, ... h8: the long diagonal.
 constexpr std::uint32_t LongDiagonalSquares = 0x11224488u;
 
-// The plies within which a win of material m (user to move) must convert, see above.
-int PlyLimit(const Material& m);
+// The plies within which a win of material m (user to move) must convert, see above; userWins
+// names the winner (the side to move, or the other).
+int PlyLimit(const Material& m, bool userWins);
 // The longest distance the solver looks for in a material and its mirror: beyond it every
 // win would be a draw by the counts anyway.
 int SearchLimit(const Material& m);
 
-// The solved tables of one game type, by material.
+// The solved tables of one game type, by material. Tables are shared, never changed once put.
 class TableSet {
   public:
     static int Key(const Material& m) {
         return ((m.userMen * 7 + m.userKings) * 7 + m.oppMen) * 7 + m.oppKings;
     }
     const std::vector<std::uint8_t>* Find(const Material& m) const {
-        const auto& t = tables_[static_cast<std::size_t>(Key(m))];
-        return t.empty() ? nullptr : &t;
+        return tables_[static_cast<std::size_t>(Key(m))].get();
     }
     void Put(const Material& m, std::vector<std::uint8_t> values) {
-        tables_[static_cast<std::size_t>(Key(m))] = std::move(values);
+        tables_[static_cast<std::size_t>(Key(m))] =
+            std::make_shared<const std::vector<std::uint8_t>>(std::move(values));
+    }
+    // The other set's table of m, without a copy.
+    void Share(const Material& m, const TableSet& other) {
+        tables_[static_cast<std::size_t>(Key(m))] = other.tables_[static_cast<std::size_t>(Key(m))];
     }
     void Clear() { tables_ = {}; }
 
   private:
-    std::array<std::vector<std::uint8_t>, 7 * 7 * 7 * 7> tables_;
+    std::array<std::shared_ptr<const std::vector<std::uint8_t>>, 7 * 7 * 7 * 7> tables_;
 };
 
 struct SolvedPair {

@@ -18,18 +18,42 @@ namespace {
 struct Loaded {
     TableSet games[2];  // ordinary, reverse
     int pieces[2] = {0, 0};
-    int Total() const { return pieces[0] + pieces[1]; }
 };
 
 std::atomic<const Loaded*> Current{nullptr};
 
-// Published sets stay alive for the whole run, through its very end: a probe may still read one
-// that was replaced, and a loader in the background may publish while the program exits.
+// Every position of up to this many pieces is in the set.
+int CompleteUpTo(const TableSet& set) {
+    int complete = 0;
+    for (int n = 2; n <= MaxTablePieces; ++n) {
+        for (const Material& m : MaterialsOf(n))
+            if (!set.Find(m)) return complete;
+        complete = n;
+    }
+    return complete;
+}
+
+// A new set takes over (shares) every table of the current one that it lacks, so that tables
+// solved in memory and tables read from disk add up. Published sets stay alive for the whole
+// run, through its very end: a probe may still read one that was replaced, and a loader in the
+// background may publish while the program exits.
 void Publish(std::unique_ptr<Loaded> tables) {
     static auto* const mutex = new std::mutex;
     const std::lock_guard lock(*mutex);
-    const Loaded* now = Current.load();
-    if (now && now->Total() >= tables->Total()) return;
+    if (const Loaded* now = Current.load()) {
+        bool adds = false;
+        for (int g = 0; g < 2; ++g) {
+            for (int n = 2; n <= MaxTablePieces; ++n) {
+                for (const Material& m : MaterialsOf(n)) {
+                    const bool mine = tables->games[g].Find(m), theirs = now->games[g].Find(m);
+                    if (!mine && theirs) tables->games[g].Share(m, now->games[g]);
+                    adds |= mine && !theirs;
+                }
+            }
+        }
+        if (!adds) return;
+    }
+    for (int g = 0; g < 2; ++g) tables->pieces[g] = CompleteUpTo(tables->games[g]);
     Current.store(tables.release(), std::memory_order_release);
 }
 
@@ -150,6 +174,11 @@ void SolveInMemory(int pieces) {
     BuildGame(false, options, both->games[1]);
     both->pieces[1] = pieces;
     Publish(std::move(both));
+}
+
+void SolveSmallInMemory() {
+    static std::atomic<bool> started{false};
+    if (!started.exchange(true)) SolveInMemory(4);
 }
 
 }  // namespace endgame

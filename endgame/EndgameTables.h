@@ -52,19 +52,19 @@ struct LoadReport {
     std::vector<std::string> messages;  // one line per damaged file, which is left unused
 };
 // Reads the tables of up to maxPieces pieces found in dir, checking every checksum; a damaged
-// or truncated file is reported and ignored. Publishes what it read when that holds more than
-// the tables already published. 5 pieces take about 150 MB of memory a game type: `game`, when
-// given, loads that one only (true: the ordinary game).
+// or truncated file is reported and ignored. Publishes what it read together with the tables
+// already published (a table it could not read stays as it was). 5 pieces take about 150 MB of
+// memory a game type: `game`, when given, loads that one only (true: the ordinary game).
 LoadReport LoadFromDisk(const std::string& dir, int maxPieces = 5,
                         std::optional<bool> game = std::nullopt);
 
 // Solves every position of up to `pieces` pieces of both games in memory and publishes the
-// result unless larger tables are already there. Up to 4 pieces it takes a few seconds on one
-// core; meant for a background thread, once a run, when no table is on disk.
+// result together with the tables already there (the ordinary game first, as soon as it is
+// solved).
 void SolveInMemory(int pieces);
-inline void SolveSmallInMemory() {
-    SolveInMemory(4);
-}
+// SolveInMemory(4): a few seconds on one core, meant for a background thread when no table is on
+// disk. Only the first call of a run solves; any later one returns at once.
+void SolveSmallInMemory();
 
 // Once a run: a thread of its own loads the tables on disk and then, when solveSmall and they
 // hold fewer than 4 pieces, solves up to 4 in memory. loaded, if set, hears what was read (on

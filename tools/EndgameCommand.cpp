@@ -134,11 +134,10 @@ int Probe(const EndgameArgs& a) {
     if (!pos) return CliError(error);
     const bool normal = a.normal;
     const int pieces = std::popcount(endgame::PiecesOf(pos->board).Occupied());
-    if (pieces > endgame::MaxTablePieces || !LoadFor(a, pieces, normal))
-        return CliError("no table for " + std::to_string(pieces) +
-                        " pieces; build them with korvex-cli endgame build");
+    if (pieces <= endgame::MaxTablePieces) LoadFor(a, pieces, normal);
     const auto value = endgame::Probe(pos->board, pos->toMove, normal);
-    if (!value) return CliError("the position is not one a table holds");
+    if (!value)
+        return CliError("no table holds this position (build them with korvex-cli endgame build)");
     std::printf("%s to move: %s\n", pos->toMove == Side::User ? "White" : "Black",
                 ValueText(*value).c_str());
     const Side other = pos->toMove == Side::User ? Side::Opponent : Side::User;

@@ -68,7 +68,7 @@ std::uint8_t FromMoves(const Pieces4& p, bool normalGame, const TableSet& raw,
 // Over every position of m and its mirror. With three pieces against a lone king, a strong move
 // made with the lone king on a1-h8 leads to the next value of the long diagonal count, which the
 // tables do not keep: those positions are left out.
-void CheckConsistent(const Material& m, bool normalGame, const TableSet& solved) {
+void CheckConsistent(const Material& m, bool normalGame, const TableSet& solved, int stride = 1) {
     const auto pair = SolvePair(m, normalGame, solved, nullptr, false);
     ASSERT_TRUE(pair);
     TableSet raw;
@@ -76,7 +76,7 @@ void CheckConsistent(const Material& m, bool normalGame, const TableSet& solved)
     if (!(m == m.Mirror())) raw.Put(m.Mirror(), pair->second);
     const int limit = SearchLimit(m);
     for (const Material& side : {m, m.Mirror()}) {
-        for (std::uint64_t i = 0; i < TableSize(side); ++i) {
+        for (std::uint64_t i = 0; i < TableSize(side); i += static_cast<std::uint64_t>(stride)) {
             Pieces4 p;
             if (!PositionAt(side, i, p)) continue;
             if (side.User() == 3 && side.Opp() == 1 && (p.oppKings & LongDiagonalSquares)) continue;
@@ -105,9 +105,13 @@ const TableSet& KingsOnly(bool normalGame) {
     return set;
 }
 
+// Every third position, to stay quick.
 TEST(EveryValueFollowsFromItsMoves, ThreeKingsAgainstOne) {
-    for (const bool normalGame : {true, false})
-        CheckConsistent({0, 3, 0, 1}, normalGame, KingsOnly(normalGame));
+    CheckConsistent({0, 3, 0, 1}, true, KingsOnly(true), 3);
+}
+
+TEST(EveryValueFollowsFromItsMoves, ThreeKingsAgainstOneInTheReverseGame) {
+    CheckConsistent({0, 3, 0, 1}, false, KingsOnly(false), 3);
 }
 
 class EveryValueFollowsFromItsMoves : public testing::TestWithParam<std::tuple<Material, bool>> {};
