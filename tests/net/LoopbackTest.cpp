@@ -192,7 +192,7 @@ TEST_P(Ending, EndNetworkingFromEitherSideThenStartAgain) {
     FakeHost& other = GetParam() ? C : S;
     ender.Play().EndNetworking();
     EXPECT_EQ(ender.sounds.back(), 167);
-    ASSERT_TRUE(Until([&] { return other.HasBox(NetText::PeerDisconnected); }));
+    ASSERT_TRUE(Until([&] { return other.HasBox(NetText::PeerLeftQuestion); }));
     ASSERT_TRUE(Until([&] { return !other.NetGame() && !other.NetConnected(); }));
     // Both keep the game as it stood, the computer in the other player's seat.
     EXPECT_EQ(S.board[18], UserMan);
@@ -211,7 +211,7 @@ TEST_P(Ending, EndNetworkingFromEitherSideThenStartAgain) {
         EXPECT_FALSE(h->Play().CanOfferTie());
     }
     EXPECT_EQ(other.sounds.back(), 167);
-    EXPECT_FALSE(ender.HasBox(NetText::PeerDisconnected));
+    EXPECT_FALSE(ender.HasBox(NetText::PeerLeftQuestion));
     // Straight into a new game, the roles swapped.
     C.random = 1;
     C.port = S.port = FreePort();
