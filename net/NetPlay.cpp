@@ -114,7 +114,9 @@ QString CNetPlay::StatusText() const {
         text = m_net.Asking() ? NetTr(NetText::StatusAsking)
                               : NetTr(NetText::StatusListening).arg(m_net.serverPort());
     }
-    if (text.isEmpty() && m_peerLeft) text = NetTr(NetText::StatusPeerLeft);
+    // Gone, and the user is asked (a network game without a connection) or kept the game.
+    const bool gone = m_peerLeft || (NetGame() && m_net.State() == NetState::NoPeer);
+    if (text.isEmpty() && gone) text = NetTr(NetText::StatusPeerLeft);
     if (m_net.TurnedAway() > 0 && m_netConnected) {
         const QString strangers = NetTr(NetText::StatusTurnedAway)
                                       .arg(m_net.TurnedAway())

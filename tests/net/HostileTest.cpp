@@ -334,6 +334,7 @@ TEST_F(HostileClient, OpponentLeavingKeepsTheGameUntilTheUserChooses) {
     EXPECT_EQ(S.boxes.back().text, NetText::PeerLeftQuestion);
     QTest::qWait(20);
     EXPECT_EQ(S.computer.starts, 0) << "the computer waits for the user's word";
+    EXPECT_EQ(S.Status(), NetText::StatusPeerLeft);
     EXPECT_FALSE(S.Play().CanCreateOrConnect());
     ASSERT_TRUE(S.AnswerQuestion(false));
     EXPECT_FALSE(S.NetGame());

@@ -55,6 +55,9 @@ TEST_F(Loopback, FirstMoveFollowsTheServersBitBothWays) {
         EXPECT_FALSE(second.HumanToMove());
         EXPECT_TRUE(second.AwaitingReply());
         EXPECT_EQ(second.title, "Korvex:    waiting for opponent's move");
+        // Each player has a colour of their own: the one who begins is red.
+        EXPECT_TRUE(first.game.UserRed());
+        EXPECT_FALSE(second.game.UserRed());
         EXPECT_TRUE(s.NetConnected() && c.NetConnected());
         EXPECT_EQ(s.board, InitialBoard());
         EXPECT_EQ(s.sounds, (std::vector<int>{154, 152}));
