@@ -125,8 +125,9 @@ class Results : public Loopback, public ::testing::WithParamInterface<int> {};
 TEST_P(Results, MultipleCaptureEndsTheGameAndTheNextGoesToTheOtherPlayer) {
     const int gameType = GetParam();
     Start(1, gameType);
-    S.board = CaptureBoard();
-    C.board = TurnedBoard(S.board);
+    // The model judges the game from its history: the position is put there, not under it.
+    S.game.NewGameOn(CaptureBoard(), Mover::User);
+    C.game.NewGameOn(TurnedBoard(CaptureBoard()), Mover::Opponent);
     S.UserMove(Path({29, 20, 13}));
     ASSERT_TRUE(Until([&] { return S.HasBox("You Won!") || S.HasBox("You Lost!"); }));
     ASSERT_EQ(C.movesReceived.size(), 1u);
@@ -256,8 +257,9 @@ TEST_F(Loopback, MoveOfTheNextGameWaitsWhileTheResultBoxIsOpen) {
     // The client begins, captures the server's last men; the server (no move left) begins the
     // next game and moves while the client's "You Won!" box is still open.
     Start(0);
-    C.board = CaptureBoard();
-    S.board = TurnedBoard(C.board);
+    C.game.NewGameOn(CaptureBoard(), Mover::User);
+    S.game.NewGameOn(TurnedBoard(CaptureBoard()), Mover::Opponent);
+    S.gamesStarted = 1;  // the same first game, on another position
     C.holdResults = true;
     C.UserMove(Path({29, 20, 13}));
     ASSERT_TRUE(Until([&] { return C.HasBox("You Won!"); }));

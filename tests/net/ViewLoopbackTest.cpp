@@ -293,10 +293,12 @@ TEST_F(ViewLoopback, ADeclinedTieChangesNothing) {
 // server wins; the next game begins with the client.
 TEST_F(ViewLoopback, NoMoveEndsTheGameOnBothSides) {
     Start(1);
-    S.board = EmptyBoard();
-    S.board[29] = UserMan;
-    S.board[24] = OpponentMan;
-    C.board = TurnedBoard(S.board);
+    // The model judges the game from its history: the position is put there, not under it.
+    Board position = EmptyBoard();
+    position[29] = UserMan;
+    position[24] = OpponentMan;
+    S.game.NewGameOn(position, Mover::User);
+    C.game.NewGameOn(TurnedBoard(position), Mover::Opponent);
     S.Enter(PathOf({29, 20}));
     ASSERT_TRUE(Until([&] { return Count("You Won!") == 1 && Count("You Lost!") == 1; }))
         << Texts().toStdString();
