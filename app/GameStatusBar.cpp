@@ -31,12 +31,15 @@ CGameStatusBar::CGameStatusBar(QWidget* parent)
     : QStatusBar(parent),
       m_turn(new QLabel(this)),
       m_level(new QLabel(this)),
-      m_type(new QLabel(this)) {
+      m_type(new QLabel(this)),
+      m_net(new QLabel(this)) {
     setObjectName("statusBar");
     // The window has one size: no grip to pull at.
     setSizeGripEnabled(false);
     // The turn gives way to a refusal for a while; the level and the game type stay.
     addWidget(m_turn, 1);
+    addPermanentWidget(m_net);
+    m_net->hide();
     addPermanentWidget(m_level);
     addPermanentWidget(m_type);
 }
@@ -47,6 +50,9 @@ void CGameStatusBar::Refresh(const CKorvexView& view, const QString& levelName) 
     m_level->setText(game.RemoteOpponent() ? tr("Network game")
                                            : tr("Level %1").arg(QString(levelName).remove('&')));
     m_type->setText(game.NormalGame() ? tr("Ordinary game") : tr("Reverse game"));
+    const QString net = view.NetStatusText();
+    m_net->setText(net);
+    m_net->setVisible(!net.isEmpty());
 }
 
 void CGameStatusBar::ShowRefusal(const QString& why) {
@@ -63,4 +69,8 @@ QString CGameStatusBar::LevelText() const {
 
 QString CGameStatusBar::GameTypeText() const {
     return m_type->text();
+}
+
+QString CGameStatusBar::NetText() const {
+    return m_net->text();
 }

@@ -1,5 +1,5 @@
-// The status bar under the board: whose turn it is, the level and the game type, and for a few
-// seconds why a piece went back.
+// The status bar under the board: whose turn it is, the network state, the level and the game
+// type, and for a few seconds why a piece went back.
 #pragma once
 
 #include <QStatusBar>
@@ -22,9 +22,11 @@ class CGameStatusBar : public QStatusBar {
     QString TurnText() const;
     QString LevelText() const;
     QString GameTypeText() const;
+    QString NetText() const;
 
   private:
     QLabel* m_turn;
     QLabel* m_level;
     QLabel* m_type;
+    QLabel* m_net;  // the network state, hidden when not networking
 };

@@ -81,13 +81,13 @@ void CGame::SetHumanFirst(bool first) {
     m_humanFirst = first;
 }
 
-void CGame::NewGame(bool initialPosition, Mover first) {
+void CGame::NewGame(bool initialPosition, Mover first, bool userRed) {
     Interrupt();
     m_setupMode = false;
     m_recordEnd = NoRecord;
     m_recordedResult = Outcome::None;
     if (initialPosition) m_board = InitialBoard();
-    m_userRed = true;
+    m_userRed = userRed;
     m_history.clear();
     Append(first, std::string());
     Settle(true);

@@ -74,8 +74,9 @@ class CGame {
     void SetHumanFirst(bool first);
 
     // ---- the game ----
-    // A new game with the user red: on the start position, or on the board as it stands.
-    void NewGame(bool initialPosition, Mover first = Mover::User);
+    // A new game with the user red (unless userRed says otherwise: a network game gives each
+    // player a colour of their own): on the start position, or on the board as it stands.
+    void NewGame(bool initialPosition, Mover first = Mover::User, bool userRed = true);
     // A new game on position (an opened saved game, a pasted position), the user to move
     // unless first says otherwise.
     void NewGameOn(const Board& position, Mover first = Mover::User);

@@ -24,8 +24,9 @@ class INetGameHost {
     // Posted notifications, handled later on the window's thread.
     virtual void PostOpponentMoved(const std::string& move) = 0;  // WM_OPPONENT_MOVED
     virtual void PostNetGameStart(int gameTypeByte) = 0;          // WM_NET_GAME_START
-    virtual void PostNetEnded() = 0;                              // WM_NET_ENDED
-    virtual void PostNetNextGame() = 0;                           // WM_NET_NEXT_GAME
+    // WM_NET_ENDED; peerLeft: the other player went away, rather than our user ending it.
+    virtual void PostNetEnded(bool peerLeft) = 0;
+    virtual void PostNetNextGame() = 0;  // WM_NET_NEXT_GAME
 
     // Side effects. Boxes never wait: each opens over the game window and returns at once, so
     // records go on being handled while it is up.
@@ -45,4 +46,7 @@ class INetGameHost {
     virtual bool RunConnectDlg(ConnectRequest& request) = 0;
     // Owner of the cancellable "connecting" box; none means no box is shown.
     virtual QWidget* NetWindow() { return nullptr; }
+    // The network state changed (listening, connected, a tie offered, a stranger turned away):
+    // the status bar reads it again (CNetPlay::StatusText).
+    virtual void NetStatusChanged() {}
 };

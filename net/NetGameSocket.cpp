@@ -14,6 +14,11 @@ int& GreetingTimeoutMs() {
     return ms;
 }
 
+int& AnswerTimeoutMs() {
+    static int ms = 60000;
+    return ms;
+}
+
 // Listening on every address gives IPv4 clients as "::ffff:a.b.c.d"; players know them by the
 // dotted address.
 QHostAddress PlainAddress(const QHostAddress& address) {
@@ -36,10 +41,20 @@ CNetGameSocket::CNetGameSocket(INetGameHost& host, const CGame& game, QObject* p
     : QTcpServer(parent), m_host(host), m_game(game) {
     m_greetingTimer.setSingleShot(true);
     connect(&m_greetingTimer, &QTimer::timeout, this, &CNetGameSocket::GreetingTimedOut);
+    m_answerTimer.setSingleShot(true);
+    connect(&m_answerTimer, &QTimer::timeout, this, &CNetGameSocket::AnswerTimedOut);
 }
 
 void CNetGameSocket::SetGreetingTimeout(int ms) {
     GreetingTimeoutMs() = ms;
+}
+
+void CNetGameSocket::SetAnswerTimeout(int ms) {
+    AnswerTimeoutMs() = ms;
+}
+
+int CNetGameSocket::AnswerTimeout() {
+    return AnswerTimeoutMs();
 }
 
 CNetGameSocket::~CNetGameSocket() {
@@ -114,6 +129,9 @@ bool CNetGameSocket::CreateGame() {
         return false;
     }
     m_isServer = true;
+    m_turnedAway = 0;
+    m_lastTurnedAway = nullptr;
+    m_host.NetStatusChanged();
     return true;
 }
 
@@ -124,6 +142,7 @@ void CNetGameSocket::incomingConnection(qintptr descriptor) {
 void CNetGameSocket::TurnAway(qintptr descriptor) {
     // Room for one connection only: the newcomer hears a refusal, the waiting client nothing.
     auto* socket = new QTcpSocket(this);
+    NoteStranger(NetText::StrangerBusy);
     if (!socket->setSocketDescriptor(descriptor)) {
         socket->deleteLater();
         return;
@@ -140,7 +159,7 @@ void CNetGameSocket::OnAccept(qintptr descriptor) {
     auto* peer = new CPeerSocket(this);
     if (!peer->setSocketDescriptor(descriptor)) {
         delete peer;
-        m_host.NetErrorBox(NetTr(NetText::CouldNotAccept));
+        NoteStranger(NetText::StrangerNotTaken);
         return;
     }
     AttachPeer(peer);
@@ -174,25 +193,26 @@ void CNetGameSocket::ServerReceive() {
     if (m_helloReceived) {
         // Anything more belongs to the game, if there is one; a client keeping to the protocol
         // sends nothing before our answer.
-        if (reader.Buffered() > MaxGreetingBytes) TurnAwayPeer(NetText::TooMuchBeforeGreeting);
+        if (reader.Buffered() > MaxGreetingBytes) TurnAwayPeer(NetText::StrangerFlood);
         return;
     }
+    if (!CouldBeGreeting(reader.Unread(), false)) return TurnAwayPeer(NetText::StrangerForeign);
     CNetMessage hello;
     const auto result = reader.Next(hello);
     if (result == CRecordReader::Result::NeedMore) return;
     if (result == CRecordReader::Result::Refused || !IsValidHello(hello)) {
-        return TurnAwayPeer(NetText::CouldNotAuthenticate);
+        return TurnAwayPeer(NetText::StrangerForeign);
     }
     m_greetingTimer.stop();
     m_helloReceived = true;
     m_clientGameType = hello.gameType;
-    if (reader.Buffered() > MaxGreetingBytes) return TurnAwayPeer(NetText::TooMuchBeforeGreeting);
+    if (reader.Buffered() > MaxGreetingBytes) return TurnAwayPeer(NetText::StrangerFlood);
     if (m_nameKnown) ServerHandshake();
 }
 
-// The client is told no and the connection closed at once; the box only tells the user.
-// Listening goes on.
-void CNetGameSocket::TurnAwayPeer(const char* message) {
+// The client is told no and the connection closed at once; listening goes on. Whoever connects
+// costs a count in the status bar, never a box: a stranger must not be able to fill the screen.
+void CNetGameSocket::TurnAwayPeer(const char* why) {
     Write(MakeEmptyRecord(MSG_REFUSE));
     DropPeer();
     m_state = NetState::NoPeer;
@@ -200,12 +220,17 @@ void CNetGameSocket::TurnAwayPeer(const char* message) {
         m_asking = false;
         m_host.NetWithdrawQuestion();
     }
-    m_host.NetErrorBox(NetTr(message));
+    NoteStranger(why);
+}
+
+void CNetGameSocket::NoteStranger(const char* why) {
+    ++m_turnedAway;
+    m_lastTurnedAway = why;
+    m_host.NetStatusChanged();
 }
 
 void CNetGameSocket::GreetingTimedOut() {
-    if (m_state == NetState::Accepted && !m_helloReceived)
-        TurnAwayPeer(NetText::CouldNotAuthenticate);
+    if (m_state == NetState::Accepted && !m_helloReceived) TurnAwayPeer(NetText::StrangerSilent);
 }
 
 void CNetGameSocket::ServerHandshake() {
@@ -217,11 +242,13 @@ void CNetGameSocket::ServerHandshake() {
     const std::uint64_t serial = m_peerSerial;
     m_asking = true;
     m_host.NetQuestion(question, this, [this, serial](bool yes) { ServerAnswered(serial, yes); });
+    m_host.NetStatusChanged();
 }
 
 void CNetGameSocket::ServerAnswered(std::uint64_t serial, bool yes) {
     if (!m_asking) return;  // withdrawn
     m_asking = false;
+    m_host.NetStatusChanged();
     if (m_peerGone) {
         // The client gave up while the question was open; its connection is long closed.
         m_peerGone = false;
@@ -267,6 +294,8 @@ bool CNetGameSocket::ConnectToGame() {
     m_isServer = false;
     m_connecting = true;
     ShowWait(NetText::Connecting);
+    m_answerTimer.start(AnswerTimeoutMs());
+    m_host.NetStatusChanged();
     peer->connectToHost(request.host, static_cast<quint16>(request.port));
     return true;
 }
@@ -275,6 +304,8 @@ void CNetGameSocket::ClientConnected() {
     if (!m_connecting || !m_peer) return;
     m_state = NetState::Connected;
     ShowWait(NetText::WaitingForAnswer);
+    m_answerTimer.start(AnswerTimeoutMs());
+    m_host.NetStatusChanged();
     // Both sides draw a bit; only the server's counts.
     const auto bit = static_cast<std::uint8_t>(m_host.NetRandom() % 2);
     Write(MakeHello(bit, static_cast<std::uint8_t>(m_nGameTypeByte)));
@@ -290,6 +321,8 @@ void CNetGameSocket::ClientReceive() {
 
 void CNetGameSocket::ClientHandshake() {
     if (m_state != NetState::Connected) return;
+    if (!CouldBeGreeting(m_session.Reader().Unread(), true))
+        return FailConnect(NetText::ServerForeign);
     CNetMessage answer;
     const auto result = m_session.Reader().Next(answer);
     if (result == CRecordReader::Result::NeedMore) return;
@@ -297,9 +330,10 @@ void CNetGameSocket::ClientHandshake() {
         return FailConnect(NetText::ServerRefused);
     }
     if (result == CRecordReader::Result::Refused || !IsValidHello(answer)) {
-        return FailConnect(NetText::CouldNotAuthenticate);
+        return FailConnect(NetText::ServerForeign);
     }
     m_firstMoveBit = answer.firstMoveBit != 0 ? 1 : 0;
+    m_answerTimer.stop();
     m_connecting = false;
     HideWait();
     m_state = NetState::Playing;
@@ -308,20 +342,30 @@ void CNetGameSocket::ClientHandshake() {
     m_host.PostNetGameStart(m_nGameTypeByte);
 }
 
+void CNetGameSocket::AnswerTimedOut() {
+    if (!m_connecting) return;
+    FailConnect(m_state == NetState::Connected ? NetText::ServerSilent : NetText::CouldNotConnect);
+}
+
+// The user asked for this connection, so its failure is told in a box, one cause each.
 void CNetGameSocket::FailConnect(const char* message) {
+    m_answerTimer.stop();
     m_connecting = false;
     HideWait();
     DropPeer();
     m_state = NetState::NoPeer;
+    m_host.NetStatusChanged();
     m_host.NetErrorBox(NetTr(message));
 }
 
 void CNetGameSocket::CancelConnect() {
     if (!m_connecting) return;
+    m_answerTimer.stop();
     m_connecting = false;
     HideWait();
     DropPeer(true);
     m_state = NetState::NoPeer;
+    m_host.NetStatusChanged();
 }
 
 // ---- both ---------------------------------------------------------------------------------
@@ -352,9 +396,10 @@ void CNetGameSocket::OnPeerGone() {
             m_peerGone = m_asking;
             DropPeer();
             m_state = NetState::NoPeer;
+            if (!m_peerGone) NoteStranger(NetText::StrangerClosed);
             return;
         case NetState::Connected:
-            return FailConnect(NetText::CouldNotAuthenticate);
+            return FailConnect(NetText::ServerClosed);
         case NetState::Playing:
             return m_session.ConnectionClosed();
         case NetState::NoPeer:

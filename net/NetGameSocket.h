@@ -49,10 +49,12 @@ class CNetGameSocket : public QTcpServer, private INetSessionSink {
     bool ConnectToGame();
     // Gives up a connection attempt (or the wait for the server's answer) without a word.
     void CancelConnect();
-    void EndNetworking();
+    void EndNetworking(bool peerLeft = false);
 
     void SendMove(const std::string& path);
     void SendNoMove();
+    // The game ended with the user's move that waited for a tie offer's answer: it goes now.
+    void SendHeldMove();
     void OfferTie();
     // The game on this side is over; records wait for the next one.
     void GameOver();
@@ -67,6 +69,11 @@ class CNetGameSocket : public QTcpServer, private INetSessionSink {
     bool IsConnecting() const { return m_connecting; }
     bool Busy() const;
     bool TieOfferOpen() const { return m_session.TieOfferOpen(); }
+    bool TieQuestionOpen() const { return m_session.TieQuestionOpen(); }
+    // Our move waits for the answer to our tie offer (see CNetSession::SendMove).
+    bool MoveHeld() const { return m_session.MoveHeld(); }
+    // A tie was agreed and the next game has no move yet: the status bar says so.
+    bool TieAgreedShown() const { return m_tieAgreed; }
     bool UserBeginsFirstGame() const { return m_isServer == (m_firstMoveBit == 1); }
     NetTurn Turn() const { return m_session.Turn(); }
     std::size_t WaitingRecords() const { return m_session.Waiting(); }
@@ -78,6 +85,18 @@ class CNetGameSocket : public QTcpServer, private INetSessionSink {
 
     // How long a client may take over its greeting before its slot is given to the next.
     static void SetGreetingTimeout(int ms);
+    // How long a client waits for the server to connect and then to answer (the server's user
+    // is asked first): 60 s unless set.
+    static void SetAnswerTimeout(int ms);
+    static int AnswerTimeout();
+
+    // Connections the listening server turned away (broken, silent, foreign, or while another
+    // was being answered) since Create Game; each is counted, never shown in a box.
+    int TurnedAway() const { return m_turnedAway; }
+    // Why the last one was turned away (a NetText::Stranger* text), or null.
+    const char* LastTurnedAway() const { return m_lastTurnedAway; }
+    // Server: a client has greeted and the user is being asked.
+    bool Asking() const { return m_asking; }
     // What a client may send before the greeting exchange is complete.
     static constexpr std::size_t MaxGreetingBytes = 4096;
 
@@ -93,8 +112,10 @@ class CNetGameSocket : public QTcpServer, private INetSessionSink {
     void ServerHandshake();
     void ServerAnswered(std::uint64_t serial, bool yes);
     void ServerReceive();
-    void TurnAwayPeer(const char* message);
+    void TurnAwayPeer(const char* why);
+    void NoteStranger(const char* why);
     void GreetingTimedOut();
+    void AnswerTimedOut();
     void ClientConnected();
     void ClientHandshake();
     void ClientReceive();
@@ -104,6 +125,7 @@ class CNetGameSocket : public QTcpServer, private INetSessionSink {
     void DropPeer(bool abort = false);
     void AttachPeer(CPeerSocket* peer);
     void Write(const CNetMessage& message);
+    void NoteNextMove();
     void Play(int resource);
     void ShowWait(const char* text);
     void HideWait();
@@ -137,4 +159,8 @@ class CNetGameSocket : public QTcpServer, private INetSessionSink {
     std::uint64_t m_peerSerial = 0;
     QPointer<CNetWaitDlg> m_waitDlg;
     QTimer m_greetingTimer;
+    QTimer m_answerTimer;
+    bool m_tieAgreed = false;
+    int m_turnedAway = 0;
+    const char* m_lastTurnedAway = nullptr;
 };

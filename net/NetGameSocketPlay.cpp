@@ -7,15 +7,31 @@
 #include "net/NetTexts.h"
 
 void CNetGameSocket::SendMove(const std::string& path) {
-    if (m_state == NetState::Playing) m_session.SendMove(path);
+    if (m_state != NetState::Playing) return;
+    m_session.SendMove(path);
+    NoteNextMove();
+}
+
+// The notice of an agreed tie stays until the next game's first move.
+void CNetGameSocket::NoteNextMove() {
+    if (m_session.MoveHeld() || m_tieAgreed) {
+        m_tieAgreed = false;
+        m_host.NetStatusChanged();
+    }
 }
 
 void CNetGameSocket::SendNoMove() {
     if (m_state == NetState::Playing) m_session.SendNoMove();
 }
 
+void CNetGameSocket::SendHeldMove() {
+    if (m_state == NetState::Playing) m_session.ReleaseHeldMove();
+}
+
 void CNetGameSocket::OfferTie() {
-    if (m_state == NetState::Playing) m_session.OfferTie();
+    if (m_state != NetState::Playing) return;
+    m_session.OfferTie();
+    m_host.NetStatusChanged();
 }
 
 void CNetGameSocket::GameOver() {
@@ -29,13 +45,14 @@ void CNetGameSocket::GameStarted(bool userBegins) {
     QTimer::singleShot(0, this, [this] { m_session.Dispatch(); });
 }
 
-void CNetGameSocket::EndNetworking() {
+void CNetGameSocket::EndNetworking(bool peerLeft) {
     if (m_asking || m_session.TieQuestionOpen()) {
         m_asking = false;
         m_peerGone = false;
         m_host.NetWithdrawQuestion();
     }
     if (m_connecting) {
+        m_answerTimer.stop();
         m_connecting = false;
         HideWait();
     }
@@ -50,7 +67,9 @@ void CNetGameSocket::EndNetworking() {
     m_session.End();
     close();
     m_state = NetState::NoPeer;
-    m_host.PostNetEnded();
+    m_tieAgreed = false;
+    m_host.PostNetEnded(peerLeft);
+    m_host.NetStatusChanged();
 }
 
 void CNetGameSocket::SendBytes(const std::string& bytes) {
@@ -66,11 +85,12 @@ const Board& CNetGameSocket::SessionBoard() {
 
 void CNetGameSocket::MoveArrived(const std::string& move) {
     m_host.PostOpponentMoved(move);
+    NoteNextMove();
 }
 
+// The game stays as it is; the window asks its user whether the computer plays on.
 void CNetGameSocket::PeerLeft(bool) {
-    EndNetworking();
-    m_host.NetInfoBox(NetTr(NetText::PeerDisconnected));
+    EndNetworking(true);
 }
 
 void CNetGameSocket::PeerFault(NetFault fault) {
@@ -92,6 +112,9 @@ void CNetGameSocket::PeerFault(NetFault fault) {
         case NetFault::TooMuch:
             text = NetText::FaultTooMuch;
             break;
+        case NetFault::CrossedTie:
+            text = NetText::FaultCrossedTie;
+            break;
     }
     m_host.NetErrorBox(NetTr(text));
 }
@@ -100,27 +123,34 @@ void CNetGameSocket::TieOffered() {
     Play(SoundNetQuestion);
     const std::uint64_t serial = m_peerSerial;
     m_host.NetQuestion(NetTr(NetText::TieOffer), this, [this, serial](bool yes) {
-        if (serial == m_peerSerial) m_session.AnswerTie(yes);
+        if (serial != m_peerSerial) return;
+        m_session.AnswerTie(yes);
+        m_host.NetStatusChanged();
     });
+    m_host.NetStatusChanged();
 }
 
 void CNetGameSocket::TieWithdrawn() {
     m_host.NetWithdrawQuestion();
+    m_host.NetStatusChanged();
 }
 
 void CNetGameSocket::TieAgreed() {
+    m_tieAgreed = true;
     Play(SoundTieAgreed);
     m_host.PostNetNextGame();
 }
 
 void CNetGameSocket::TieAccepted() {
     // The next game starts at once; the box is only a notice over it.
+    m_tieAgreed = true;
     Play(SoundTieAgreed);
     m_host.PostNetNextGame();
     m_host.NetInfoBox(NetTr(NetText::TieAccepted));
 }
 
 void CNetGameSocket::TieDeclined() {
+    m_host.NetStatusChanged();
     m_host.NetErrorBox(NetTr(NetText::TieDeclined));
 }
 

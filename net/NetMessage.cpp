@@ -94,3 +94,15 @@ CNetMessage MakeMoveRecord(std::string_view squares) {
 bool IsValidHello(const CNetMessage& message) {
     return message.type == MSG_HELLO && message.text == NetGreeting;
 }
+
+bool CouldBeGreeting(std::string_view bytes, bool refusalAllowed) {
+    if (bytes.empty()) return true;
+    const auto type = static_cast<unsigned char>(bytes[0]);
+    if (type == MSG_REFUSE) return refusalAllowed;
+    if (type != MSG_HELLO || bytes.size() < 2) return type == MSG_HELLO;
+    const auto length = static_cast<unsigned char>(bytes[1]);
+    if (length == 0xFF) return true;  // a long length form: the whole record decides
+    if (length != NetGreeting.size()) return false;
+    const std::string_view text = bytes.substr(2, NetGreeting.size());
+    return NetGreeting.substr(0, text.size()) == text;
+}

@@ -59,3 +59,7 @@ CNetMessage MakeEmptyRecord(NetMessageType type);
 CNetMessage MakeMoveRecord(std::string_view squares);
 
 bool IsValidHello(const CNetMessage& message);
+// Whether bytes (the first ones of a connection) can still become a greeting, or, when
+// refusalAllowed, a refusal. A peer that speaks another protocol is known by its first bytes,
+// without waiting for a record it will never complete.
+bool CouldBeGreeting(std::string_view bytes, bool refusalAllowed);

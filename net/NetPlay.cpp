@@ -1,13 +1,18 @@
 #include "net/NetPlay.h"
 
-CNetPlay::CNetPlay(CGame& game, INetGameHost& host) : m_game(game), m_net(host, game) {}
+#include "net/NetTexts.h"
+
+CNetPlay::CNetPlay(CGame& game, INetGameHost& host)
+    : m_game(game), m_host(host), m_net(host, game) {}
 
 void CNetPlay::CreateGame() {
-    if (m_net.CreateGame()) m_netConnected = true;
+    if (!m_net.CreateGame()) return;
+    m_netConnected = true;
+    m_peerLeft = false;
 }
 
 void CNetPlay::ConnectGame() {
-    m_net.ConnectToGame();
+    if (m_net.ConnectToGame()) m_peerLeft = false;
 }
 
 void CNetPlay::EndNetworking() {
@@ -20,7 +25,8 @@ void CNetPlay::OfferTie() {
 }
 
 bool CNetPlay::CanCreateOrConnect() const {
-    return !m_netConnected && !m_net.IsConnecting();
+    // Not while the user is still asked what becomes of a game the other player left.
+    return !m_netConnected && !m_net.IsConnecting() && !NetGame();
 }
 
 bool CNetPlay::CanEndNetworking() const {
@@ -41,17 +47,31 @@ void CNetPlay::GameStart(int gameTypeByte) {
     Begin(m_net.UserBeginsFirstGame());
 }
 
-void CNetPlay::NetEnded() {
-    if (NetGame()) {
-        // The position stays: the computer takes the other player's place, and the user plays
-        // on from here or starts a new game.
-        SetNetGame(false);
-        ++m_gameSerial;
-        m_game.Resume();
-    }
+void CNetPlay::NetEnded(bool peerLeft) {
     // A server that was only listening leaves the local game alone: a reply the computer is
     // working on still arrives and is played.
     m_netConnected = false;
+    if (!peerLeft || !NetGame() || m_game.Result().Over()) {
+        if (NetGame()) LeaveNetGame(true);
+        if (peerLeft) m_host.NetInfoBox(NetTr(NetText::PeerDisconnected));
+        return;
+    }
+    // The position stays and nobody moves for the other side until the user chooses: the
+    // computer plays on, or the game is kept as it is (the computer answers the user's next
+    // move, or the user starts a new game).
+    ++m_gameSerial;  // nothing more comes from the connection that has gone
+    m_host.NetQuestion(NetTr(NetText::PeerLeftQuestion), &m_net, [this](bool yes) {
+        if (!NetGame()) return;
+        m_peerLeft = !yes;
+        LeaveNetGame(yes);
+        m_host.NetStatusChanged();
+    });
+}
+
+void CNetPlay::LeaveNetGame(bool handOver) {
+    SetNetGame(false);
+    ++m_gameSerial;
+    if (handOver) m_game.Resume();
 }
 
 void CNetPlay::NextGame() {
@@ -63,7 +83,8 @@ void CNetPlay::NextGame() {
 void CNetPlay::Begin(bool userBegins) {
     ++m_gameSerial;
     m_opponentStarted = !userBegins;
-    m_game.NewGame(true, userBegins ? Mover::User : Mover::Opponent);
+    // The player who begins plays red, the other green: each sees their own colour.
+    m_game.NewGame(true, userBegins ? Mover::User : Mover::Opponent, userBegins);
     m_net.GameStarted(userBegins);
 }
 
@@ -75,4 +96,32 @@ void CNetPlay::SetNetGame(bool on) {
 
 std::uint64_t CNetPlay::TurnForMove(std::uint64_t serial) const {
     return serial == m_gameSerial && NetGame() ? m_remote.Turn() : 0;
+}
+
+QString CNetPlay::StatusText() const {
+    QString text;
+    if (m_net.IsConnecting()) {
+        text = NetTr(m_net.State() == NetState::Connected ? NetText::StatusWaiting
+                                                          : NetText::StatusConnecting);
+    } else if (NetGame() && m_net.State() == NetState::Playing) {
+        const char* state = NetText::StatusPlaying;
+        if (m_net.TieAgreedShown()) state = NetText::StatusTieAgreed;
+        if (m_net.TieQuestionOpen()) state = NetText::StatusTieQuestion;
+        if (m_net.TieOfferOpen())
+            state = m_net.MoveHeld() ? NetText::StatusTieOfferedHeld : NetText::StatusTieOffered;
+        text = NetTr(state);
+    } else if (m_net.isListening()) {
+        text = m_net.Asking() ? NetTr(NetText::StatusAsking)
+                              : NetTr(NetText::StatusListening).arg(m_net.serverPort());
+    }
+    // Gone, and the user is asked (a network game without a connection) or kept the game.
+    const bool gone = m_peerLeft || (NetGame() && m_net.State() == NetState::NoPeer);
+    if (text.isEmpty() && gone) text = NetTr(NetText::StatusPeerLeft);
+    if (m_net.TurnedAway() > 0 && m_netConnected) {
+        const QString strangers = NetTr(NetText::StatusTurnedAway)
+                                      .arg(m_net.TurnedAway())
+                                      .arg(NetTr(m_net.LastTurnedAway()));
+        text = text.isEmpty() ? strangers : text + QStringLiteral(" - ") + strangers;
+    }
+    return text;
 }

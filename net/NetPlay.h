@@ -3,6 +3,7 @@
 // the remote player stands in the model for the other program.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <string>
 
@@ -35,8 +36,9 @@ class CNetPlay {
 
     // WM_NET_GAME_START, on both sides: the first network game, first move by the server's bit.
     void GameStart(int gameTypeByte);
-    // WM_NET_ENDED: the computer takes the other player's place in the game as it stands.
-    void NetEnded();
+    // WM_NET_ENDED: the computer takes the other player's place in the game as it stands; when
+    // the other player left (peerLeft), only once the user says so: until then the game waits.
+    void NetEnded(bool peerLeft = false);
     // WM_NET_NEXT_GAME, and after a result in a network game: the next game, the first move
     // passing to the player who did not have it. The one way on after any end both sides reach
     // at the same move (a result, an agreed tie, a draw by the rules): records of the finished
@@ -53,10 +55,16 @@ class CNetPlay {
     // The model's turn a move posted in game serial answers; 0 when that game is gone.
     std::uint64_t TurnForMove(std::uint64_t serial) const;
 
+    // The network state for the status bar, in the player's language; empty when not networking.
+    QString StatusText() const;
+
   private:
     void Begin(bool userBegins);
+    // The network game becomes a local one; the computer is asked at once when handOver.
+    void LeaveNetGame(bool handOver);
 
     CGame& m_game;
+    INetGameHost& m_host;
     CNetGameSocket m_net;
     CRemotePlayer m_remote{m_net, m_game};
     // The opponent of the local game, back in place when networking ends.
@@ -65,4 +73,6 @@ class CNetPlay {
     // The remote player had the first move of the current network game.
     bool m_opponentStarted = false;
     std::uint64_t m_gameSerial = 1;
+    // The other player left and the user kept the game without the computer: the status says so.
+    bool m_peerLeft = false;
 };

@@ -11,6 +11,8 @@ void CNetSession::Begin() {
     m_ourOffer = Offer::None;
     m_questionOpen = false;
     m_mayCross = false;
+    m_tookDoubtfulMove = false;
+    m_heldMove.reset();
     TakeBuffered();
 }
 
@@ -23,6 +25,8 @@ void CNetSession::End() {
     m_ourOffer = Offer::None;
     m_questionOpen = false;
     m_mayCross = false;
+    m_tookDoubtfulMove = false;
+    m_heldMove.reset();
 }
 
 void CNetSession::Receive(const char* data, std::size_t size) {
@@ -107,7 +111,9 @@ void CNetSession::Handle(const Entry& entry) {
 void CNetSession::HandleMove(const std::string& text) {
     const auto move = ConvertPeerMove(text);
     if (move && CrossedOurAcceptance(*move)) return;  // it belongs to the finished game
-    if (m_turn != NetTurn::PeerToMove) return m_sink.PeerFault(NetFault::OutOfTurn);
+    if (m_turn != NetTurn::PeerToMove) {
+        return m_sink.PeerFault(m_tookDoubtfulMove ? NetFault::CrossedTie : NetFault::OutOfTurn);
+    }
     if (!move || !IsLegalOpponentMove(m_sink.SessionBoard(), *move)) {
         return m_sink.PeerFault(NetFault::IllegalMove);
     }
@@ -125,7 +131,12 @@ bool CNetSession::CrossedOurAcceptance(const std::string& move) {
     if (!m_mayCross) return false;
     m_mayCross = false;
     if (!IsLegalOpponentMove(m_finishedPosition, move)) return false;
-    return m_turn != NetTurn::PeerToMove || !IsLegalOpponentMove(m_sink.SessionBoard(), move);
+    if (m_turn != NetTurn::PeerToMove || !IsLegalOpponentMove(m_sink.SessionBoard(), move))
+        return true;
+    // Either; a copy of today never sends a move while its offer is open, so it is the next
+    // game's. An older copy may have crossed: then its next move comes out of turn, told apart.
+    m_tookDoubtfulMove = true;
+    return false;
 }
 
 void CNetSession::HandleTieOffer() {
@@ -140,8 +151,12 @@ void CNetSession::HandleTieAnswer(bool accepted) {
     const bool stale = m_ourOffer == Offer::Stale;
     m_ourOffer = Offer::None;
     if (stale) return;  // an answer to an offer whose game has ended: nothing to agree to
-    if (!accepted) return m_sink.TieDeclined();
-    // Our own move may be on its way meanwhile; the other side drops it.
+    if (!accepted) {
+        ReleaseHeldMove();
+        return m_sink.TieDeclined();
+    }
+    // A move we made meanwhile belongs to the finished game, which the other side never saw.
+    m_heldMove.reset();
     GameOver();
     m_sink.TieAccepted();
 }
@@ -151,7 +166,10 @@ void CNetSession::AnswerTie(bool accept) {
     m_questionOpen = false;
     if (!accept) return SendRecord(MakeEmptyRecord(MSG_TIE_DECLINE));
     SendRecord(MakeEmptyRecord(MSG_TIE_ACCEPT));
-    const bool peerToMove = m_turn == NetTurn::PeerToMove;
+    // Our own offer crossed theirs and our move waited for its answer: the other side never
+    // had the turn, so nothing of its can cross; the held move goes with the game.
+    const bool peerToMove = m_turn == NetTurn::PeerToMove && !m_heldMove;
+    m_heldMove.reset();
     const Board finished = m_sink.SessionBoard();
     GameOver();
     m_mayCross = peerToMove;
@@ -161,8 +179,12 @@ void CNetSession::AnswerTie(bool accept) {
 
 void CNetSession::GameOver() {
     if (m_turn == NetTurn::BetweenGames) return;  // told already (the window tells it again)
+    // Our held move ended the game here (a result, a draw by the rules): the other side has to
+    // see it to reach the same end.
+    ReleaseHeldMove();
     m_turn = NetTurn::BetweenGames;
     m_mayCross = false;
+    m_tookDoubtfulMove = false;
     if (m_ourOffer == Offer::Open) m_ourOffer = Offer::Stale;
     if (m_questionOpen) {
         m_questionOpen = false;
@@ -177,6 +199,17 @@ void CNetSession::GameStarted(bool userBegins) {
 
 void CNetSession::SendMove(std::string_view path) {
     m_turn = NetTurn::PeerToMove;
+    if (m_ourOffer == Offer::Open) {
+        m_heldMove = std::string(path);
+        return;
+    }
+    SendRecord(MakeMoveRecord(path));
+}
+
+void CNetSession::ReleaseHeldMove() {
+    if (!m_heldMove) return;
+    const std::string path = std::move(*m_heldMove);
+    m_heldMove.reset();
     SendRecord(MakeMoveRecord(path));
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ enum class NetFault {
     IllegalMove,       // not one of the opponent's legal moves in the position on the board
     OutOfTurn,         // a move while the other side was not to move
     TooMuch,           // more held back than a game ever needs
+    // A move out of turn just after we took a move that might have crossed our tie acceptance
+    // for the next game's first (only a copy that sends moves while its offer is open does so).
+    CrossedTie,
 };
 
 // Whose move it is as far as the connection can tell.
@@ -81,7 +85,14 @@ class CNetSession {
     // The game on this side is over (a result, a tie, a draw by the rules): records wait for the
     // next one, our open offer and the question about the other's lose their place.
     void GameOver();
+    // The user's move. While our tie offer waits for its answer the move waits with it: sent if
+    // the offer is declined or its game ends otherwise, dropped if it is accepted (the tie
+    // stands). So no move of ours can cross the other side's acceptance, which the other side
+    // could not tell from the next game's first move.
     void SendMove(std::string_view path);
+    // The game ended on this side with our held move (the other side has no answer): send it.
+    void ReleaseHeldMove();
+    bool MoveHeld() const { return m_heldMove.has_value(); }
     void SendNoMove();
     void OfferTie();
     // This side's player answered the question about the other's offer.
@@ -126,4 +137,8 @@ class CNetSession {
     // sent in the finished game, whose last position this is.
     bool m_mayCross = false;
     Board m_finishedPosition{};
+    // We took the first move after that acceptance as the next game's though it also fitted the
+    // finished game: a move out of turn next means it had crossed after all.
+    bool m_tookDoubtfulMove = false;
+    std::optional<std::string> m_heldMove;
 };

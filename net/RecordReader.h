@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "net/NetMessage.h"
 
@@ -16,6 +17,8 @@ class CRecordReader {
     Result Next(CNetMessage& message);
     void Clear();
     std::size_t Buffered() const { return m_buffer.size() - m_start; }
+    // What has arrived and not been taken yet.
+    std::string_view Unread() const { return std::string_view(m_buffer).substr(m_start); }
 
   private:
     std::string m_buffer;

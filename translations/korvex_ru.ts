@@ -789,16 +789,8 @@ Only computer KING can stand on the bottom row.</source>
         <translation>Порт %1 уже занят.</translation>
     </message>
     <message>
-        <source>Could not accept client connection</source>
-        <translation>Не удалось принять подключение клиента</translation>
-    </message>
-    <message>
         <source>Could not connect to the game server</source>
         <translation>Не удалось подключиться к игровому серверу</translation>
-    </message>
-    <message>
-        <source>Could not authenticate the other party</source>
-        <translation>Не удалось проверить подлинность другой стороны</translation>
     </message>
     <message>
         <source>The server refused your connection</source>
@@ -855,10 +847,6 @@ Networking has ended.</source>
 Сетевая игра завершена.</translation>
     </message>
     <message>
-        <source>The other party sent more data than a greeting needs.</source>
-        <translation>Другая сторона прислала больше данных, чем нужно для приветствия.</translation>
-    </message>
-    <message>
         <source>The other party moved when it was not its turn.
 Networking has ended.</source>
         <translation>Другая сторона сделала ход не в свою очередь.
@@ -875,6 +863,98 @@ Networking has ended.</source>
     <message>
         <source>Waiting for the server to accept the game...</source>
         <translation>Ждём, пока сервер примет игру...</translation>
+    </message>
+    <message>
+        <source>The server closed the connection before it accepted the game.</source>
+        <translation>Сервер закрыл соединение, не приняв партию.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Сервер не ответил вовремя.</translation>
+    </message>
+    <message>
+        <source>The server answered in another protocol: it is not a Korvex game.</source>
+        <translation>Сервер ответил по другому протоколу: это не игра Korvex.</translation>
+    </message>
+    <message>
+        <source>it closed the connection</source>
+        <translation>оно закрыло соединение</translation>
+    </message>
+    <message>
+        <source>it did not greet in time</source>
+        <translation>оно не поздоровалось вовремя</translation>
+    </message>
+    <message>
+        <source>it spoke another protocol</source>
+        <translation>оно говорило по другому протоколу</translation>
+    </message>
+    <message>
+        <source>it sent more than a greeting needs</source>
+        <translation>оно прислало больше, чем нужно для приветствия</translation>
+    </message>
+    <message>
+        <source>another player was being answered</source>
+        <translation>уже шёл разговор с другим игроком</translation>
+    </message>
+    <message>
+        <source>the connection could not be taken</source>
+        <translation>соединение не удалось принять</translation>
+    </message>
+    <message>
+        <source>Listening on port %1</source>
+        <translation>Ожидание на порту %1</translation>
+    </message>
+    <message>
+        <source>turned away: %1 (the last: %2)</source>
+        <translation>отклонено: %1 (последнее: %2)</translation>
+    </message>
+    <message>
+        <source>A player asks for a game</source>
+        <translation>Игрок просит партию</translation>
+    </message>
+    <message>
+        <source>Connecting to the game server</source>
+        <translation>Соединение с игровым сервером</translation>
+    </message>
+    <message>
+        <source>Waiting for the server&apos;s answer</source>
+        <translation>Ожидание ответа сервера</translation>
+    </message>
+    <message>
+        <source>Network game</source>
+        <translation>Сетевая игра</translation>
+    </message>
+    <message>
+        <source>Tie offered: waiting for the answer</source>
+        <translation>Ничья предложена: ожидание ответа</translation>
+    </message>
+    <message>
+        <source>Tie offered: your move is sent once the other party answers</source>
+        <translation>Ничья предложена: ваш ход уйдёт после ответа другой стороны</translation>
+    </message>
+    <message>
+        <source>Your opponent offers a tie</source>
+        <translation>Соперник предлагает ничью</translation>
+    </message>
+    <message>
+        <source>Tie accepted: drawn by agreement. A new game has begun</source>
+        <translation>Ничья принята: ничья по соглашению. Началась новая партия</translation>
+    </message>
+    <message>
+        <source>The other party has left</source>
+        <translation>Другая сторона ушла</translation>
+    </message>
+    <message>
+        <source>A move of the other party crossed the tie acceptance and the two games went out of step (the other party runs an older version of Korvex).
+Networking has ended.</source>
+        <translation>Ход другой стороны разминулся с согласием на ничью, и партии у сторон разошлись (у другой стороны старая версия Korvex).
+Сетевая игра окончена.</translation>
+    </message>
+    <message>
+        <source>The other party has disconnected.
+Shall the computer play on in its place in this game?</source>
+        <translation>Другая сторона отключилась.
+Пусть компьютер доиграет эту партию за неё?</translation>
     </message>
 </context>
 <context>

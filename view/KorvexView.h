@@ -69,6 +69,8 @@ class CKorvexView : public QWidget, private IGameListener {
     void ApplyOptions(const GameOptions& options);
     // The connection to another copy of Korvex (NetWiring.cpp).
     CNetGameSocket& Net();
+    // The network state for the status bar; empty when not networking (view/NetWiring.cpp).
+    QString NetStatusText() const;
 
     // --- move input (MoveInput.cpp) ---
     void OnLButtonDown(QPoint point);

@@ -2,6 +2,8 @@
 // the window's network commands and notices.
 #include "view/NetWiring.h"
 
+#include <QTimer>
+
 #include "net/NetDialogs.h"
 #include "platform/PostedEvents.h"
 #include "view/CommandIds.h"
@@ -34,8 +36,8 @@ bool CNetWiring::HandleEvent(QEvent* event) {
         m_play.GameStart(static_cast<int>(start->WParam() & 0xFF));
         return true;
     }
-    if (AsPosted(event, WM_NET_ENDED)) {
-        m_play.NetEnded();
+    if (const PostedEvent* ended = AsPosted(event, WM_NET_ENDED)) {
+        m_play.NetEnded(ended->WParam() != 0);
         return true;
     }
     if (AsPosted(event, WM_NET_NEXT_GAME)) {
@@ -85,8 +87,8 @@ void CNetWiring::PostNetGameStart(int gameTypeByte) {
     PostMessageTo(&m_view, WM_NET_GAME_START, static_cast<std::uint64_t>(gameTypeByte & 0xFF));
 }
 
-void CNetWiring::PostNetEnded() {
-    PostMessageTo(&m_view, WM_NET_ENDED);
+void CNetWiring::PostNetEnded(bool peerLeft) {
+    PostMessageTo(&m_view, WM_NET_ENDED, peerLeft ? 1 : 0);
 }
 
 void CNetWiring::PostNetNextGame() {
@@ -144,6 +146,20 @@ NetRangeMessage CNetWiring::RangeMessage() {
 
 QWidget* CNetWiring::NetWindow() {
     return &m_view;
+}
+
+// Many changes may come in one turn of the event loop (a crowd of strangers): one refresh.
+void CNetWiring::NetStatusChanged() {
+    if (m_statusQueued) return;
+    m_statusQueued = true;
+    QTimer::singleShot(0, &m_view, [this] {
+        m_statusQueued = false;
+        emit m_view.StatusChanged();
+    });
+}
+
+QString CKorvexView::NetStatusText() const {
+    return m_netWiring->Play().StatusText();
 }
 
 CNetGameSocket& CKorvexView::Net() {

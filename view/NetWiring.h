@@ -38,7 +38,7 @@ class CNetWiring : public INetGameHost {
     // INetGameHost
     void PostOpponentMoved(const std::string& move) override;
     void PostNetGameStart(int gameTypeByte) override;
-    void PostNetEnded() override;
+    void PostNetEnded(bool peerLeft) override;
     void PostNetNextGame() override;
     void NetErrorBox(const QString& text) override;
     void NetInfoBox(const QString& text) override;
@@ -50,6 +50,7 @@ class CNetWiring : public INetGameHost {
     bool RunCreateGameDlg(int& port) override;
     bool RunConnectDlg(ConnectRequest& request) override;
     QWidget* NetWindow() override;
+    void NetStatusChanged() override;
 
   private:
     const WindowSeams& Seams() const;
@@ -59,4 +60,6 @@ class CNetWiring : public INetGameHost {
     CKorvexView& m_view;
     CNetPlay m_play;
     int m_question = 0;  // the open question's box, or 0
+    // A status refresh is queued: a burst of turned-away strangers costs one.
+    bool m_statusQueued = false;
 };

@@ -104,8 +104,11 @@ class TwoProcesses : public ::testing::Test {
         ASSERT_TRUE(server->Started());
         ASSERT_TRUE(server->WaitForLine("done create " + port, 20000))
             << server->Log().join('\n').toStdString();
-        client = std::make_unique<Korvex>(m_dir.path() + "/client",
-                                          QString(clientSteps).replace("PORT", port));
+        client = std::make_unique<Korvex>(
+            m_dir.path() + "/client",
+            QString(clientSteps)
+                .replace("PORT", port)
+                .replace("SERVERLOG", m_dir.path() + "/server/korvex.log"));
         ASSERT_TRUE(client->Started());
         const int clientStatus = client->Finish();
         const int serverStatus = server->Finish();
@@ -145,7 +148,8 @@ TEST_F(TwoProcesses, CreateJoinPlayTieAndPart) {
     EXPECT_TRUE(s.filter("box Do you want to start a game of reverse").empty());
     EXPECT_TRUE(c.contains("box Your opponent offers you a tie!\\nDo you accept?"));
     EXPECT_TRUE(s.contains("box Your opponent accepted the tie!"));
-    EXPECT_TRUE(c.contains("box The other party has disconnected"));
+    // Asked whether the computer plays on; the script says Yes.
+    EXPECT_FALSE(c.filter(QRegularExpression("^box The other party has disconnected")).isEmpty());
     // Both play on against the computer from where they were.
     for (const QStringList& log : {s, c}) {
         const QString title = log.filter("title ").last();
@@ -155,27 +159,30 @@ TEST_F(TwoProcesses, CreateJoinPlayTieAndPart) {
     }
 }
 
-// The offerer moves after its offer; the other side, its question still open, sees the move,
-// then accepts; both go on to the next game, the other player first.
-TEST_F(TwoProcesses, TieOfferedOffererMovesOtherAcceptsLate) {
+// The offerer moves after its offer: its move waits for the answer, so it can never cross the
+// acceptance. The other side accepts; the waiting move is void on both sides and both go on to
+// the next game, the other player first, in step.
+TEST_F(TwoProcesses, TieOfferedOffererMovesOtherAccepts) {
     Run("random 1; create PORT; exchange; tie; move; wait-box Your opponent accepted the tie!; "
         "exchange; end; wait-local; quit",
-        "hold; connect PORT; exchange; wait-box Your opponent offers; wait-got 2; "
+        "hold; connect PORT; exchange; wait-box Your opponent offers; wait-line SERVERLOG done "
+        "move; "
         "answer Your opponent offers; exchange; wait-box The other party has disconnected; "
-        "wait-local; quit");
+        "answer The other party has disconnected; wait-local; quit");
     const QStringList sMoved = server->Lines("moved"), cMoved = client->Lines("moved");
     const QStringList sGot = server->Lines("got"), cGot = client->Lines("got");
     ASSERT_EQ(sMoved.size(), 3) << Describe();
-    ASSERT_EQ(cGot.size(), 3) << Describe();
+    ASSERT_EQ(cGot.size(), 2) << Describe();
     ASSERT_EQ(cMoved.size(), 2) << Describe();
     ASSERT_EQ(sGot.size(), 2) << Describe();
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(cGot[i], Turned(sMoved[i]));
+    // The server's second move waited and was dropped with the finished game.
+    EXPECT_EQ(cGot[0], Turned(sMoved[0]));
+    EXPECT_EQ(cGot[1], Turned(sMoved[2]));
     for (int i = 0; i < 2; ++i) EXPECT_EQ(sGot[i], Turned(cMoved[i]));
-    // The offerer's second move was shown while the question was still open.
     const QStringList c = client->Log();
     const QString answer = "answer Your opponent offers you a tie!\\nDo you accept?";
     ASSERT_TRUE(c.contains(answer)) << Describe();
-    EXPECT_EQ(c.mid(0, c.indexOf(answer)).filter(QRegularExpression("^got ")).size(), 2)
+    EXPECT_EQ(c.mid(0, c.indexOf(answer)).filter(QRegularExpression("^got ")).size(), 1)
         << Describe();
     for (const Korvex* k : {server.get(), client.get()}) {
         EXPECT_TRUE(k->Log().filter("box The other party moved").isEmpty()) << Describe();
@@ -188,7 +195,9 @@ TEST_F(TwoProcesses, ClosingOneProgramTellsTheOther) {
         "connect PORT reverse; exchange; quit");
     ExpectMovesCrossed();
     EXPECT_FALSE(server->Log().filter("box Do you want to start a game of reverse korvex").empty());
-    EXPECT_TRUE(server->Log().contains("box The other party has disconnected"));
+    EXPECT_FALSE(server->Log()
+                     .filter(QRegularExpression("^box The other party has disconnected"))
+                     .isEmpty());
 }
 
 }  // namespace

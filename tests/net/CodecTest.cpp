@@ -90,6 +90,35 @@ TEST(NetCodec, GreetingMustMatchByteForByte) {
     EXPECT_FALSE(IsValidHello(m));
 }
 
+TEST(NetCodec, ForeignFirstBytesAreKnownAtOnce) {
+    const std::string hello = Encode(MakeHello(1, NetOrdinaryGame));
+    struct Case {
+        std::string bytes;
+        bool fromClient, fromServer;
+    };
+    const Case cases[] = {
+        {"", true, true},
+        {hello.substr(0, 1), true, true},
+        {hello.substr(0, 7), true, true},
+        {hello, true, true},
+        {std::string("\x01\xFF", 2), true, true},  // a long length: the record decides
+        {std::string("\x02\x00\x00\x00", 4), false, true},
+        {std::string("\x01\x0A", 2), false, false},
+        {"\x01\x0B"
+         "Bztc Y"
+         "x",
+         false, false},
+        {"GET / HTTP/1.1", false, false},
+        {"SSH-2.0-", false, false},
+        {std::string("\x04\x02\x14\x10", 4), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
+        EXPECT_EQ(CouldBeGreeting(c.bytes, false), c.fromClient);
+        EXPECT_EQ(CouldBeGreeting(c.bytes, true), c.fromServer);
+    }
+}
+
 TEST(NetReader, OversizedLengthIsRefusedBeforeTheText) {
     // Only the prefix has arrived: a 4 GB text is refused at once, nothing waits for it.
     const std::string prefixes[] = {

@@ -65,8 +65,8 @@ void FakeHost::PostNetGameStart(int gameTypeByte) {
     Later([this, gameTypeByte] { m_play->GameStart(gameTypeByte); });
 }
 
-void FakeHost::PostNetEnded() {
-    Later([this] { m_play->NetEnded(); });
+void FakeHost::PostNetEnded(bool peerLeft) {
+    Later([this, peerLeft] { m_play->NetEnded(peerLeft); });
 }
 
 void FakeHost::PostNetNextGame() {

@@ -55,7 +55,7 @@ class FakeHost : public INetGameHost, private IGameListener {
     // INetGameHost
     void PostOpponentMoved(const std::string& move) override;
     void PostNetGameStart(int gameTypeByte) override;
-    void PostNetEnded() override;
+    void PostNetEnded(bool peerLeft) override;
     void PostNetNextGame() override;
     void NetErrorBox(const QString& text) override;
     void NetInfoBox(const QString& text) override;
@@ -67,6 +67,8 @@ class FakeHost : public INetGameHost, private IGameListener {
     bool RunCreateGameDlg(int& p) override;
     bool RunConnectDlg(ConnectRequest& request) override;
     QWidget* NetWindow() override { return window; }
+    void NetStatusChanged() override { ++statusChanges; }
+    QString Status() const { return m_play->StatusText(); }
 
     Board board;
     CGame game{board};
@@ -92,6 +94,7 @@ class FakeHost : public INetGameHost, private IGameListener {
     bool dialogOk = true;
     QWidget* window = nullptr;
     int gamesStarted = 0;
+    int statusChanges = 0;
 
   private:
     // IGameListener: the title as the window sets it, and the result box as the window shows it.

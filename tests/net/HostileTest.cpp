@@ -9,7 +9,9 @@
 #include <QTcpSocket>
 #include <QWidget>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "FakeHost.h"
 #include "net/NetMessage.h"
@@ -104,6 +106,17 @@ class HostileClient : public ::testing::Test {
     std::unique_ptr<RawPeer> raw = std::make_unique<RawPeer>();
 };
 
+// Turned-away strangers are counted, with the last one's reason, and never shown in a box.
+void ExpectTurnedAway(FakeHost& host, int count, const char* why) {
+    ASSERT_TRUE(Until([&] { return host.Net().TurnedAway() == count; }))
+        << host.Net().TurnedAway() << " " << host.Status().toStdString();
+    ASSERT_NE(host.Net().LastTurnedAway(), nullptr);
+    EXPECT_STREQ(host.Net().LastTurnedAway(), why);
+    EXPECT_TRUE(
+        host.Status().contains(QString("turned away: %1 (the last: %2)").arg(count).arg(why)))
+        << host.Status().toStdString();
+}
+
 TEST_F(HostileClient, BadGreetingsAreTurnedAwayAndListeningGoesOn) {
     std::string cased = ClientHello;
     cased[2] = 'b';
@@ -115,19 +128,20 @@ TEST_F(HostileClient, BadGreetingsAreTurnedAwayAndListeningGoesOn) {
         Bytes({5, 0, 0, 0}),
         std::string(300, '\xEE'),
     };
+    int count = 0;
     for (const bool leaves : {false, true}) {
         for (const std::string& bytes : cases) {
             SCOPED_TRACE(testing::PrintToString(bytes) + (leaves ? " then gone" : ""));
-            S.boxes.clear();
             RawPeer peer;
             ASSERT_TRUE(peer.ConnectTo(S.port));
             peer.Send(bytes);
-            // Gone while the notice is up: one notice, nothing else.
+            // Gone at once: noted once, for what it sent.
             if (leaves) peer.Socket().disconnectFromHost();
-            ASSERT_TRUE(Until([&] { return S.HasBox(NetText::CouldNotAuthenticate); }));
+            ExpectTurnedAway(S, ++count, NetText::StrangerForeign);
             EXPECT_TRUE(Until([&] { return S.Net().State() == NetState::NoPeer; }));
             Settle();
-            EXPECT_EQ(S.boxes.size(), 1u) << S.BoxTexts().join("|").toStdString();
+            EXPECT_EQ(S.Net().TurnedAway(), count);
+            EXPECT_TRUE(S.boxes.empty()) << S.BoxTexts().join("|").toStdString();
             if (!leaves) {
                 // Turned away at once, whatever the box is doing.
                 EXPECT_TRUE(Until([&] { return peer.closed; }));
@@ -161,10 +175,12 @@ TEST_F(HostileClient, TruncatedGreetingThenSilenceBlocksNobodyForGood) {
     ASSERT_TRUE(Until([&] { return second.closed; }));
     EXPECT_EQ(second.received, Bytes({2, 0, 0, 0}));
     EXPECT_TRUE(S.boxes.empty());
+    ExpectTurnedAway(S, 1, NetText::StrangerBusy);
     // The silent one leaves: quietly back to listening.
     raw->Abort();
     ASSERT_TRUE(Until([&] { return S.Net().State() == NetState::NoPeer; }));
     EXPECT_TRUE(S.boxes.empty());
+    ExpectTurnedAway(S, 2, NetText::StrangerClosed);
     EXPECT_TRUE(S.Net().isListening());
     ExpectCanPlayAgain();
 }
@@ -294,7 +310,7 @@ TEST_F(HostileClient, AbruptCloseMidGameEndsNetworkingCleanly) {
     StartGame(1);
     S.UserMove(Path({22, 18}));
     raw->Abort();
-    ASSERT_TRUE(Until([&] { return S.HasBox(NetText::PeerDisconnected); }));
+    ASSERT_TRUE(Until([&] { return S.HasBox(NetText::PeerLeftQuestion); }));
     ASSERT_TRUE(Until([&] { return !S.NetGame() && !S.NetConnected(); }));
     EXPECT_EQ(S.Net().State(), NetState::NoPeer);
     // The game stays; the computer takes the other player's turn.
@@ -304,6 +320,28 @@ TEST_F(HostileClient, AbruptCloseMidGameEndsNetworkingCleanly) {
     EXPECT_EQ(S.computer.starts, 1);
     EXPECT_EQ(S.title, "Korvex:    thinking...");
     ExpectCanPlayAgain();
+}
+
+// The other player leaves on its turn: nobody moves for it until the user has chosen; "No"
+// keeps the game as it stands, the computer asked only once the user moves on.
+TEST_F(HostileClient, OpponentLeavingKeepsTheGameUntilTheUserChooses) {
+    StartGame(1);
+    ASSERT_TRUE(S.UserMove(Path({22, 18})));
+    const Board position = S.board;
+    S.holdQuestions = true;
+    raw->Send(Encode(MakeEmptyRecord(MSG_DISCONNECT)));
+    ASSERT_TRUE(Until([&] { return S.QuestionOpen(); }));
+    EXPECT_EQ(S.boxes.back().text, NetText::PeerLeftQuestion);
+    Settle();
+    EXPECT_EQ(S.computer.starts, 0) << "the computer waits for the user's word";
+    EXPECT_EQ(S.Status(), NetText::StatusPeerLeft);
+    EXPECT_FALSE(S.Play().CanCreateOrConnect());
+    ASSERT_TRUE(S.AnswerQuestion(false));
+    EXPECT_FALSE(S.NetGame());
+    EXPECT_EQ(S.computer.starts, 0);
+    EXPECT_EQ(S.board, position);
+    EXPECT_EQ(S.Status(), NetText::StatusPeerLeft);
+    EXPECT_TRUE(S.Play().CanCreateOrConnect());
 }
 
 TEST_F(HostileClient, EndNetworkingSendsOneDisconnectRecord) {
@@ -388,8 +426,10 @@ TEST_F(HostileClient, FloodBeforeTheHandshakeIsCutOff) {
     raw->Send(ClientHello);
     ASSERT_TRUE(Until([&] { return S.QuestionOpen(); }));
     raw->Send(std::string(1 << 20, '\x04'));
-    ASSERT_TRUE(Until([&] { return S.HasBox(NetText::TooMuchBeforeGreeting); }));
+    ExpectTurnedAway(S, 1, NetText::StrangerFlood);
     EXPECT_FALSE(S.QuestionOpen());
+    EXPECT_EQ(S.withdrawn, 1);
+    EXPECT_EQ(S.BoxTexts().size(), 1) << "the question only";
     EXPECT_TRUE(Until([&] { return raw->closed; }));
     EXPECT_EQ(raw->received, Bytes({2, 0, 0, 0}));
     EXPECT_EQ(S.Net().State(), NetState::NoPeer);
@@ -406,7 +446,8 @@ TEST_F(HostileClient, SilentClientLosesItsSlot) {
     ASSERT_TRUE(Until([&] { return raw->closed; }));
     CNetGameSocket::SetGreetingTimeout(10000);
     EXPECT_EQ(raw->received, Bytes({2, 0, 0, 0}));
-    EXPECT_TRUE(S.HasBox(NetText::CouldNotAuthenticate));
+    ExpectTurnedAway(S, 1, NetText::StrangerSilent);
+    EXPECT_TRUE(S.boxes.empty());
     EXPECT_EQ(S.Net().State(), NetState::NoPeer);
     ExpectCanPlayAgain();
 }
@@ -471,12 +512,16 @@ TEST_F(HostileServer, BadAnswersAreReported) {
     cased[3] = 'Z';
     const Case cases[] = {
         {Bytes({2, 0, 0, 0}), false, NetText::ServerRefused},
-        {cased, false, NetText::CouldNotAuthenticate},
-        {"garbage!", true, NetText::CouldNotAuthenticate},
-        {Bytes({1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}), false,
-         NetText::CouldNotAuthenticate},
-        {"", true, NetText::CouldNotAuthenticate},
-        {ClientHello.substr(0, 5), true, NetText::CouldNotAuthenticate},
+        {cased, false, NetText::ServerForeign},
+        {"HTTP/1.1 400 Bad Request\r\n\r\n", false, NetText::ServerForeign},
+        {Bytes({1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}), false, NetText::ServerForeign},
+        {"garbage!", true, NetText::ServerForeign},
+        {std::string("\x01\x0B"
+                     "Bztc",
+                     6),
+         true, NetText::ServerClosed},  // half, then gone
+        {"", true, NetText::ServerClosed},
+        {ClientHello.substr(0, 5), true, NetText::ServerClosed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.answer));
@@ -528,6 +573,65 @@ TEST_F(HostileServer, ConnectingBoxKeepsTheWindowFreeAndCancels) {
     EXPECT_FALSE(C.Net().IsConnecting());
     EXPECT_TRUE(C.boxes.empty());
     EXPECT_TRUE(Until([&] { return window.findChild<QDialog*>() == nullptr; }));
+}
+
+TEST_F(HostileServer, SilentServerRunsOutOfTime) {
+    // A minute in the program; the test waits a fraction of a second.
+    CNetGameSocket::SetAnswerTimeout(200);
+    Connect();
+    ASSERT_TRUE(C.Status().startsWith("Waiting for the server's answer"))
+        << C.Status().toStdString();
+    ASSERT_TRUE(Until([&] { return !C.boxes.empty(); }));
+    CNetGameSocket::SetAnswerTimeout(60000);
+    EXPECT_EQ(C.BoxTexts(), QStringList{NetText::ServerSilent});
+    EXPECT_FALSE(C.Net().IsConnecting());
+    EXPECT_TRUE(Until([&] { return peer->closed; }));
+    EXPECT_TRUE(C.Status().isEmpty());
+}
+
+// A crowd of broken clients at once: garbage, silence, a half greeting then gone, a foreign
+// protocol. None opens a box; each is counted; a real player is let in afterwards.
+TEST_F(HostileClient, TwoHundredStrangersOpenNoBox) {
+    CNetGameSocket::SetGreetingTimeout(50);
+    const std::string kinds[] = {std::string(64, '\xEE'), "", ClientHello.substr(0, 6),
+                                 "GET / HTTP/1.1\r\nHost: x\r\n\r\n"};
+    // In waves the size of the listening queue: past it the system itself holds them back.
+    bool allCounted = true;
+    for (int wave = 0; wave < 4 && allCounted; ++wave) {
+        std::vector<std::unique_ptr<RawPeer>> crowd;
+        for (int i = 0; i < 50; ++i) {
+            crowd.push_back(std::make_unique<RawPeer>());
+            crowd.back()->Socket().connectToHost("127.0.0.1", static_cast<quint16>(S.port));
+        }
+        ASSERT_TRUE(Until([&] {
+            return std::all_of(crowd.begin(), crowd.end(), [](const auto& p) {
+                return p->Socket().state() == QAbstractSocket::ConnectedState || p->closed;
+            });
+        }));
+        for (std::size_t i = 0; i < crowd.size(); ++i) {
+            crowd[i]->Send(kinds[i % 4]);
+            if (i % 4 == 2) crowd[i]->Socket().disconnectFromHost();
+        }
+        allCounted = Until([&] { return S.Net().TurnedAway() == 50 * (wave + 1); });
+    }
+    CNetGameSocket::SetGreetingTimeout(10000);
+    ASSERT_TRUE(allCounted) << S.Net().TurnedAway();
+    EXPECT_TRUE(S.boxes.empty()) << S.BoxTexts().join("|").toStdString();
+    EXPECT_TRUE(S.Net().isListening());
+    EXPECT_EQ(S.Net().State(), NetState::NoPeer);
+    EXPECT_TRUE(
+        S.Status().startsWith(QString("Listening on port %1 - turned away: 200").arg(S.port)))
+        << S.Status().toStdString();
+    // The same listening socket takes a real player.
+    FakeHost c;
+    c.port = S.port;
+    S.random = 1;
+    c.Play().ConnectGame();
+    ASSERT_TRUE(Until([&] { return S.NetGame() && c.NetGame(); }));
+    EXPECT_EQ(S.BoxTexts().size(), 1) << "the question about the real player only";
+    EXPECT_TRUE(S.Status().startsWith("Network game")) << S.Status().toStdString();
+    S.UserMove(Path({20, 16}));
+    EXPECT_TRUE(Until([&] { return c.movesReceived.size() == 1; }));
 }
 
 }  // namespace

@@ -55,6 +55,9 @@ TEST_F(Loopback, FirstMoveFollowsTheServersBitBothWays) {
         EXPECT_FALSE(second.HumanToMove());
         EXPECT_TRUE(second.AwaitingReply());
         EXPECT_EQ(second.title, "Korvex:    waiting for opponent's move");
+        // Each player has a colour of their own: the one who begins is red.
+        EXPECT_TRUE(first.game.UserRed());
+        EXPECT_FALSE(second.game.UserRed());
         EXPECT_TRUE(s.NetConnected() && c.NetConnected());
         EXPECT_EQ(s.board, InitialBoard());
         EXPECT_EQ(s.sounds, (std::vector<int>{154, 152}));
@@ -122,8 +125,9 @@ class Results : public Loopback, public ::testing::WithParamInterface<int> {};
 TEST_P(Results, MultipleCaptureEndsTheGameAndTheNextGoesToTheOtherPlayer) {
     const int gameType = GetParam();
     Start(1, gameType);
-    S.board = CaptureBoard();
-    C.board = TurnedBoard(S.board);
+    // The model judges the game from its history: the position is put there, not under it.
+    S.game.NewGameOn(CaptureBoard(), Mover::User);
+    C.game.NewGameOn(TurnedBoard(CaptureBoard()), Mover::Opponent);
     S.UserMove(Path({29, 20, 13}));
     ASSERT_TRUE(Until([&] { return S.HasBox("You Won!") || S.HasBox("You Lost!"); }));
     ASSERT_EQ(C.movesReceived.size(), 1u);
@@ -192,7 +196,7 @@ TEST_P(Ending, EndNetworkingFromEitherSideThenStartAgain) {
     FakeHost& other = GetParam() ? C : S;
     ender.Play().EndNetworking();
     EXPECT_EQ(ender.sounds.back(), 167);
-    ASSERT_TRUE(Until([&] { return other.HasBox(NetText::PeerDisconnected); }));
+    ASSERT_TRUE(Until([&] { return other.HasBox(NetText::PeerLeftQuestion); }));
     ASSERT_TRUE(Until([&] { return !other.NetGame() && !other.NetConnected(); }));
     // Both keep the game as it stood, the computer in the other player's seat.
     EXPECT_EQ(S.board[18], UserMan);
@@ -211,7 +215,7 @@ TEST_P(Ending, EndNetworkingFromEitherSideThenStartAgain) {
         EXPECT_FALSE(h->Play().CanOfferTie());
     }
     EXPECT_EQ(other.sounds.back(), 167);
-    EXPECT_FALSE(ender.HasBox(NetText::PeerDisconnected));
+    EXPECT_FALSE(ender.HasBox(NetText::PeerLeftQuestion));
     // Straight into a new game, the roles swapped.
     C.random = 1;
     C.port = S.port = FreePort();
@@ -253,8 +257,9 @@ TEST_F(Loopback, MoveOfTheNextGameWaitsWhileTheResultBoxIsOpen) {
     // The client begins, captures the server's last men; the server (no move left) begins the
     // next game and moves while the client's "You Won!" box is still open.
     Start(0);
-    C.board = CaptureBoard();
-    S.board = TurnedBoard(C.board);
+    C.game.NewGameOn(CaptureBoard(), Mover::User);
+    S.game.NewGameOn(TurnedBoard(CaptureBoard()), Mover::Opponent);
+    S.gamesStarted = 1;  // the same first game, on another position
     C.holdResults = true;
     C.UserMove(Path({29, 20, 13}));
     ASSERT_TRUE(Until([&] { return C.HasBox("You Won!"); }));

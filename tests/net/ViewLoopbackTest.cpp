@@ -252,7 +252,7 @@ TEST_F(ViewLoopback, PlayAMoveEachWayTieThenPart) {
     sounds.Clear();
     S.view->OnCommand(ID_END_NETWORKING);
     EXPECT_TRUE(Played(167));
-    ASSERT_TRUE(Until([&] { return Count(NetText::PeerDisconnected) == 1; }));
+    ASSERT_TRUE(Until([&] { return Count(NetText::PeerLeftQuestion) == 1; }));
     ASSERT_TRUE(Until([&] { return !C.view->IsNetGame() && C.Enabled(ID_CONNECT_GAME); }));
     Settle();
     ExpectLocalAgain(S, position);
@@ -293,10 +293,12 @@ TEST_F(ViewLoopback, ADeclinedTieChangesNothing) {
 // server wins; the next game begins with the client.
 TEST_F(ViewLoopback, NoMoveEndsTheGameOnBothSides) {
     Start(1);
-    S.board = EmptyBoard();
-    S.board[29] = UserMan;
-    S.board[24] = OpponentMan;
-    C.board = TurnedBoard(S.board);
+    // The model judges the game from its history: the position is put there, not under it.
+    Board position = EmptyBoard();
+    position[29] = UserMan;
+    position[24] = OpponentMan;
+    S.game.NewGameOn(position, Mover::User);
+    C.game.NewGameOn(TurnedBoard(position), Mover::Opponent);
     S.Enter(PathOf({29, 20}));
     ASSERT_TRUE(Until([&] { return Count("You Won!") == 1 && Count("You Lost!") == 1; }))
         << Texts().toStdString();
@@ -364,7 +366,7 @@ TEST_F(ViewLoopback, PlaySoundsReachesTheConnection) {
     S.view->OnCommand(ID_OFFER_TIE);
     ASSERT_TRUE(Until([&] { return Count(NetText::TieAccepted) == 1; }));
     S.view->OnCommand(ID_END_NETWORKING);
-    ASSERT_TRUE(Until([&] { return Count(NetText::PeerDisconnected) == 1; }));
+    ASSERT_TRUE(Until([&] { return Count(NetText::PeerLeftQuestion) == 1; }));
     // The client still plays its own (154 for the offer, 166 for the tie, 167 on parting)...
     EXPECT_TRUE(Played(154));
     // ...the server none: the tie's 166 was the client's, and 167 is heard once, from C.
@@ -376,7 +378,7 @@ TEST_F(ViewLoopback, PlaySoundsReachesTheConnection) {
 TEST_F(ViewLoopback, ClosingTheWindowSendsADisconnect) {
     Start(1);
     C.view.reset();
-    ASSERT_TRUE(Until([&] { return Count(NetText::PeerDisconnected) == 1; }));
+    ASSERT_TRUE(Until([&] { return Count(NetText::PeerLeftQuestion) == 1; }));
     ASSERT_TRUE(Until([&] { return !S.view->IsNetGame(); }));
     Settle();
     ExpectLocalAgain(S, InitialBoard());
@@ -447,26 +449,50 @@ TEST_F(ViewLoopback, ABadRecordEndsNetworkingWithTheBoardAsItWas) {
 
 // ---- boxes answered late: every record is handled while they are up -----------------------
 
-// The offerer's move arrives while the question is open; the tie is accepted after it; both
-// sides go on to the next game, the other player first.
-TEST_F(LateBoxes, OffererMovesThenTheOtherAcceptsLate) {
-    Start(1);
-    S.view->OnCommand(ID_OFFER_TIE);
-    EXPECT_FALSE(S.Enabled(ID_OFFER_TIE)) << "one offer at a time";
-    ASSERT_TRUE(Until([&] { return boxes.IsOpen(NetText::TieOffer); }));
-    S.Enter(PathOf({21, 17}));
-    ASSERT_TRUE(Until([&] { return C.UsersTurn(); }));
-    EXPECT_EQ(C.board[31 - 17], OpponentMan);
-    ASSERT_TRUE(boxes.Answer(NetText::TieOffer, IDYES));
-    ASSERT_TRUE(Until(
-        [&] { return S.game.History().size() == 1 && S.view->AwaitingReply() && C.UsersTurn(); }));
-    EXPECT_EQ(S.board, InitialBoard());
-    EXPECT_EQ(C.board, InitialBoard());
-    EXPECT_TRUE(boxes.IsOpen(NetText::TieAccepted));
-    C.Enter(PathOf({22, 18}));
-    ASSERT_TRUE(Until([&] { return S.UsersTurn(); }));
-    EXPECT_EQ(S.board[13], OpponentMan);
-    EXPECT_EQ(Count(NetText::FaultOutOfTurn), 0);
+// The offerer's move waits for the answer to its offer, so it can never cross the acceptance
+// (the other side could not tell it from the next game's first move). Accepted: the move is
+// void on both sides and the next game begins, the other player first; declined: it goes out.
+TEST_F(LateBoxes, OffererMoveWaitsForTheAnswer) {
+    for (const bool accept : {true, false}) {
+        SCOPED_TRACE(accept ? "accepted" : "declined");
+        Start(1);
+        S.view->OnCommand(ID_OFFER_TIE);
+        EXPECT_FALSE(S.Enabled(ID_OFFER_TIE)) << "one offer at a time";
+        ASSERT_TRUE(Until([&] { return boxes.IsOpen(NetText::TieOffer); }));
+        EXPECT_EQ(S.view->NetStatusText(), NetText::StatusTieOffered);
+        EXPECT_EQ(C.view->NetStatusText(), NetText::StatusTieQuestion);
+        S.Enter(PathOf({21, 17}));  // one of the first moves of a game
+        ASSERT_TRUE(
+            Until([&] { return S.view->NetStatusText() == NetText::StatusTieOfferedHeld; }));
+        Settle();
+        EXPECT_EQ(C.board, InitialBoard()) << "held while the offer is open";
+        ASSERT_TRUE(boxes.Answer(NetText::TieOffer, accept ? IDYES : IDNO));
+        if (accept) {
+            ASSERT_TRUE(Until([&] {
+                return S.game.History().size() == 1 && S.view->AwaitingReply() && C.UsersTurn();
+            }));
+            EXPECT_EQ(S.board, InitialBoard());
+            EXPECT_EQ(C.board, InitialBoard());
+            EXPECT_TRUE(boxes.IsOpen(NetText::TieAccepted));
+            EXPECT_EQ(S.view->NetStatusText(), NetText::StatusTieAgreed);
+            EXPECT_EQ(C.view->NetStatusText(), NetText::StatusTieAgreed);
+            C.Enter(PathOf({22, 18}));
+            ASSERT_TRUE(Until([&] { return S.UsersTurn(); }));
+            EXPECT_EQ(S.board[13], OpponentMan);
+            EXPECT_EQ(S.view->NetStatusText(), NetText::StatusPlaying);
+        } else {
+            ASSERT_TRUE(Until([&] { return C.UsersTurn(); }));
+            EXPECT_EQ(C.board[31 - 17], OpponentMan);
+            EXPECT_EQ(S.view->NetStatusText(), NetText::StatusPlaying);
+        }
+        EXPECT_EQ(Count(NetText::FaultOutOfTurn), 0);
+        S.view->OnCommand(ID_END_NETWORKING);
+        ASSERT_TRUE(Until([&] { return boxes.IsOpen(NetText::PeerLeftQuestion); }));
+        ASSERT_TRUE(boxes.Answer(NetText::PeerLeftQuestion, IDYES));
+        ASSERT_TRUE(Until([&] { return !C.view->IsNetGame() && !S.view->IsNetGame(); }));
+        boxes.AnswerAll();
+        Settle();
+    }
 }
 
 // The side that begins the next game moves before the offerer has read "accepted".
@@ -506,8 +532,13 @@ TEST_F(LateBoxes, DisconnectWhileTheTieQuestionIsOpen) {
     C.view->OnCommand(ID_OFFER_TIE);
     ASSERT_TRUE(Until([&] { return boxes.IsOpen(NetText::TieOffer); }));
     C.view->OnCommand(ID_END_NETWORKING);
-    ASSERT_TRUE(Until([&] { return boxes.IsOpen(NetText::PeerDisconnected); }));
+    ASSERT_TRUE(Until([&] { return boxes.IsOpen(NetText::PeerLeftQuestion); }));
     EXPECT_FALSE(boxes.IsOpen(NetText::TieOffer));
+    // The game waits for the user's word, the computer not asked.
+    Settle();
+    EXPECT_TRUE(S.view->IsNetGame());
+    EXPECT_EQ(S.board, position);
+    ASSERT_TRUE(boxes.Answer(NetText::PeerLeftQuestion, IDYES));
     ASSERT_TRUE(Until([&] { return !S.view->IsNetGame(); }));
     ExpectLocalAgain(S, position);
     boxes.AnswerAll();
@@ -515,10 +546,10 @@ TEST_F(LateBoxes, DisconnectWhileTheTieQuestionIsOpen) {
     EXPECT_EQ(S.board, position);
 }
 
-// A refused client that leaves while the notice is up: nothing is left to read it, and the
-// server listens on.
-TEST_F(LateBoxes, RefusedClientLeavesWhileTheNoticeIsOpen) {
+// A refused client opens no box: the status bar counts it, and the server listens on.
+TEST_F(LateBoxes, RefusedClientsAreCountedNotShown) {
     Create();
+    EXPECT_EQ(S.view->NetStatusText(), QString("Listening on port %1").arg(port));
     for (int round = 0; round < 3; ++round) {
         QTcpSocket raw;
         raw.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
@@ -527,16 +558,15 @@ TEST_F(LateBoxes, RefusedClientLeavesWhileTheNoticeIsOpen) {
         cased[2] = 'b';
         raw.write(cased.data(), static_cast<qint64>(cased.size()));
         ASSERT_TRUE(raw.waitForBytesWritten(3000));
-        ASSERT_TRUE(Until([&] { return boxes.IsOpen(NetText::CouldNotAuthenticate); }));
-        // Turned away at once, the box still up.
-        ASSERT_TRUE(Until([&] {
-            return raw.state() == QAbstractSocket::UnconnectedState || raw.waitForReadyRead(10);
-        }));
+        ASSERT_TRUE(Until([&] { return S.view->Net().TurnedAway() == round + 1; }));
         raw.abort();
         Settle();
-        EXPECT_EQ(Count(NetText::CouldNotAuthenticate), round + 1);
-        ASSERT_TRUE(boxes.Answer(NetText::CouldNotAuthenticate, IDOK));
-        Settle();
+        EXPECT_TRUE(boxes.Calls().empty());
+        EXPECT_EQ(S.view->NetStatusText(),
+                  QString("Listening on port %1 - turned away: %2 (the last: %3)")
+                      .arg(port)
+                      .arg(round + 1)
+                      .arg(NetText::StrangerForeign));
     }
     EXPECT_TRUE(S.view->Net().isListening());
     Connect();

@@ -24,6 +24,16 @@ QString SquaresText(const std::string& path) {
     return squares.join(' ');
 }
 
+// VmRSS from /proc/self/status, in kB.
+QString ResidentKb() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return "?";
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return QString::fromLatin1(line.mid(6)).simplified().section(' ', 0, 0);
+    return "?";
+}
+
 }  // namespace
 
 // The log, and the boxes of the window: every box is logged and answered with its first button;
@@ -222,6 +232,17 @@ class CNetTestScript : public QObject {
             for (const QString& box : m_shared.shown)
                 if (box.startsWith(text)) return true;
             return false;
+        }
+        if (op == "wait-line") {
+            QFile other(arg);
+            if (!other.open(QIODevice::ReadOnly)) return false;
+            const QString line = QStringList(w.mid(2)).join(' ');
+            return QString::fromUtf8(other.readAll()).split('\n').contains(line);
+        }
+        if (op == "wait-turned-away") return m_view.Net().TurnedAway() >= arg.toInt();
+        if (op == "memory") {
+            Log("memory " + ResidentKb());
+            return true;
         }
         if (op == "wait-local")
             return !m_view.IsNetGame() && m_view.QueryCommand(ID_CONNECT_GAME).enabled;

@@ -15,6 +15,10 @@
 //                          wait-box TEXT       until a box whose text starts with TEXT was shown
 //                          end                 Network > End Networking
 //                          wait-local          until networking has ended
+//                          wait-turned-away N  until the server has turned N connections away
+//                          memory              log the process's resident memory (kB)
+//                          wait-line FILE TEXT until FILE (another process's log) holds the
+//                                              line TEXT: orders steps across two programs
 //                          quit                close the window and leave with status 0
 //   KORVEX_TEST_LOG      file the process writes what happened to, one event a line
 //   KORVEX_TEST_TIMEOUT  seconds before the process gives up with status 3 (default 60)
