@@ -71,8 +71,9 @@ bool ThinkingThread::Impl::WantsMaster() {
 
 bool ThinkingThread::Impl::TakeThink(Taken& think) {
     std::lock_guard<std::mutex> lock(signalLock);
-    // Cancelled before we got to it: StopComputerMove did not wait for us.
-    if (!thinkEvent.IsSet()) return false;
+    // Cancelled before we got to it: StopComputerMove did not wait for us. The window closing
+    // sets the think signal only to wake us: that is no think to take.
+    if (!thinkEvent.IsSet() || quitEvent.IsSet()) return false;
     taken = true;
     think.id = lastId;
     think.hint = hintWanted;
@@ -147,7 +148,11 @@ void ThinkingThread::Impl::Run() {
         // is taken, so a cancel meanwhile does not wait for it.
         if (!master && WantsMaster()) master = std::make_unique<MasterSearch>();
         Taken think;
-        if (!TakeThink(think)) continue;
+        if (!TakeThink(think)) {
+            // Quitting while the Master was being made: the signal that woke us is spent.
+            if (quitEvent.IsSet()) break;
+            continue;
+        }
         context.thinkId = think.id;
         if (think.hint || options->searchDepth.load() == MasterSearchDepth)
             Finish(think.id, ThinkMaster(master, think, context));

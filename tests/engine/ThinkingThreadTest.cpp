@@ -357,4 +357,15 @@ TEST_F(ThinkingThreadTest, AHintThinksOnThePositionItWasAskedFor) {
     EXPECT_TRUE(IsLegalFor(asked, Side::User, *hint));
 }
 
+// The window closing just after it asked for the Master's move: the thread may still be making
+// the Master when it is told to quit, and must not take the wake-up for a think and wait on.
+TEST_F(ThinkingThreadTest, ClosingWhileTheMasterIsMadeEndsTheThread) {
+    for (int round = 0; round < 3; ++round) {
+        Make(Middle, MasterSearchDepth);
+        thread->StartComputerMove();
+        thread.reset();  // returns: a hang here is the fault
+        raw = nullptr;
+    }
+}
+
 }  // namespace
