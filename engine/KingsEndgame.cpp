@@ -3,6 +3,8 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "MasterNode.h"
@@ -184,6 +186,15 @@ int KingsPliesToWin(std::uint32_t strongKings, int loneSquare, bool strongToMove
 
 void PrepareKingsEndgame() {
     (void)TheTables();
+}
+
+void PrepareKingsEndgameSoon() {
+    static std::once_flag started;
+    // Detached: a process that ends meanwhile ends it too, and it touches nothing but its own
+    // move pool and the tables it is making.
+    std::call_once(started, [] {
+        if (!KingsEndgameReady()) std::thread([] { (void)TheTables(); }).detach();
+    });
 }
 
 bool KingsEndgameReady() {
