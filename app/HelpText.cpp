@@ -118,6 +118,11 @@ constexpr const char* kPieces[] = {
         "enabled by default for the 2 highest game levels."),
     "",
     QT_TRANSLATE_NOOP("HelpText",
+                      "Master Threads -> How many of the computer's cores the Master (level 8) "
+                      "thinks on. More cores look further in the same time; the default leaves "
+                      "one core for everything else."),
+    "",
+    QT_TRANSLATE_NOOP("HelpText",
                       "Play Sounds -> When checked will augment the game with sound effects."),
     "",
     QT_TRANSLATE_NOOP("HelpText", "In the \"File\" menu, you can save and restore games."),

@@ -38,6 +38,7 @@ GameOptions LoadOptions() {
     const QString type = s.value("Options/GameType").toString();
     if (type == "reverse") o.normalGame = false;
     o.conserveMemory = ReadBool(s, "Options/ConserveMemory", o.conserveMemory);
+    o.masterThreads = ReadInt(s, "Options/MasterThreads", o.masterThreads);
     o.playSounds = ReadBool(s, "Options/PlaySounds", o.playSounds);
     o.showLastMove = ReadBool(s, "Options/ShowLastMove", o.showLastMove);
     return o;
@@ -50,6 +51,7 @@ void SaveOptions(const GameOptions& o) {
     s.setValue("Options/TimeLimitSeconds", o.timeLimitSeconds);
     s.setValue("Options/GameType", o.normalGame ? "ordinary" : "reverse");
     s.setValue("Options/ConserveMemory", o.conserveMemory);
+    s.setValue("Options/MasterThreads", o.masterThreads);
     s.setValue("Options/PlaySounds", o.playSounds);
     s.setValue("Options/ShowLastMove", o.showLastMove);
 }

@@ -2,7 +2,8 @@
 // from Move Now to the answer, the time a think takes beyond its limit, the time closing the
 // window waits for the thread, and the resident memory left after a think. Level 7 (with the
 // level's Conserve Memory) or the Master (level 8) over the bench suite and some king endings.
-// Usage: korvex_engine_stop_bench [SECONDS [LEVEL]]   (the time limit, default 1; level 7 or 8)
+// Usage: korvex_engine_stop_bench [SECONDS [LEVEL [THREADS]]]   (the time limit, default 1;
+// level 7 or 8; the Master's threads, default 1)
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -129,6 +130,7 @@ struct Figures {
 int main(int argc, char** argv) {
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
     const int level = argc > 2 && std::atoi(argv[2]) == 8 ? 8 : 7;
+    const int threads = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1;
     Figures cancel, moveNow, overrun, close;
     long residentMax = 0, leftMax = 0;
     std::printf("%-50s %9s %9s %9s %9s %8s\n", "position", "stop ms", "now ms", "over ms",
@@ -138,6 +140,7 @@ int main(int argc, char** argv) {
         auto position = ParsePosition(text, error);
         if (!position || position->toMove != Side::Opponent) continue;
         Harness h(position->board, level);
+        h.Options().masterThreads = threads;
         double stopMs = -1, nowMs = -1, overMs = -1, closeMs = -1;
         // A cancel at several moments: early, in the middle iterations, deep.
         for (auto delay : {20ms, 150ms, 700ms}) {
@@ -173,7 +176,7 @@ int main(int argc, char** argv) {
             const std::uint64_t id = h.Thread().StartComputerMove();
             const auto at = h.Await(id, 600s);
             residentMax = std::max(residentMax, ResidentKiB());
-            // The Master often ends early on its own (it begins no depth past half the time).
+            // The Master uses all its time; level 7 may end early on its own.
             if (at && (level == 8 || h.Summary().ended == SearchStop::Reason::TimeUp)) {
                 overMs = Ms(*at - began) - 1000.0 * seconds;
                 overrun.Add(overMs);

@@ -3,7 +3,7 @@
 // loaded machine lowers the figure less than the wall clock would. Prints each position's nodes
 // and the suite's rate. Uses only MasterSearch's request and result, so that the same file
 // measures older builds too.
-// Usage: korvex_master_bench [DEPTH]
+// Usage: korvex_master_bench [DEPTH [TABLE_MIB]]
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
             lines.push_back(line);
         }
     }
-    MasterSearch master;
+    const std::size_t mib = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 64;
+    MasterSearch master(mib << 20);
     master.Clear();  // the table's pages in memory before the clock runs
     std::uint64_t nodes = 0;
     double seconds = 0;

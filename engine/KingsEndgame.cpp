@@ -1,8 +1,13 @@
 #include "KingsEndgame.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <array>
 #include <atomic>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "MasterNode.h"
@@ -184,6 +189,20 @@ int KingsPliesToWin(std::uint32_t strongKings, int loneSquare, bool strongToMove
 
 void PrepareKingsEndgame() {
     (void)TheTables();
+}
+
+void PrepareKingsEndgameSoon() {
+    static std::once_flag started;
+    // Detached: a process that ends meanwhile ends it too, and it touches nothing but its own
+    // move pool and the tables it is making. At the lowest priority, so that on a busy machine
+    // it takes no time from the think it was started beside.
+    std::call_once(started, [] {
+        if (KingsEndgameReady()) return;
+        std::thread([] {
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+            (void)TheTables();
+        }).detach();
+    });
 }
 
 bool KingsEndgameReady() {

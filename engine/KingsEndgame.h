@@ -10,9 +10,10 @@
 // the lone king holds out. The draw rules are not applied here.
 int KingsPliesToWin(std::uint32_t strongKings, int loneSquare, bool strongToMove);
 
-// Builds the tables now (the first call; later ones return at once). The Master calls it before
-// its clock starts when the board is near enough to such an ending, so a think from a full
-// board never waits for them.
+// Builds the tables now (the first call; later ones return at once, or wait for a build begun).
 void PrepareKingsEndgame();
+// Begins building them on a thread of their own and returns at once: a think with a clock near
+// such an ending asks for them so, and does without them until they are ready.
+void PrepareKingsEndgameSoon();
 // Whether they are built: until then the search does without them.
 bool KingsEndgameReady();

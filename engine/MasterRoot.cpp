@@ -16,9 +16,10 @@ namespace {
 // the time, at most a few milliseconds (a stop is seen within a fraction of a millisecond).
 constexpr double MarginShare = 0.03;
 constexpr double MaxMarginSeconds = 0.005;
-// With this many pieces or fewer a kings' ending the table solves is within the search's reach:
-// the table is built before the clock starts (once per process).
-constexpr int KingsEndgameReach = 8;
+// With this many pieces or fewer a kings' ending the table solves is near: the table is built
+// (once per process, a few tenths of a second), beside a think with a clock, before one without.
+// Further off, the search does without it.
+constexpr int KingsEndgameReach = 6;
 
 struct Root {
     MasterNode node;
@@ -192,7 +193,12 @@ MasterResult MasterSearch::Think(const MasterRequest& r) {
                                 ? ProcessorNow
                                 : std::function<SearchStop::Clock::time_point()>());
     }
-    if (r.normalGame && PieceCount(r.board) <= KingsEndgameReach) PrepareKingsEndgame();
+    if (r.normalGame && PieceCount(r.board) <= KingsEndgameReach) {
+        if (r.limits.seconds > 0)
+            PrepareKingsEndgameSoon();
+        else
+            PrepareKingsEndgame();
+    }
     stop->Begin();
     Impl& s = *m_threads[0];
     s.stop = stop;

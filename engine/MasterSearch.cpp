@@ -141,7 +141,7 @@ int MasterSearch::Impl::Child(const MasterNode& n, int ply, int index, int depth
     MasterNodeLists& l = nodes[static_cast<std::size_t>(ply)];
     MasterNode child;
     MakeChild(n, l.list.records[index], l.capture, child);
-    table->Prefetch(child.key);
+    if (depth > 0) table->Prefetch(child.key);  // a child at the horizon is not looked up
     keys[keyBase + static_cast<std::size_t>(ply) + 1] = child.key;
     if (reduce < 0) return -Search(child, ply + 1, depth, -beta, -alpha);  // the first move
     if (reduce > 0) {
@@ -198,8 +198,10 @@ int MasterSearch::Impl::Search(const MasterNode& n, int ply, int depth, int alph
         // a probe is mostly a wait on memory. Picking ahead keeps the order, since the scores
         // do not change during the loop.
         const int idx = l.order[i];
-        if (i + 1 < moves)
-            table->Prefetch(ChildKey(n, l.list.records[PickNext(l, i + 1)], l.capture));
+        if (i + 1 < moves) {
+            const int ahead = PickNext(l, i + 1);
+            if (next > 0) table->Prefetch(ChildKey(n, l.list.records[ahead], l.capture));
+        }
         const MovePath& m = l.list.records[idx];
         int reduce = 0;
         if (!l.capture && depth >= 3 && i >= 3 && l.score[idx] < (1 << 17)) {

@@ -542,6 +542,42 @@ Only computer KING can stand on the bottom row.</source>
         <source>F&amp;ull Screen</source>
         <translation>Во весь &amp;экран</translation>
     </message>
+    <message>
+        <source>Master &amp;Threads</source>
+        <translation>Потоки &amp;Мастера</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
 </context>
 <context>
     <name>CMoveListPanel</name>
@@ -765,6 +801,10 @@ Only computer KING can stand on the bottom row.</source>
     <message>
         <source>&quot;Copy Position&quot; (Ctrl+C) in the &quot;File&quot; menu puts the position on the clipboard as text such as W:Wa1,c3,Kd4:Bb8,h8 (the side to move, then your pieces as White and the computer&apos;s as Black); &quot;Paste Position&quot; (Ctrl+V) starts a game on such a position, with the side to move it names.</source>
         <translation>Пункт «Копировать позицию» (Ctrl+C) в меню «Файл» помещает позицию в буфер обмена в виде текста, например W:Wa1,c3,Kd4:Bb8,h8 (сначала очередь хода, затем ваши шашки как белые и шашки компьютера как чёрные); «Вставить позицию» (Ctrl+V) начинает партию с такой позиции и с той очередью хода, которую она называет.</translation>
+    </message>
+    <message>
+        <source>Master Threads -&gt; How many of the computer&apos;s cores the Master (level 8) thinks on. More cores look further in the same time; the default leaves one core for everything else.</source>
+        <translation>Потоки Мастера -&gt; на скольких ядрах компьютера думает Мастер (уровень 8). Чем больше ядер, тем дальше он видит за то же время; по умолчанию одно ядро остаётся для всего остального.</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,9 @@ enum CommandId : int {
     ID_SHOW_TARGETS = 32832,
     ID_FULL_SCREEN = 32833,
     ID_ENDGAME_TABLES = 32850,
+    // the Master's threads: 1 to MaxThreadsChoice are 32840 to 32847
+    ID_THREADS_1 = 32840,
+    ID_THREADS_LAST = 32847,
 };
 
 // The computer's levels: 1 to 7 search to a fixed depth, 8 is the Master.
@@ -58,6 +61,14 @@ constexpr int LevelOfCommand(int id) {
 // The command that chooses level (1 to MaxLevel).
 constexpr int LevelCommand(int level) {
     return level == MaxLevel ? ID_LEVEL_8 : ID_LEVEL_1 + level - 1;
+}
+
+// The most threads the Master Threads menu offers.
+constexpr int MaxThreadsChoice = ID_THREADS_LAST - ID_THREADS_1 + 1;
+
+// The threads a Master Threads command chooses, or 0 for any other command.
+constexpr int ThreadsOfCommand(int id) {
+    return id >= ID_THREADS_1 && id <= ID_THREADS_LAST ? id - ID_THREADS_1 + 1 : 0;
 }
 
 // What the menu shows for a command; text empty means "keep the menu's own text".

@@ -1,4 +1,7 @@
 // The menu commands the game window serves and the state each one shows.
+#include <algorithm>
+#include <thread>
+
 #include "platform/SoundPlayer.h"
 #include "view/ComputerOpponent.h"
 #include "view/KorvexView.h"
@@ -17,6 +20,11 @@ CommandState CKorvexView::QueryCommand(int id) const {
     const bool awaiting = m_game.OpponentToMove();
     const bool setup = m_game.InSetup();
     if (const int level = LevelOfCommand(id)) return Enabled(local, m_searchDepth == 2 * level);
+    // No more threads than the machine has cores.
+    if (const int threads = ThreadsOfCommand(id))
+        return Enabled(
+            local && threads <= std::max(1, static_cast<int>(std::thread::hardware_concurrency())),
+            m_masterThreads == threads);
     if (IsViewCommand(id)) return QueryViewCommand(id);
     switch (id) {
         case ID_FILE_NEW:
@@ -96,6 +104,10 @@ void CKorvexView::OnCommand(int id) {
         m_searchDepth = static_cast<std::uint8_t>(2 * level);
         // The Master's table has a size of its own: the option stays as the user left it.
         if (level < MaxLevel) m_conserveMemory = level >= 6;
+        return;
+    }
+    if (const int threads = ThreadsOfCommand(id)) {
+        m_masterThreads = threads;
         return;
     }
     switch (id) {

@@ -7,6 +7,7 @@ struct GameOptions {
     int timeLimitSeconds = 3;  // 1 to 600
     bool normalGame = true;    // false: the reverse game
     bool conserveMemory = false;
+    int masterThreads = 0;  // 1 to 8; 0: the machine's cores less one (at least one)
     bool playSounds = true;
     bool showLastMove = true;
 };

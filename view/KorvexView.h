@@ -234,6 +234,7 @@ class CKorvexView : public QWidget, private IGameListener {
     std::atomic<int>& m_timeLimitSeconds = m_thinkOptions.timeLimitSeconds;
     std::atomic<std::uint8_t>& m_searchDepth = m_thinkOptions.searchDepth;
     std::atomic<bool>& m_conserveMemory = m_thinkOptions.conserveMemory;
+    std::atomic<int>& m_masterThreads = m_thinkOptions.masterThreads;
 
     int m_dragKind = 0;
     std::uint16_t m_liftedCode = 0;

@@ -1,4 +1,7 @@
 // The Game menu's options as one record: read for keeping between runs, set again at start.
+#include <algorithm>
+
+#include "engine/MasterSearch.h"
 #include "view/KorvexView.h"
 #include "view/NetWiring.h"
 #include "view/TimeLimitDlg.h"
@@ -10,6 +13,7 @@ GameOptions CKorvexView::CurrentOptions() const {
     options.timeLimitSeconds = m_timeLimitSeconds;
     options.normalGame = m_game.NormalGame();
     options.conserveMemory = m_conserveMemory;
+    options.masterThreads = m_masterThreads;
     options.playSounds = m_playSounds;
     options.showLastMove = m_showLastMove;
     return options;
@@ -26,6 +30,9 @@ void CKorvexView::ApplyOptions(const GameOptions& options) {
     m_game.SetNormalGame(options.normalGame);
     m_thinkOptions.normalGame = options.normalGame;
     m_conserveMemory = options.conserveMemory;
+    m_masterThreads = options.masterThreads >= 1 && options.masterThreads <= MaxThreadsChoice
+                          ? options.masterThreads
+                          : std::min(MasterDefaultThreads(), MaxThreadsChoice);
     m_playSounds = options.playSounds;
     m_netWiring->SetPlaySounds(m_playSounds);
     m_showLastMove = options.showLastMove;

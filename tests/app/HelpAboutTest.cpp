@@ -53,8 +53,8 @@ TEST(HelpText, SectionsAreLaidOutAsParagraphsWithBlankLinesBetween) {
     EXPECT_TRUE(
         lines[rules + 1].startsWith("Did you actually expect to find the long rule list "
                                     "here? Find them somewhere online. One place is http"));
-    // Section III: 19 paragraphs, each followed by an empty line.
-    EXPECT_EQ(net - ui - 1, 2 * 19);
+    // Section III: 20 paragraphs, each followed by an empty line.
+    EXPECT_EQ(net - ui - 1, 2 * 20);
     for (qsizetype i = ui + 1; i < net; i += 2) {
         EXPECT_FALSE(lines[i].isEmpty()) << i;
         EXPECT_EQ(lines[i + 1], "") << i;

@@ -8,9 +8,12 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
+#include <algorithm>
+#include <thread>
 
 #include "AppFixture.h"
 #include "app/GameStatusBar.h"
+#include "engine/MasterSearch.h"
 #include "view/CommandIds.h"
 #include "view/TimeLimitDlg.h"
 
@@ -100,6 +103,7 @@ void ExpectDefaults(const GameOptions& o) {
     EXPECT_FALSE(o.conserveMemory);
     EXPECT_TRUE(o.playSounds);
     EXPECT_TRUE(o.showLastMove);
+    EXPECT_EQ(o.masterThreads, std::min(MasterDefaultThreads(), MaxThreadsChoice));
 }
 
 TEST_F(Remembered, TheFirstStartUsesTheDefaults) {
@@ -113,6 +117,9 @@ TEST_F(Remembered, OptionsChosenInTheMenusComeBackAtTheNextStart) {
     Frame().ExecuteCommand(ID_PLAY_SOUNDS);
     Frame().ExecuteCommand(ID_SHOW_LAST_MOVE);
     Frame().ExecuteCommand(ID_MOVE_LIST);
+    // Another count than the default where the machine has the cores for it.
+    const int threads = std::thread::hardware_concurrency() >= 3 ? 3 : 1;
+    Frame().ExecuteCommand(ID_THREADS_1 + threads - 1);
     m_timeLimitDriver = [](CTimeLimitDlg& dlg) {
         dlg.EnableBox()->click();
         dlg.SecondsBox()->setValue(42);
@@ -139,6 +146,9 @@ TEST_F(Remembered, OptionsChosenInTheMenusComeBackAtTheNextStart) {
     EXPECT_TRUE(Frame().ActionFor(ID_MOVE_LIST)->isChecked());
     EXPECT_FALSE(view().Options().normalGame);
     EXPECT_EQ(view().Options().searchDepth, 14);
+    EXPECT_EQ(o.masterThreads, threads);
+    EXPECT_EQ(view().Options().masterThreads, threads);
+    EXPECT_TRUE(Frame().ActionFor(ID_THREADS_1 + threads - 1)->isChecked());
 
     // Conserve Memory toggled on its own after a level is kept as toggled.
     Frame().ExecuteCommand(ID_CONSERVE_MEMORY);
@@ -188,6 +198,7 @@ TEST_F(Remembered, ASettingsFileWithNonsenseFallsBackToTheDefaults) {
         s.setValue("Options/GameType", "chess");
         s.setValue("Options/ConserveMemory", "yes please");
         s.setValue("Options/PlaySounds", QStringList{"a", "b"});
+        s.setValue("Options/MasterThreads", 99);
     }
     Restart();
     ExpectDefaults(view().CurrentOptions());

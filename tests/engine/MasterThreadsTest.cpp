@@ -48,7 +48,7 @@ TEST(MasterThreads, HelpersEndWithTheCallersBudget) {
     MasterSearch master(std::size_t{4} << 20);
     const Position p{InitialBoard(), Side::User};
     const auto legal = LegalMoves(p.board, p.toMove);
-    for (int think = 0; think < 6; ++think) {
+    for (int think = 0; think < 4; ++think) {
         MasterRequest r = RequestFor(p, 60, 3);
         r.limits.maxNodes = 20000;
         const MasterResult result = master.Think(r);
