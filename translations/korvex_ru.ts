@@ -836,6 +836,26 @@ Networking has ended.</source>
         <source>piece list &apos;%1&apos; must start with W or B</source>
         <translation>список шашек «%1» должен начинаться с W или B</translation>
     </message>
+    <message>
+        <source>the man on %1 stands on the row where it would be crowned</source>
+        <translation>простая на %1 стоит на поле превращения в дамку</translation>
+    </message>
+    <message>
+        <source>White has %1 pieces; at most 12 may play</source>
+        <translation>у белых %1 шашек; играть могут не больше 12</translation>
+    </message>
+    <message>
+        <source>Black has %1 pieces; at most 12 may play</source>
+        <translation>у чёрных %1 шашек; играть могут не больше 12</translation>
+    </message>
+    <message>
+        <source>White has no piece</source>
+        <translation>у белых нет ни одной шашки</translation>
+    </message>
+    <message>
+        <source>Black has no piece</source>
+        <translation>у чёрных нет ни одной шашки</translation>
+    </message>
 </context>
 <context>
     <name>PdnRead</name>
@@ -846,10 +866,6 @@ Networking has ended.</source>
     <message>
         <source>could be %1 or %2</source>
         <translation>— неоднозначный ход: это может быть и %1, и %2</translation>
-    </message>
-    <message>
-        <source>game %1 is another kind of draughts (GameType &quot;%2&quot;)</source>
-        <translation>партия %1 — другой вид шашек (GameType «%2»)</translation>
     </message>
     <message>
         <source>game %1 has a FEN tag Korvex cannot read: %2</source>
@@ -922,6 +938,70 @@ Networking has ended.</source>
     <message>
         <source>a tag is not written as [Name &quot;value&quot;]</source>
         <translation>тег записан не в виде [Имя &quot;значение&quot;]</translation>
+    </message>
+    <message>
+        <source>international draughts</source>
+        <translation>международные шашки</translation>
+    </message>
+    <message>
+        <source>English draughts</source>
+        <translation>английские шашки</translation>
+    </message>
+    <message>
+        <source>Italian draughts</source>
+        <translation>итальянские шашки</translation>
+    </message>
+    <message>
+        <source>American pool checkers</source>
+        <translation>американские шашки (пул)</translation>
+    </message>
+    <message>
+        <source>Spanish draughts</source>
+        <translation>испанские шашки</translation>
+    </message>
+    <message>
+        <source>Brazilian draughts</source>
+        <translation>бразильские шашки</translation>
+    </message>
+    <message>
+        <source>Canadian draughts</source>
+        <translation>канадские шашки</translation>
+    </message>
+    <message>
+        <source>Portuguese draughts</source>
+        <translation>португальские шашки</translation>
+    </message>
+    <message>
+        <source>Czech draughts</source>
+        <translation>чешские шашки</translation>
+    </message>
+    <message>
+        <source>Turkish draughts</source>
+        <translation>турецкие шашки</translation>
+    </message>
+    <message>
+        <source>Thai draughts</source>
+        <translation>тайские шашки</translation>
+    </message>
+    <message>
+        <source>Frisian draughts</source>
+        <translation>фризские шашки</translation>
+    </message>
+    <message>
+        <source>another kind of draughts</source>
+        <translation>другой вид шашек</translation>
+    </message>
+    <message>
+        <source>game %1 is %2, GameType %3; Korvex plays GameType 25 only</source>
+        <translation>партия %1 — это %2, GameType %3; Korvex играет только в GameType 25</translation>
+    </message>
+    <message>
+        <source>%1 is not a PDN game file: it holds binary data</source>
+        <translation>%1 — не файл партий PDN: в нём двоичные данные</translation>
+    </message>
+    <message>
+        <source>%1 is not a PDN game file: its text is not written as games</source>
+        <translation>%1 — не файл партий PDN: его текст не записан как партии</translation>
     </message>
 </context>
 <context>
