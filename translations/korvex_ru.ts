@@ -127,6 +127,10 @@
         <source>Korvex:    thinking...</source>
         <translation>Korvex:    компьютер думает...</translation>
     </message>
+    <message>
+        <source>Korvex:    looking back</source>
+        <translation>Korvex:    просмотр партии</translation>
+    </message>
 </context>
 <context>
     <name>CGameStatusBar</name>
@@ -178,6 +182,14 @@
         <source>Reverse game</source>
         <translation>Поддавки</translation>
     </message>
+    <message>
+        <source>An earlier move: Replay or a click goes on</source>
+        <translation>Прежний ход: «Повторить ход» или щелчок продолжат</translation>
+    </message>
+    <message>
+        <source>Drawn: %1</source>
+        <translation>Ничья: %1</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>
@@ -203,10 +215,6 @@ The help text is in this window.</source>
         <translation>Korvex — игра в шашки.</translation>
     </message>
     <message>
-        <source>The saved game (.kvx) to open.</source>
-        <translation>Сохранённая партия (.kvx), которую нужно открыть.</translation>
-    </message>
-    <message>
         <source>Korvex opens one saved game at a time.</source>
         <translation>Korvex открывает только одну сохранённую партию за раз.</translation>
     </message>
@@ -218,13 +226,33 @@ The help text is in this window.</source>
         <source>Untitled</source>
         <translation>Без имени</translation>
     </message>
+    <message>
+        <source>Go on with the game you left unfinished last time?</source>
+        <translation>Продолжить партию, не законченную в прошлый раз?</translation>
+    </message>
+    <message>
+        <source>The saved game (.pdn or .kvx) to open.</source>
+        <translation>Сохранённая партия (.pdn или .kvx), которую нужно открыть.</translation>
+    </message>
+    <message>
+        <source>%1 holds more than this game: %2.
+
+Add this game at the end of the file, keeping everything it holds?
+
+Yes adds it; No offers to replace the file; Cancel saves nothing.</source>
+        <translation>В %1 есть не только эта партия: %2.
+
+Добавить эту партию в конец файла, сохранив всё, что в нём есть?
+
+«Да» добавит её; «Нет» предложит заменить файл; «Отмена» ничего не сохранит.</translation>
+    </message>
+    <message>
+        <source>Replace what %1 holds with this game? This is lost: %2.</source>
+        <translation>Заменить содержимое %1 этой партией? Будет потеряно: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CKorvexDoc</name>
-    <message>
-        <source>No game of %1 was opened.</source>
-        <translation>Ни одна партия из %1 не открыта.</translation>
-    </message>
     <message>
         <source>Korvex cannot open %1: %2</source>
         <translation>Korvex не может открыть %1: %2</translation>
@@ -237,13 +265,45 @@ The help text is in this window.</source>
         <source>Cannot save the game to %1: %2</source>
         <translation>Не удалось сохранить партию в %1: %2</translation>
     </message>
+    <message>
+        <source>a file Korvex cannot read</source>
+        <translation>файл, который Korvex не может прочитать</translation>
+    </message>
+    <message>
+        <source>data that is not a game</source>
+        <translation>данные, которые не являются партией</translation>
+    </message>
+    <message>
+        <source>text that is not a game</source>
+        <translation>текст, который не является партией</translation>
+    </message>
+    <message>
+        <source>other games: %1</source>
+        <translation>другие партии: %1</translation>
+    </message>
+    <message>
+        <source>a game Korvex cannot read</source>
+        <translation>партию, которую Korvex не может прочитать</translation>
+    </message>
+    <message>
+        <source>a game with other moves</source>
+        <translation>партию с другими ходами</translation>
+    </message>
+    <message>
+        <source>comments or variations</source>
+        <translation>комментарии или варианты</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>the file there cannot be read</source>
+        <translation>существующий файл не читается</translation>
+    </message>
 </context>
 <context>
     <name>CKorvexView</name>
-    <message>
-        <source>Draw!</source>
-        <translation>Ничья!</translation>
-    </message>
     <message>
         <source>You Won!</source>
         <translation>Вы выиграли!</translation>
@@ -283,6 +343,10 @@ Only your KING can stand on the top row.</source>
 Only computer KING can stand on the bottom row.</source>
         <translation>Ошибка!
 На нижнем ряду может стоять только ДАМКА компьютера.</translation>
+    </message>
+    <message>
+        <source>Draw by the rules: %1.</source>
+        <translation>Ничья по правилам: %1.</translation>
     </message>
 </context>
 <context>
@@ -487,16 +551,12 @@ Only computer KING can stand on the bottom row.</source>
 <context>
     <name>CMoveListPanel</name>
     <message>
-        <source>You</source>
-        <translation>Вы</translation>
+        <source>White</source>
+        <translation>Белые</translation>
     </message>
     <message>
-        <source>Opponent</source>
-        <translation>Соперник</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Компьютер</translation>
+        <source>Black</source>
+        <translation>Чёрные</translation>
     </message>
 </context>
 <context>
@@ -531,11 +591,30 @@ Only computer KING can stand on the bottom row.</source>
     </message>
 </context>
 <context>
-    <name>FileDialogs</name>
+    <name>DrawRules</name>
     <message>
-        <source>Korvex Files (.kvx)</source>
-        <translation>Файлы Korvex (.kvx)</translation>
+        <source>the same position for the third time</source>
+        <translation>одна и та же позиция в третий раз</translation>
     </message>
+    <message>
+        <source>15 moves with kings only</source>
+        <translation>15 ходов одними дамками</translation>
+    </message>
+    <message>
+        <source>three kings could not win against one within 15 moves</source>
+        <translation>три дамки не выиграли у одной за 15 ходов</translation>
+    </message>
+    <message>
+        <source>30 moves without a change of material in a 4- or 5-piece ending</source>
+        <translation>30 ходов без изменения соотношения сил в окончании из 4 или 5 шашек</translation>
+    </message>
+    <message>
+        <source>60 moves without a change of material in a 6- or 7-piece ending</source>
+        <translation>60 ходов без изменения соотношения сил в окончании из 6 или 7 шашек</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
     <message>
         <source>PDN Games (.pdn)</source>
         <translation>Партии PDN (.pdn)</translation>
@@ -555,6 +634,14 @@ Only computer KING can stand on the bottom row.</source>
     <message>
         <source>The file holds several games:</source>
         <translation>В файле несколько партий:</translation>
+    </message>
+    <message>
+        <source>Korvex Files (.pdn, .kvx)</source>
+        <translation>Файлы Korvex (.pdn, .kvx)</translation>
+    </message>
+    <message>
+        <source>Korvex Positions (.kvx)</source>
+        <translation>Позиции Korvex (.kvx)</translation>
     </message>
 </context>
 <context>
