@@ -679,10 +679,6 @@ Only computer KING can stand on the bottom row.</source>
         <translation>II. ПРАВИЛА ИГРЫ</translation>
     </message>
     <message>
-        <source>Did you actually expect to find the long rule list here? Find them somewhere online. One place is https://en.wikipedia.org/wiki/Russian_draughts</source>
-        <translation>Вы и правда ждали найти здесь длинный список правил? Поищите их в сети, например здесь: https://ru.wikipedia.org/wiki/Русские_шашки</translation>
-    </message>
-    <message>
         <source>The top bar will tell you whose turn it is. On your turn, moving the mouse pointer over the piece which you are allowed to move, will change the pointer to an image of a hand. Drag and drop your piece to move it. If you are taking several of opponent&apos;s pieces at one time, you must drop the piece at every intermediate step that you take. The color of those squares will change, to indicate your progress.</source>
         <translation>Заголовок окна подскажет, чей сейчас ход. Когда ход ваш, указатель мыши над шашкой, которой можно пойти, превращается в руку. Чтобы сделать ход, перетащите шашку. Если вы берёте сразу несколько шашек соперника, отпускайте шашку на каждом промежуточном поле. Эти поля меняют цвет, чтобы показать пройденный путь.</translation>
     </message>
@@ -713,10 +709,6 @@ Only computer KING can stand on the bottom row.</source>
     <message>
         <source>Setup Board -&gt; Choose &apos;Arrange pieces&apos; to start with a blank board and set it up as you see fit. Clicking on a square, in the setup mode, will cycle through different pieces that could be placed on that square. You can also choose which color should be yours and who should go first in this setup. Choose &quot;Start playing&quot; to play with your new setup.</source>
         <translation>Расстановка -&gt; выберите «Расставить шашки», чтобы начать с пустой доски и расставить шашки как угодно. В режиме расстановки каждый щелчок по полю по очереди ставит на него разные фигуры. Можно также выбрать свой цвет и того, кто ходит первым. Выберите «Начать игру», чтобы играть с новой расстановкой.</translation>
-    </message>
-    <message>
-        <source>Switch Sides -&gt; Computer get your setup, and you - computer&apos;s. Whose turn it is gets switched as well.</source>
-        <translation>Поменяться сторонами -&gt; компьютер получает вашу позицию, а вы — его. Очередь хода тоже меняется.</translation>
     </message>
     <message>
         <source>Game type -&gt; setting it to &quot;Reverse korvex,&quot; makes the object of the game just the opposite - to leave yourself no possible move. (In Russian it is called &quot;poddavki&quot;.)</source>
@@ -787,12 +779,48 @@ Only computer KING can stand on the bottom row.</source>
         <translation>Поля последнего хода компьютера остаются отмеченными, пока вы не возьмёте шашку; поля взятых им шашек отмечены светлее. Пункт «Показывать последний ход» в меню «Игра» отключает это.</translation>
     </message>
     <message>
-        <source>&quot;Move List&quot; in the &quot;View&quot; menu shows the game&apos;s moves beside the board. Click a move to see the position after it, as Take back and Replay would; in a network game the list can only be read.</source>
-        <translation>Пункт «Список ходов» в меню «Вид» показывает ходы партии рядом с доской. Щёлкните ход, чтобы увидеть позицию после него, как при отмене и повторе ходов; в сетевой игре список можно только читать.</translation>
+        <source>The board: 8x8 squares, play on the 32 dark ones. Each side starts with 12 men on the dark squares of its first three rows. Red is White and moves first from the starting position, whichever colour you play.</source>
+        <translation>Доска: 8x8 полей, игра идёт на 32 тёмных. У каждой стороны в начале 12 простых на тёмных полях трёх ближних рядов. Красные — это белые, и из начальной позиции они ходят первыми, каким бы цветом вы ни играли.</translation>
     </message>
     <message>
-        <source>&quot;Copy Position&quot; (Ctrl+C) in the &quot;File&quot; menu puts the position on the clipboard as text such as W:Wa1,c3,Kd4:Bb8,h8 (the side to move, then your pieces as White and the computer&apos;s as Black); &quot;Paste Position&quot; (Ctrl+V) starts a game on such a position, with the side to move it names.</source>
-        <translation>Пункт «Копировать позицию» (Ctrl+C) в меню «Файл» помещает позицию в буфер обмена в виде текста, например W:Wa1,c3,Kd4:Bb8,h8 (сначала очередь хода, затем ваши шашки как белые и шашки компьютера как чёрные); «Вставить позицию» (Ctrl+V) начинает партию с такой позиции и с той очередью хода, которую она называет.</translation>
+        <source>Moves: a man steps one square diagonally forward. A king moves along a diagonal over any number of free squares.</source>
+        <translation>Ходы: простая ходит на одно поле по диагонали вперёд. Дамка ходит по диагонали на любое число свободных полей.</translation>
+    </message>
+    <message>
+        <source>Captures: capturing is compulsory, but you may choose which capture to make. A man captures forward and backward, jumping over an opposing piece next to it onto the free square behind; a king captures from any distance along a diagonal and may land on any free square behind the piece it takes. A capture goes on while it can; no piece may be jumped twice, and the pieces taken leave the board when the move is over.</source>
+        <translation>Взятие: бить обязательно, но какое взятие сделать, выбираете вы. Простая бьёт вперёд и назад, перепрыгивая через соседнюю шашку противника на свободное поле за ней; дамка бьёт с любого расстояния по диагонали и может встать на любое свободное поле за взятой шашкой. Взятие продолжается, пока возможно; через одну шашку нельзя перепрыгнуть дважды, а взятые шашки снимаются с доски после окончания хода.</translation>
+    </message>
+    <message>
+        <source>Promotion: a man that reaches the far row becomes a king. If it gets there during a capture and can capture on, it goes on capturing as a king in the same move.</source>
+        <translation>Превращение: простая, дошедшая до последнего ряда, становится дамкой. Если она попала туда во время взятия и может бить дальше, она продолжает бить уже как дамка в том же ходе.</translation>
+    </message>
+    <message>
+        <source>The end: the side to move without a move (no pieces left, or all blocked) has lost. In the reverse game it has won.</source>
+        <translation>Конец партии: сторона, которой нечем ходить (шашек не осталось или все заперты), проиграла. В поддавках — выиграла.</translation>
+    </message>
+    <message>
+        <source>Draws by the rules (a move here is one move of each side): 1. the same position with the same side to move for the third time; 2. 15 moves with kings only and no capture, both sides having kings; 3. three or more kings against a lone king that have not won with their 15th move; 4. 30 moves without a capture or a promotion in an ending of 4 or 5 pieces with kings on both sides; 5. the same for 60 moves with 6 or 7 pieces. The result box, the status bar and the saved game name the rule that drew the game.</source>
+        <translation>Ничья по правилам (ход здесь — это ход каждой стороны): 1. одна и та же позиция при той же очерёдности хода в третий раз; 2. 15 ходов одними дамками без взятий, когда дамки есть у обеих сторон; 3. три и более дамки против одинокой дамки не выиграли своим 15-м ходом; 4. 30 ходов без взятий и превращений в окончании из 4 или 5 шашек с дамками у обеих сторон; 5. то же за 60 ходов при 6 или 7 шашках. Окно результата, строка состояния и сохранённая партия называют правило, по которому партия закончилась вничью.</translation>
+    </message>
+    <message>
+        <source>&quot;Move List&quot; in the &quot;View&quot; menu shows the game&apos;s moves beside the board in a White and a Black column, headed by the players&apos; names. Click a move to see the position right after it; where the computer would be to move, nothing moves until you choose Replay or click another move. In a network game the list can only be read.</source>
+        <translation>«Список ходов» в меню «Вид» показывает ходы партии рядом с доской в столбцах белых и чёрных с именами игроков. Щёлкните по ходу, чтобы увидеть позицию сразу после него; если там ход компьютера, ничего не происходит, пока вы не выберете «Повторить ход» или не щёлкнете по другому ходу. В сетевой партии список можно только читать.</translation>
+    </message>
+    <message>
+        <source>Move Now -&gt; (Space) While the computer thinks, makes it play at once the best move it has found so far.</source>
+        <translation>Ход сейчас -&gt; (Пробел) Пока компьютер думает, заставляет его сразу сделать лучший из найденных ходов.</translation>
+    </message>
+    <message>
+        <source>Switch Sides -&gt; The computer gets your pieces, and you the computer&apos;s. Whose turn it is gets switched as well. The moves already played stay as they were: the record is the board&apos;s, not the player&apos;s.</source>
+        <translation>Поменяться сторонами -&gt; Компьютер получает ваши шашки, а вы — его. Очерёдность хода тоже меняется. Уже сделанные ходы остаются как были: запись партии ведётся по доске, а не по игроку.</translation>
+    </message>
+    <message>
+        <source>PDN -&gt; Games are saved as PDN (Portable Draughts Notation, GameType 25), which other draughts programs read: every move as the board has it (red is White), the players&apos; names and the result; a draw by the rules gets a comment naming the rule. Open reads PDN files of this game, one game of several chosen from a list, and keeps their comments, variations and marks when the game is saved again. Save writes over a file only the game that came from it; a file that holds more (other games, comments) is never written over with less unless you say so: Korvex offers to add the game at its end. Files of the kind .kvx hold a position only.</source>
+        <translation>PDN -&gt; Партии сохраняются в формате PDN (Portable Draughts Notation, GameType 25), который читают другие шашечные программы: каждый ход так, как он сделан на доске (красные — белые), имена игроков и результат; к ничьей по правилам добавляется комментарий с названием правила. «Открыть» читает файлы PDN этой игры (из нескольких партий одну выбирают из списка) и сохраняет их комментарии, варианты и оценки при повторном сохранении. «Сохранить» записывает поверх файла только ту партию, которая из него взята; файл, где есть больше (другие партии, комментарии), никогда не заменяется меньшим без вашего согласия: Korvex предлагает добавить партию в его конец. Файлы .kvx хранят только позицию.</translation>
+    </message>
+    <message>
+        <source>FEN -&gt; A position as text: W:Wa1,c3,Kd4:Bb8,h8 is the side to move (W or B), then White&apos;s pieces and Black&apos;s, K marking a king. &quot;Copy Position&quot; (Ctrl+C) in the &quot;File&quot; menu puts the position on the clipboard this way; &quot;Paste Position&quot; (Ctrl+V) starts a game on such a position, with the side to move it names, if Setup would allow it (no man on the row where it would be crowned, at most 12 pieces a side, at least one each). The form of lidraughts, with :H0:F1 at the end, is read too.</source>
+        <translation>FEN -&gt; Позиция в виде текста: W:Wa1,c3,Kd4:Bb8,h8 — очередь хода (W или B), затем шашки белых и чёрных, K обозначает дамку. «Копировать позицию» (Ctrl+C) в меню «Файл» помещает позицию в буфер обмена в таком виде; «Вставить позицию» (Ctrl+V) начинает партию с такой позиции и с указанной в ней очерёдностью хода, если её допускает расстановка (нет простых на поле превращения, не больше 12 шашек у стороны, хотя бы одна у каждой). Запись lidraughts с :H0:F1 в конце тоже читается.</translation>
     </message>
 </context>
 <context>
