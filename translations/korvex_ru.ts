@@ -1141,11 +1141,11 @@ A position looks like W:Wa1,c3,Kd4:Bb8,h8 (the side to move, then White&apos;s a
 <context>
     <name>main</name>
     <message>
-        <source>Usage: korvex [FILE.kvx]
+        <source>Usage: korvex [FILE.pdn | FILE.kvx]
        korvex --help | --version
 Plays draughts; opens the saved game FILE.
 </source>
-        <translation>Использование: korvex [ФАЙЛ.kvx]
+        <translation>Использование: korvex [ФАЙЛ.pdn | ФАЙЛ.kvx]
                korvex --help | --version
 Игра в шашки; открывает сохранённую партию ФАЙЛ.
 </translation>

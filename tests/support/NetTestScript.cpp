@@ -260,8 +260,8 @@ NetTestDriver::~NetTestDriver() = default;
 
 AppSeams NetTestDriver::Seams() {
     AppSeams seams;
+    seams.unfinishedGame.clear();  // a test run keeps nothing for the next
     if (!m_shared) return seams;
-    seams.unfinishedGame.clear();  // a scripted run keeps nothing for the next
     seams.window.boxes = m_shared.get();
     seams.window.netRandom = [shared = m_shared.get()] {
         return shared->random ? *shared->random : ClockRandom();
