@@ -30,11 +30,19 @@ QString Run(QFileDialog& dialog) {
 
 }  // namespace
 
+QStringList OpenFilters() {
+    return {KorvexFilesFilter(), PdnFilter(), KvxFilter(), AllFilter()};
+}
+
+QStringList SaveFilters() {
+    return {PdnFilter(), KvxFilter()};
+}
+
 QString QtFileDialogs::GetOpenFileName(QWidget* parent) {
     QFileDialog dialog(parent, QCoreApplication::translate("FileDialogs", "Open"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({KorvexFilesFilter(), PdnFilter(), KvxFilter(), AllFilter()});
+    dialog.setNameFilters(OpenFilters());
     return Run(dialog);
 }
 
@@ -42,7 +50,7 @@ QString QtFileDialogs::GetSaveFileName(QWidget* parent, const QString& suggested
     QFileDialog dialog(parent, QCoreApplication::translate("FileDialogs", "Save As"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({PdnFilter(), KvxFilter()});
+    dialog.setNameFilters(SaveFilters());
     // The file's kind follows the filter chosen: the whole game (.pdn) or a position (.kvx).
     const bool pdn = QFileInfo(suggestedPath).suffix().compare("kvx", Qt::CaseInsensitive) != 0;
     dialog.selectNameFilter(pdn ? PdnFilter() : KvxFilter());

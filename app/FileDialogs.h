@@ -27,6 +27,11 @@ class QtFileDialogs : public FileDialogs {
     int PickGame(QWidget* parent, const QStringList& games) override;
 };
 
+// The filters the real dialogs offer, the one shown first: Open, every file Korvex reads (PDN
+// first); Save As, PDN.
+QStringList OpenFilters();
+QStringList SaveFilters();
+
 // The dialogs the program uses unless it is built with others.
 FileDialogs& DesktopFileDialogs();
 

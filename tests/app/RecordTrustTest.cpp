@@ -432,6 +432,17 @@ TEST_F(RecordFiles, ADrawIsNamedInTheStatusBarAndTheFile) {
     EXPECT_NE(text.find("[Black \"Korvex Master\"]"), std::string::npos) << text;
 }
 
+// PDN comes first in Open and Save As; positions stay readable and writable.
+TEST(FileFilters, PdnIsTheDefault) {
+    const QStringList open = OpenFilters();
+    ASSERT_FALSE(open.isEmpty());
+    EXPECT_TRUE(open.first().endsWith("(*.pdn *.PDN *.kvx)")) << open.first().toStdString();
+    const QStringList save = SaveFilters();
+    ASSERT_EQ(save.size(), 2);
+    EXPECT_TRUE(save[0].endsWith("(*.pdn *.PDN)"));
+    EXPECT_TRUE(save[1].endsWith("(*.kvx)"));
+}
+
 // Copy Position writes the board's position whichever colour the user plays.
 TEST_F(RecordFiles, CopyPositionIsTheBoardsAfterSwitchSides) {
     view().OnCommand(ID_SWITCH_SIDES);
