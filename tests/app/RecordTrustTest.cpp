@@ -445,7 +445,10 @@ TEST(FileFilters, PdnIsTheDefault) {
 
 // Copy Position writes the board's position whichever colour the user plays.
 TEST_F(RecordFiles, CopyPositionIsTheBoardsAfterSwitchSides) {
+    // Nobody thinks: a window closed right after the thread was asked can hang in its teardown.
+    game().SetOpponent(nullptr);
     view().OnCommand(ID_SWITCH_SIDES);
+    ASSERT_FALSE(game().UserRed());
     ASSERT_TRUE(m_app->OnCommand(ID_COPY_POSITION));
     EXPECT_EQ(m_clipboard.Text().toStdString(), PositionText(Position{InitialBoard(), Side::User}));
 }
