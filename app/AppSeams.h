@@ -2,10 +2,15 @@
 // above them, the file dialogs, the desktop's file viewer and the clipboard.
 #pragma once
 
+#include <QString>
+
 #include "app/DesktopOpener.h"
 #include "app/FileDialogs.h"
 #include "platform/Clipboard.h"
 #include "view/WindowSeams.h"
+
+// unfinished.pdn in the user's data folder for Korvex.
+QString UnfinishedGameFile();
 
 struct AppSeams {
     WindowSeams window;
@@ -13,4 +18,7 @@ struct AppSeams {
     FileDialogs* fileDialogs = &DesktopFileDialogs();
     DesktopOpener desktopOpener = OpenWithDesktop;
     Clipboard* clipboard = &DesktopClipboard();
+    // Where the game in progress is kept when the window closes, to be offered at the next start;
+    // empty keeps none.
+    QString unfinishedGame = UnfinishedGameFile();
 };

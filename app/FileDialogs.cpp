@@ -8,8 +8,12 @@
 namespace {
 
 // The pattern in the last parentheses does the matching; the dialog shows only the name.
+QString KorvexFilesFilter() {
+    return QCoreApplication::translate("FileDialogs", "Korvex Files (.pdn, .kvx)") +
+           " (*.pdn *.PDN *.kvx)";
+}
 QString KvxFilter() {
-    return QCoreApplication::translate("FileDialogs", "Korvex Files (.kvx)") + " (*.kvx)";
+    return QCoreApplication::translate("FileDialogs", "Korvex Positions (.kvx)") + " (*.kvx)";
 }
 QString PdnFilter() {
     return QCoreApplication::translate("FileDialogs", "PDN Games (.pdn)") + " (*.pdn *.PDN)";
@@ -26,11 +30,19 @@ QString Run(QFileDialog& dialog) {
 
 }  // namespace
 
+QStringList OpenFilters() {
+    return {KorvexFilesFilter(), PdnFilter(), KvxFilter(), AllFilter()};
+}
+
+QStringList SaveFilters() {
+    return {PdnFilter(), KvxFilter()};
+}
+
 QString QtFileDialogs::GetOpenFileName(QWidget* parent) {
     QFileDialog dialog(parent, QCoreApplication::translate("FileDialogs", "Open"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({KvxFilter(), PdnFilter(), AllFilter()});
+    dialog.setNameFilters(OpenFilters());
     return Run(dialog);
 }
 
@@ -38,9 +50,9 @@ QString QtFileDialogs::GetSaveFileName(QWidget* parent, const QString& suggested
     QFileDialog dialog(parent, QCoreApplication::translate("FileDialogs", "Save As"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({KvxFilter(), PdnFilter()});
-    // The file's kind follows the filter chosen: a position (.kvx) or the whole game (.pdn).
-    const bool pdn = QFileInfo(suggestedPath).suffix().compare("pdn", Qt::CaseInsensitive) == 0;
+    dialog.setNameFilters(SaveFilters());
+    // The file's kind follows the filter chosen: the whole game (.pdn) or a position (.kvx).
+    const bool pdn = QFileInfo(suggestedPath).suffix().compare("kvx", Qt::CaseInsensitive) != 0;
     dialog.selectNameFilter(pdn ? PdnFilter() : KvxFilter());
     dialog.setDefaultSuffix(pdn ? "pdn" : "kvx");
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
@@ -64,7 +76,7 @@ FileDialogs& DesktopFileDialogs() {
     return real;
 }
 
-QString WithKvxExtension(const QString& name) {
+QString WithDefaultExtension(const QString& name) {
     if (name.isEmpty() || !QFileInfo(name).suffix().isEmpty()) return name;
-    return name + KvxExtension;
+    return name + ".pdn";
 }

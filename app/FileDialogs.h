@@ -18,7 +18,8 @@ class FileDialogs {
     virtual int PickGame(QWidget* parent, const QStringList& games) = 0;
 };
 
-// The real dialogs, offering "Korvex Files (.kvx)" and "PDN Games (.pdn)".
+// The real dialogs: Open offers every file Korvex reads (PDN first), PDN games, positions
+// (.kvx) and all files; Save As writes PDN unless the position filter is chosen.
 class QtFileDialogs : public FileDialogs {
   public:
     QString GetOpenFileName(QWidget* parent) override;
@@ -26,8 +27,13 @@ class QtFileDialogs : public FileDialogs {
     int PickGame(QWidget* parent, const QStringList& games) override;
 };
 
+// The filters the real dialogs offer, the one shown first: Open, every file Korvex reads (PDN
+// first); Save As, PDN.
+QStringList OpenFilters();
+QStringList SaveFilters();
+
 // The dialogs the program uses unless it is built with others.
 FileDialogs& DesktopFileDialogs();
 
-// A name the user typed without an extension gets ".kvx".
-QString WithKvxExtension(const QString& name);
+// A name the user typed without an extension gets ".pdn".
+QString WithDefaultExtension(const QString& name);

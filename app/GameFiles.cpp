@@ -3,20 +3,20 @@
 #include <QDate>
 #include <QFileInfo>
 
+#include "game/BoardSides.h"
+
 namespace {
 
-Side SideOf(Mover m) {
-    return m == Mover::User ? Side::User : Side::Opponent;
-}
-
+// The result by the board's colours: the user may play either.
 std::string ResultText(const CGame& game) {
     const bool lastShown = game.Shown() + 1 == game.History().size();
     if (!lastShown) return "*";
+    const bool userWhite = game.UserRed();
     switch (game.Result().outcome) {
         case Outcome::UserWon:
-            return "1-0";  // the user plays the bottom side, White in the file
+            return userWhite ? "1-0" : "0-1";
         case Outcome::UserLost:
-            return "0-1";
+            return userWhite ? "0-1" : "1-0";
         case Outcome::Drawn:
             return "1/2-1/2";
         case Outcome::None:
@@ -32,32 +32,73 @@ Outcome OutcomeOf(const std::string& result) {
     return Outcome::None;
 }
 
+// The number of the move made by the last of `plies` half-moves, counted in pairs from White.
+int MoveNumberOf(std::size_t plies, bool blackFirst) {
+    const std::size_t ply = plies + (blackFirst ? 1 : 0);  // counted as if White began
+    return static_cast<int>((ply + 1) / 2);
+}
+
+// How many of the first moves two games share.
+std::size_t SharedMoves(const GameRecord& a, const GameRecord& b) {
+    if (a.start.board != b.start.board || a.start.toMove != b.start.toMove) return 0;
+    std::size_t n = 0;
+    while (n < a.moves.size() && n < b.moves.size() && a.moves[n] == b.moves[n]) ++n;
+    return n;
+}
+
 }  // namespace
 
 bool IsPdnPath(const QString& path) {
     return QFileInfo(path).suffix().compare("pdn", Qt::CaseInsensitive) == 0;
 }
 
-GameRecord RecordOfGame(const CGame& game,
-                        const std::vector<std::pair<std::string, std::string>>& tags) {
+std::string DrawComment(DrawRule rule, int moveNumber) {
+    return std::string("{Drawn by the rules: ") + DrawRuleText(rule) + " (move " +
+           std::to_string(moveNumber) + ")}";
+}
+
+GameRecord RecordOfGame(const CGame& game, const GameRecord* opened, const PlayerNames& names) {
     GameRecord record;
-    record.tags = tags;
-    if (tags.empty()) {
+    const bool userWhite = game.UserRed();
+    if (opened) {
+        record.tags = opened->tags;
+    } else {
         record.SetTag("Event", "Korvex game");
         record.SetTag("Date", QDate::currentDate().toString("yyyy.MM.dd").toStdString());
+        record.SetTag("White", userWhite ? names.user : names.opponent);
+        record.SetTag("Black", userWhite ? names.opponent : names.user);
     }
     const auto& history = game.History();
-    if (history.empty()) {  // arranging: the position so far
-        record.start = Position{game.Position(), SideOf(game.ToMove())};
+    if (history.empty()) {  // arranging: the position so far, the first to move by its colour
+        const Mover first = game.HumanFirst() ? Mover::User : Mover::Opponent;
+        record.start =
+            Position{ArrangedBoard(game.Position(), userWhite), BoardSide(first, userWhite)};
         return record;
     }
-    record.start = Position{history.front().position, SideOf(history.front().toMove)};
+    record.start = BoardPosition(history.front());
     for (std::size_t i = 1; i < history.size(); ++i) {
         MovePath path;
-        if (PathFromString(history[i].move, path)) record.moves.push_back(path);
+        if (PathFromString(BoardMove(history[i]), path)) record.moves.push_back(path);
     }
     record.reverseGame = !game.NormalGame();
     record.result = ResultText(game);
+    if (opened) {
+        // A note stays with the moves it was written after while they are still the game's.
+        const std::size_t shared = SharedMoves(*opened, record);
+        const bool sameStart = opened->start.board == record.start.board &&
+                               opened->start.toMove == record.start.toMove;
+        if (sameStart)
+            for (std::size_t i = 0; i <= shared; ++i)
+                if (!opened->NoteAfter(i).empty()) record.AddNote(i, opened->NoteAfter(i));
+    }
+    const GameResult& result = game.Result();
+    if (record.result == "1/2-1/2" && result.reason == EndReason::ByRule) {
+        const bool blackFirst = record.start.toMove == Side::Opponent;
+        const std::string comment =
+            DrawComment(result.rule, MoveNumberOf(record.moves.size(), blackFirst));
+        if (record.NoteAfter(record.moves.size()).find(comment) == std::string::npos)
+            record.AddNote(record.moves.size(), comment);
+    }
     return record;
 }
 

@@ -4,8 +4,6 @@
 
 #include <QString>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "game/Game.h"
 #include "record/GameRecord.h"
@@ -16,11 +14,21 @@ inline constexpr const char* PdnExtension = ".pdn";
 // Whether the file is a PDN game file (by its extension).
 bool IsPdnPath(const QString& path);
 
-// The game as it stands: its start, every move of the history, the game type and, when the last
-// position shows, its result. tags: the tags of the game it was opened from, kept; empty for a
-// game played here (then the event and today's date are written).
-GameRecord RecordOfGame(const CGame& game,
-                        const std::vector<std::pair<std::string, std::string>>& tags);
+// The names written in the White and Black tags for the two players of the model.
+struct PlayerNames {
+    std::string user;
+    std::string opponent;
+};
+
+// The game as the board has it (red is White, see game/BoardSides.h): its start, every move of
+// the history, the game type, the players by their colours now and, when the last position
+// shows, its result (a draw by a rule with a comment naming it). opened: the record the game was
+// read from, whose tags are kept and whose notes stay with the moves still played as they were;
+// null for a game played here (then the event, today's date and the players' names are written).
+GameRecord RecordOfGame(const CGame& game, const GameRecord* opened, const PlayerNames& names);
+
+// "Drawn: the same position for the third time (move 23)" as the record's comment says it.
+std::string DrawComment(DrawRule rule, int moveNumber);
 
 // Puts a recorded game on the board, the last position showing, and sets the game type it was
 // played in. False (and the game untouched) when a move is refused.

@@ -8,6 +8,8 @@ namespace {
 
 const char* TurnOf(const CGame& game) {
     if (game.InSetup()) return QT_TRANSLATE_NOOP("CGameStatusBar", "Arranging the pieces");
+    if (game.LookingBack())
+        return QT_TRANSLATE_NOOP("CGameStatusBar", "An earlier move: Replay or a click goes on");
     switch (game.Result().outcome) {
         case Outcome::UserWon:
             return QT_TRANSLATE_NOOP("CGameStatusBar", "You won");
@@ -46,7 +48,11 @@ CGameStatusBar::CGameStatusBar(QWidget* parent)
 
 void CGameStatusBar::Refresh(const CKorvexView& view, const QString& levelName) {
     const CGame& game = view.Game();
-    m_turn->setText(tr(TurnOf(game)));
+    const GameResult& result = game.Result();
+    if (result.outcome == Outcome::Drawn && result.reason == EndReason::ByRule)
+        m_turn->setText(tr("Drawn: %1").arg(CKorvexView::DrawRuleName(result.rule)));
+    else
+        m_turn->setText(tr(TurnOf(game)));
     m_level->setText(game.RemoteOpponent() ? tr("Network game")
                                            : tr("Level %1").arg(QString(levelName).remove('&')));
     m_type->setText(game.NormalGame() ? tr("Ordinary game") : tr("Reverse game"));

@@ -24,8 +24,45 @@ constexpr const char* kPieces[] = {
     QT_TRANSLATE_NOOP("HelpText", "II. GAME RULES"),
     QT_TRANSLATE_NOOP(
         "HelpText",
-        "Did you actually expect to find the long rule list here? Find them somewhere online. "
-        "One place is https://en.wikipedia.org/wiki/Russian_draughts"),
+        "The board: 8x8 squares, play on the 32 dark ones. Each side starts with 12 men on the "
+        "dark squares of its first three rows. Red is White and moves first from the starting "
+        "position, whichever colour you play."),
+    "",
+    QT_TRANSLATE_NOOP(
+        "HelpText",
+        "Moves: a man steps one square diagonally forward. A king moves along a diagonal over "
+        "any number of free squares."),
+    "",
+    QT_TRANSLATE_NOOP(
+        "HelpText",
+        "Captures: capturing is compulsory, but you may choose which capture to make. A man "
+        "captures forward and backward, jumping over an opposing piece next to it onto the free "
+        "square behind; a king captures from any distance along a diagonal and may land on any "
+        "free square behind the piece it takes. A capture goes on while it can; no piece may "
+        "be jumped twice, and the pieces taken leave the board when the move is over."),
+    "",
+    QT_TRANSLATE_NOOP(
+        "HelpText",
+        "Promotion: a man that reaches the far row becomes a king. If it gets there during a "
+        "capture and can capture on, it goes on capturing as a king in the same move."),
+    "",
+    QT_TRANSLATE_NOOP(
+        "HelpText",
+        "The end: the side to move without a move (no pieces left, or all blocked) has lost. In "
+        "the reverse game it has won."),
+    "",
+    QT_TRANSLATE_NOOP(
+        "HelpText",
+        "Draws by the rules (a move here is one move of each side): 1. the same position with "
+        "the same side to move for the third time; 2. 15 moves with kings only and no capture, "
+        "both sides having kings; 3. three or more kings against a lone king that have not won "
+        "with their 15th move; 4. 30 moves without a capture or a promotion in an ending of 4 or "
+        "5 pieces with kings on both sides; 5. the same for 60 moves with 6 or 7 pieces; 6. three "
+        "pieces, at least one of them a king, against a lone king that stands on the long "
+        "diagonal a1-h8, and no win with their 5th move; 7. two kings, a king and a man, or a "
+        "king against a lone king, and no win with their 5th move (king against king: the 5th "
+        "move of the side that moved first). The result box, the status bar and the saved game "
+        "name the rule that drew the game."),
     "",
     QT_TRANSLATE_NOOP("HelpText", "III. USER INTERFACE"),
     QT_TRANSLATE_NOOP(
@@ -51,9 +88,10 @@ constexpr const char* kPieces[] = {
     "",
     QT_TRANSLATE_NOOP(
         "HelpText",
-        "\"Move List\" in the \"View\" menu shows the game's moves beside the board. Click a "
-        "move to see the position after it, as Take back and Replay would; in a network game the "
-        "list can only be read."),
+        "\"Move List\" in the \"View\" menu shows the game's moves beside the board in a White "
+        "and a Black column, headed by the players' names. Click a move to see the position right "
+        "after it; where the computer would be to move, nothing moves until you choose Replay or "
+        "click another move. In a network game the list can only be read."),
     "",
     QT_TRANSLATE_NOOP(
         "HelpText",
@@ -82,6 +120,11 @@ constexpr const char* kPieces[] = {
     "",
     QT_TRANSLATE_NOOP(
         "HelpText",
+        "Move Now -> (Space) While the computer thinks, makes it play at once the best move it "
+        "has found so far."),
+    "",
+    QT_TRANSLATE_NOOP(
+        "HelpText",
         "Set time limit -> The game is not too careful not to go over the limit you set, but "
         "it does take it into account."),
     "",
@@ -104,8 +147,9 @@ constexpr const char* kPieces[] = {
     "",
     QT_TRANSLATE_NOOP(
         "HelpText",
-        "Switch Sides -> Computer get your setup, and you - computer's. Whose turn it is gets "
-        "switched as well."),
+        "Switch Sides -> The computer gets your pieces, and you the computer's. Whose turn it is "
+        "gets switched as well. The moves already played stay as they were: the record is the "
+        "board's, not the player's."),
     "",
     QT_TRANSLATE_NOOP(
         "HelpText",
@@ -129,10 +173,23 @@ constexpr const char* kPieces[] = {
     "",
     QT_TRANSLATE_NOOP(
         "HelpText",
-        "\"Copy Position\" (Ctrl+C) in the \"File\" menu puts the position on the clipboard as "
-        "text such as W:Wa1,c3,Kd4:Bb8,h8 (the side to move, then your pieces as White and the "
-        "computer's as Black); \"Paste Position\" (Ctrl+V) starts a game on such a position, "
-        "with the side to move it names."),
+        "PDN -> Games are saved as PDN (Portable Draughts Notation, GameType 25), which other "
+        "draughts programs read: every move as the board has it (red is White), the players' "
+        "names and the result; a draw by the rules gets a comment naming the rule. Open reads "
+        "PDN files of this game, one game of several chosen from a list, and keeps their "
+        "comments, variations and marks when the game is saved again. Save writes over a file "
+        "only the game that came from it; a file that holds more (other games, comments) is "
+        "never written over with less unless you say so: Korvex offers to add the game at its "
+        "end. Files of the kind .kvx hold a position only."),
+    "",
+    QT_TRANSLATE_NOOP(
+        "HelpText",
+        "FEN -> A position as text: W:Wa1,c3,Kd4:Bb8,h8 is the side to move (W or B), then "
+        "White's pieces and Black's, K marking a king. \"Copy Position\" (Ctrl+C) in the "
+        "\"File\" menu puts the position on the clipboard this way; \"Paste Position\" (Ctrl+V) "
+        "starts a game on such a position, with the side to move it names, if Setup would allow "
+        "it (no man on the row where it would be crowned, at most 12 pieces a side, at least one "
+        "each). The form of lidraughts, with :H0:F1 at the end, is read too."),
     "",
     QT_TRANSLATE_NOOP("HelpText", "IV. NETWORK GAME"),
     "",

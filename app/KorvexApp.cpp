@@ -2,7 +2,10 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
 
 #include "app/AboutDlg.h"
 #include "app/EndgameDialog.h"
@@ -13,13 +16,54 @@
 #include "app/PositionClipboard.h"
 #include "app/Settings.h"
 #include "endgame/EndgameTables.h"
+#include "record/PdnWrite.h"
 #include "view/CommandIds.h"
 #include "view/KorvexView.h"
+#include "view/MoveListPanel.h"
 
 CKorvexApp::CKorvexApp(AppSeams seams, WindowReady windowReady)
     : m_seams(std::move(seams)), m_windowReady(std::move(windowReady)) {}
 
-CKorvexApp::~CKorvexApp() = default;
+CKorvexApp::~CKorvexApp() {
+    if (m_doc && m_frame) KeepUnfinishedGame();
+}
+
+QString UnfinishedGameFile() {
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return dir.isEmpty() ? QString() : QDir(dir).filePath("unfinished.pdn");
+}
+
+// A game still going on when the window closes is kept; any other leaves nothing to offer.
+void CKorvexApp::KeepUnfinishedGame() {
+    const QString& path = m_seams.unfinishedGame;
+    if (path.isEmpty()) return;
+    const CGame& game = m_doc->GetGame();
+    if (game.InSetup() || game.Result().Over() || game.History().size() < 2) {
+        QFile::remove(path);
+        return;
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    const QByteArray bytes = QByteArray::fromStdString(WritePdn(m_doc->Record()));
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) file.commit();
+}
+
+// Offered once: whatever the answer, the kept game is gone afterwards.
+void CKorvexApp::OfferUnfinishedGame() {
+    const QString& path = m_seams.unfinishedGame;
+    if (path.isEmpty() || !QFileInfo::exists(path)) return;
+    const int answer = m_seams.window.boxes->Show(
+        m_frame.get(), tr("Go on with the game you left unfinished last time?"), "Korvex",
+        MessageButtons::YesNo, MessageIcon::Question);
+    if (answer == IDYES) {
+        QString error;
+        if (m_doc->LoadFile(path, error, m_frame.get()))
+            m_doc->OnNewDocument();  // a game of its own: Save asks where
+        else if (!error.isEmpty())
+            m_seams.window.boxes->ShowError(error);
+    }
+    QFile::remove(path);
+}
 
 CKorvexView* CKorvexApp::GetView() const {
     return m_frame ? m_frame->GetView() : nullptr;
@@ -28,7 +72,7 @@ CKorvexView* CKorvexApp::GetView() const {
 bool CKorvexApp::InitInstance(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(tr("Korvex, a draughts game."));
-    parser.addPositionalArgument("file", tr("The saved game (.kvx) to open."), "[file]");
+    parser.addPositionalArgument("file", tr("The saved game (.pdn or .kvx) to open."), "[file]");
     if (!parser.parse(QStringList{"korvex"} + arguments) ||
         parser.positionalArguments().size() > 1) {
         const QString why = parser.errorText().isEmpty()
@@ -40,6 +84,10 @@ bool CKorvexApp::InitInstance(const QStringList& arguments) {
 
     m_doc = std::make_unique<CKorvexDoc>(*m_seams.fileDialogs);
     auto* view = new CKorvexView(m_doc->GetGame(), m_seams.window);
+    m_doc->SetPlayerNames([view] {
+        return PlayerNames{CKorvexView::SystemUserName().toStdString(),
+                           view->OpponentName().toStdString()};
+    });
     if (m_windowReady) m_windowReady(*view);
     m_frame = std::make_unique<CMainFrame>(view, [this](int id) { return OnCommand(id); });
     // The options as the player left them; kept again after every command that may change them.
@@ -52,6 +100,14 @@ bool CKorvexApp::InitInstance(const QStringList& arguments) {
         SaveViewOptions(GetView()->CurrentViewOptions());
     });
     m_frame->SetRecentFiles(RecentFiles());
+    m_frame->MoveList()->SetAnnotationSource([this] {
+        const GameRecord record = m_doc->Record();
+        CMoveListPanel::Annotations annotations;
+        annotations.notes = record.notes;
+        for (const auto& [name, value] : record.tags)
+            annotations.tags << QString::fromStdString(name + ": " + value);
+        return annotations;
+    });
 
     OnFileNew();
     if (!parser.positionalArguments().isEmpty() &&
@@ -63,6 +119,7 @@ bool CKorvexApp::InitInstance(const QStringList& arguments) {
     m_frame->show();
     m_frame->repaint();
     m_frame->PlaceOnScreen();  // again, now that the window's decoration is known
+    if (parser.positionalArguments().isEmpty()) OfferUnfinishedGame();
     return true;
 }
 
@@ -118,10 +175,13 @@ void CKorvexApp::OnFileOpen() {
     if (!path.isEmpty()) OpenDocumentFile(path);
 }
 
-bool CKorvexApp::OpenDocumentFile(const QString& path) {
+bool CKorvexApp::OpenDocumentFile(const QString& path, bool* cancelled) {
     QString error;
+    if (cancelled) *cancelled = false;
     if (!m_doc->LoadFile(path, error, m_frame.get())) {
-        m_seams.window.boxes->ShowError(error);
+        // A choice of game cancelled says nothing: the user knows.
+        if (!error.isEmpty()) m_seams.window.boxes->ShowError(error);
+        if (cancelled) *cancelled = error.isEmpty();
         return false;
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
@@ -145,25 +205,50 @@ void CKorvexApp::OpenFromShell(const QString& path) {
     OpenDocumentFile(path);
 }
 
+// Save writes without asking only over the file this very game came from (or was saved to); any
+// other game asks where, so a new game never lands on an old game's file.
 bool CKorvexApp::OnFileSave() {
-    if (m_doc->GetPathName().isEmpty()) return OnFileSaveAs();
+    if (!m_doc->GameIsFromFile()) return OnFileSaveAs();
     return SaveTo(m_doc->GetPathName());
 }
 
 bool CKorvexApp::OnFileSaveAs() {
     const QString suggested =
-        m_doc->GetPathName().isEmpty() ? tr("Untitled") + KvxExtension : m_doc->GetPathName();
+        m_doc->GameIsFromFile() ? m_doc->GetPathName() : tr("Untitled") + PdnExtension;
     const QString chosen = m_seams.fileDialogs->GetSaveFileName(m_frame.get(), suggested);
     if (chosen.isEmpty()) return false;
-    const QString path = QFileInfo(WithKvxExtension(chosen)).absoluteFilePath();
+    const QString path = QFileInfo(WithDefaultExtension(chosen)).absoluteFilePath();
     if (!SaveTo(path)) return false;
     m_doc->SetPathName(path);
     return true;
 }
 
+std::optional<CKorvexDoc::SaveMode> CKorvexApp::AskHowToSave(const QString& path) {
+    const QString lost = m_doc->SaveWouldLose(path);
+    if (lost.isEmpty()) return CKorvexDoc::SaveMode::Replace;
+    const QString name = QFileInfo(path).fileName();
+    const int add = m_seams.window.boxes->Show(
+        m_frame.get(),
+        tr("%1 holds more than this game: %2.\n\nAdd this game at the end of the file, keeping "
+           "everything it holds?\n\nYes adds it; No offers to replace the file; Cancel saves "
+           "nothing.")
+            .arg(name, lost),
+        "Korvex", MessageButtons::YesNoCancel, MessageIcon::Question);
+    if (add == IDYES) return CKorvexDoc::SaveMode::Append;
+    if (add != IDNO) return std::nullopt;
+    const int replace = m_seams.window.boxes->Show(
+        m_frame.get(),
+        tr("Replace what %1 holds with this game? This is lost: %2.").arg(name, lost), "Korvex",
+        MessageButtons::YesNo, MessageIcon::Warning);
+    if (replace == IDYES) return CKorvexDoc::SaveMode::Replace;
+    return std::nullopt;
+}
+
 bool CKorvexApp::SaveTo(const QString& path) {
+    const auto mode = AskHowToSave(path);
+    if (!mode) return false;
     QString error;
-    if (!m_doc->SaveFile(path, error)) {
+    if (!m_doc->SaveFile(path, error, *mode)) {
         m_seams.window.boxes->ShowError(error);
         return false;
     }
@@ -226,7 +311,8 @@ void CKorvexApp::OnOpenRecentFile(int index) {
     if (index < 0 || index >= files.size()) return;
     const QString path = files[index];
     // A file that can no longer be read is reported as Open reports it, and leaves the list.
-    if (!OpenDocumentFile(path)) {
+    bool cancelled = false;
+    if (!OpenDocumentFile(path, &cancelled) && !cancelled) {
         QStringList rest = RecentFiles();
         rest.removeAll(path);
         SetRecentFiles(rest);

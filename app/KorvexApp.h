@@ -6,12 +6,13 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/AppSeams.h"
+#include "app/KorvexDoc.h"
 
 class CEndgameDialog;
 class CHelpWindow;
-class CKorvexDoc;
 class CKorvexView;
 class CMainFrame;
 
@@ -53,7 +54,8 @@ class CKorvexApp : public QObject {
 
     // Reads a saved game into the board and starts play on it. On refusal shows the error and
     // leaves the board and the game as they were.
-    bool OpenDocumentFile(const QString& path);
+    // cancelled: set when the user cancelled the choice of a game (nothing was shown).
+    bool OpenDocumentFile(const QString& path, bool* cancelled = nullptr);
     // A file handed over by the desktop or a second start: opened as Open would, when Open is
     // available now.
     void OpenFromShell(const QString& path);
@@ -62,11 +64,17 @@ class CKorvexApp : public QObject {
     static QStringList RecentFiles();
 
   private:
+    // Saves there; a PDN file that holds more than the game is appended to or replaced only as
+    // the user answers. False when nothing was saved.
     bool SaveTo(const QString& path);
+    std::optional<CKorvexDoc::SaveMode> AskHowToSave(const QString& path);
     void AddToRecentFiles(const QString& path);
     // Kept in the settings and shown in the File menu.
     void SetRecentFiles(const QStringList& files);
     void OnOpenRecentFile(int index);
+    // The game in progress kept at close, and offered again at the next start.
+    void KeepUnfinishedGame();
+    void OfferUnfinishedGame();
 
     const AppSeams m_seams;
     const WindowReady m_windowReady;

@@ -1,15 +1,44 @@
 #include "app/KorvexDoc.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStringList>
 #include <string>
 
-#include "app/GameFiles.h"
 #include "platform/Translation.h"
 #include "record/PdnWrite.h"
 #include "rules/BoardFile.h"
 
+namespace {
+
+QByteArray Digest(const std::string& text) {
+    return QCryptographicHash::hash(
+        QByteArrayView(text.data(), static_cast<qsizetype>(text.size())),
+        QCryptographicHash::Sha256);
+}
+
+std::string LocalName(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+// The file's text, empty when there is no file; nothing when it cannot be read.
+std::optional<std::string> ExistingText(const QString& path) {
+    if (!QFileInfo::exists(path)) return std::string();
+    Phrase why;
+    return ReadPdnBytes(LocalName(path), why);
+}
+
+}  // namespace
+
 CKorvexDoc::CKorvexDoc(FileDialogs& dialogs) : m_dialogs(dialogs), m_board(InitialBoard()) {}
+
+void CKorvexDoc::OnNewDocument() {
+    m_pathName.clear();
+    m_fileGame = 0;
+    m_fileRecord.reset();
+}
 
 QByteArray CKorvexDoc::Serialize() const {
     return QByteArray(reinterpret_cast<const char*>(m_board.data()),
@@ -19,19 +48,22 @@ QByteArray CKorvexDoc::Serialize() const {
 bool CKorvexDoc::LoadFile(const QString& path, QString& error, QWidget* parent) {
     if (IsPdnPath(path)) return LoadPdn(path, error, parent);
     Phrase why;
-    const auto board = ReadBoardFile(QFile::encodeName(path).toStdString(), why);
+    const auto board = ReadBoardFile(LocalName(path), why);
     if (!board) {
         error = Translated(why);
         return false;
     }
     m_game.NewGameOn(*board);
-    m_pdnTags.clear();
+    m_fileRecord.reset();
+    m_fileGame = m_game.GameNumber();
+    m_fileDigest.clear();
     return true;
 }
 
 bool CKorvexDoc::LoadPdn(const QString& path, QString& error, QWidget* parent) {
     Phrase why;
-    const auto games = ReadPdnFile(QFile::encodeName(path).toStdString(), why);
+    const auto text = ReadPdnBytes(LocalName(path), why);
+    const auto games = text ? PdnGamesOf(*text, LocalName(path), why) : std::nullopt;
     if (!games) {
         error = Translated(why);
         return false;
@@ -42,12 +74,13 @@ bool CKorvexDoc::LoadPdn(const QString& path, QString& error, QWidget* parent) {
         for (const PdnGameText& game : *games) titles << GameTitle(game);
         const int picked = m_dialogs.PickGame(parent, titles);
         if (picked < 0 || picked >= titles.size()) {
-            error = tr("No game of %1 was opened.").arg(path);
+            error.clear();  // the user changed their mind: nothing to say
             return false;
         }
         chosen = static_cast<std::size_t>(picked);
     }
-    const auto record = ReadPdnGame((*games)[chosen], why);
+    const PdnGameText& game = (*games)[chosen];
+    const auto record = ReadPdnGame(game, why);
     if (!record) {
         error = tr("Korvex cannot open %1: %2").arg(path, Translated(why));
         return false;
@@ -56,18 +89,119 @@ bool CKorvexDoc::LoadPdn(const QString& path, QString& error, QWidget* parent) {
         error = tr("Korvex cannot open %1: a move is not legal here").arg(path);
         return false;
     }
-    m_pdnTags = record->tags;
+    m_fileRecord = *record;
+    m_fileGame = m_game.GameNumber();
+    Remember(*text, game.begin, game.end);
     return true;
 }
 
-bool CKorvexDoc::SaveFile(const QString& path, QString& error) const {
-    QSaveFile file(path);
-    const QByteArray bytes =
-        IsPdnPath(path) ? QByteArray::fromStdString(WritePdn(RecordOfGame(m_game, m_pdnTags)))
-                        : Serialize();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = tr("Cannot save the game to %1: %2").arg(path, file.errorString());
-        return false;
+void CKorvexDoc::Remember(const std::string& text, std::size_t begin, std::size_t end) {
+    m_fileBegin = begin;
+    m_fileEnd = end;
+    m_fileDigest = Digest(text);
+}
+
+std::optional<std::string> CKorvexDoc::OwnFileText(const QString& path) const {
+    if (!GameIsFromFile() || m_fileDigest.isEmpty() ||
+        QFileInfo(path).absoluteFilePath() != QFileInfo(m_pathName).absoluteFilePath())
+        return std::nullopt;
+    auto text = ExistingText(path);
+    if (!text || Digest(*text) != m_fileDigest || m_fileEnd > text->size()) return std::nullopt;
+    return text;
+}
+
+GameRecord CKorvexDoc::Record() const {
+    PlayerNames names{"?", "?"};
+    if (m_names) names = m_names();
+    return RecordOfGame(m_game, GameIsFromFile() && m_fileRecord ? &*m_fileRecord : nullptr, names);
+}
+
+QString CKorvexDoc::SaveWouldLose(const QString& path) const {
+    if (!IsPdnPath(path) || !QFileInfo::exists(path)) return {};
+    const auto text = ExistingText(path);
+    if (!text) return tr("a file Korvex cannot read");
+    if (!LooksLikeText(*text)) return tr("data that is not a game");
+    std::vector<PdnGameText> games = SplitPdn(*text);
+    std::size_t others = 0;
+    if (const auto own = OwnFileText(path)) {
+        // Only the game read from the file is replaced; the others stay where they are.
+        std::erase_if(games, [&](const PdnGameText& g) { return g.begin != m_fileBegin; });
+    } else {
+        others = games.empty() ? 0 : games.size() - 1;
+        if (games.empty() && text->find_first_not_of(" \t\r\n") != std::string::npos)
+            return tr("text that is not a game");
     }
+    QStringList lost;
+    if (others > 0) lost << tr("other games: %1").arg(others);
+    if (!games.empty()) {
+        std::string why;
+        const auto theirs = ReadPdnGame(games.front(), why);
+        const GameRecord ours = Record();
+        if (!theirs) {
+            lost << tr("a game Korvex cannot read");
+        } else {
+            const bool sameStart = theirs->start.board == ours.start.board &&
+                                   theirs->start.toMove == ours.start.toMove;
+            bool prefix = sameStart && theirs->moves.size() <= ours.moves.size();
+            for (std::size_t i = 0; prefix && i < theirs->moves.size(); ++i)
+                prefix = theirs->moves[i] == ours.moves[i];
+            bool notesKept = true;
+            for (std::size_t i = 0; prefix && i < theirs->notes.size(); ++i)
+                if (ours.NoteAfter(i).find(theirs->notes[i]) == std::string::npos)
+                    notesKept = false;
+            if (!prefix)
+                lost << tr("a game with other moves");
+            else if (!notesKept)
+                lost << tr("comments or variations");
+        }
+    }
+    return lost.join(tr(", "));
+}
+
+bool CKorvexDoc::SaveFile(const QString& path, QString& error, SaveMode mode) {
+    const auto fail = [&](const QString& why) {
+        error = tr("Cannot save the game to %1: %2").arg(path, why);
+        return false;
+    };
+    if (!IsPdnPath(path)) {
+        QSaveFile file(path);
+        const QByteArray bytes = Serialize();
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            return fail(file.errorString());
+        m_fileGame = m_game.GameNumber();
+        m_fileRecord.reset();
+        m_fileDigest.clear();
+        return true;
+    }
+    const GameRecord record = Record();
+    std::string game = WritePdn(record);
+    while (!game.empty() && game.back() == '\n') game.pop_back();
+    std::string text;
+    std::size_t begin = 0;
+    if (mode == SaveMode::Append) {
+        const auto existing = ExistingText(path);
+        if (!existing) return fail(tr("the file there cannot be read"));
+        text = *existing;
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+            text.pop_back();
+        if (!text.empty()) text += "\n\n";
+        begin = text.size();
+        text += game + "\n";
+    } else if (const auto own = OwnFileText(path)) {
+        text = own->substr(0, m_fileBegin);
+        begin = text.size();
+        text += game + own->substr(m_fileEnd);
+        if (m_fileEnd == own->size()) text += "\n";
+    } else {
+        text = game + "\n";
+    }
+    QSaveFile file(path);
+    const auto bytes = QByteArray::fromStdString(text);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return fail(file.errorString());
+    m_pathName = path;
+    m_fileGame = m_game.GameNumber();
+    m_fileRecord = record;
+    Remember(text, begin, begin + game.size());
     return true;
 }

@@ -18,7 +18,7 @@ int PrintHelp(int argc, char** argv) {
     QCoreApplication core(argc, argv);
     InstallSystemTranslations();
     std::printf("%s", QCoreApplication::translate("main",
-                                                  "Usage: korvex [FILE.kvx]\n"
+                                                  "Usage: korvex [FILE.pdn | FILE.kvx]\n"
                                                   "       korvex --help | --version\n"
                                                   "Plays draughts; opens the saved game FILE.\n")
                           .toLocal8Bit()

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "game/BoardSides.h"
 #include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
 #include "platform/Translation.h"
@@ -25,9 +26,14 @@ void Refuse(MessageBoxes& boxes, QWidget* parent, const QString& why) {
 
 }  // namespace
 
+// As the board has it (red is White), whichever colour the user plays, as other programs read it.
 void CopyPosition(const CGame& game, Clipboard& clipboard) {
-    const Side side = game.ToMove() == Mover::User ? Side::User : Side::Opponent;
-    clipboard.SetText(QString::fromStdString(PositionText(Position{game.Position(), side})));
+    Position position = BoardPosition(game.Position(), game.ToMove(), game.UserRed());
+    if (game.InSetup())
+        position =
+            Position{ArrangedBoard(game.Position(), game.UserRed()),
+                     BoardSide(game.HumanFirst() ? Mover::User : Mover::Opponent, game.UserRed())};
+    clipboard.SetText(QString::fromStdString(PositionText(position)));
 }
 
 std::optional<Position> PastedPosition(QWidget* parent, Clipboard& clipboard, MessageBoxes& boxes) {
@@ -44,6 +50,8 @@ std::optional<Position> PastedPosition(QWidget* parent, Clipboard& clipboard, Me
     }
     Phrase error;
     auto position = ParsePosition(text.toStdString(), error);
+    // Setup's rules: a pasted position must be one Start Playing would accept.
+    if (position && !IsPlayablePosition(*position, error)) position.reset();
     if (!position) Refuse(boxes, parent, Translated(error));
     return position;
 }

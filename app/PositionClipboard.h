@@ -1,5 +1,5 @@
 // Positions to and from the clipboard in the form korvex-cli reads: W:Wa1,c3,Kd4:Bb8,h8 (the side
-// to move, then the user's pieces as White and the opponent's as Black).
+// to move, then White's pieces and Black's). White is red, as in the game's record.
 #pragma once
 
 #include <optional>

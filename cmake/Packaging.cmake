@@ -16,9 +16,11 @@ compulsory and a man reaching the far row during a capture goes on capturing
 as a king. Besides the ordinary game there is the reverse game, in which the
 side left without a move wins.
 
-The computer player searches at seven levels of difficulty with an optional
-time limit. Moves are made by dragging pieces; moves can be taken back and
-replayed, any position can be arranged, and positions are saved as .kvx files.
+The computer player plays at eight levels of difficulty, the eighth a master,
+with an optional time limit, and gives a hint on request. Moves are made by
+dragging pieces; moves can be taken back and replayed, any position can be
+arranged, and games are saved as PDN files that other draughts programs read
+(positions also as .kvx files).
 Two players can also play each other over TCP.
 
 The package also holds korvex-cli, which runs the rules and the computer
@@ -28,7 +30,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KORVEX_HOMEPAGE})
+if(KORVEX_HOMEPAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KORVEX_HOMEPAGE})
+endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

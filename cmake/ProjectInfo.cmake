@@ -8,7 +8,20 @@ target_include_directories(korvex_version INTERFACE ${PROJECT_BINARY_DIR}/genera
 
 # Published ids never change: software centres and users' reviews are keyed by it.
 set(KORVEX_APPSTREAM_ID org.korvex.Korvex)
-set(KORVEX_HOMEPAGE "https://korvex.example.org"
-    CACHE STRING "The project's web site; the README's screenshot is published there")
-set(KORVEX_SCREENSHOT_URL "${KORVEX_HOMEPAGE}/screenshot.png")
+# No address is written until the project has a real one: a made-up address sends software
+# centres and package users nowhere. Set it at configure time to publish it (and the screenshot).
+set(KORVEX_HOMEPAGE ""
+    CACHE STRING "The project's web site (empty: none is published); the screenshot lives there")
+set(KORVEX_METAINFO_LINKS "")
+if(KORVEX_HOMEPAGE)
+  set(KORVEX_SCREENSHOT_URL "${KORVEX_HOMEPAGE}/screenshot.png")
+  string(CONCAT KORVEX_METAINFO_LINKS
+         "  <url type=\"homepage\">${KORVEX_HOMEPAGE}</url>\n"
+         "  <screenshots>\n"
+         "    <screenshot type=\"default\">\n"
+         "      <caption>Korvex after the first two moves</caption>\n"
+         "      <image type=\"source\">${KORVEX_SCREENSHOT_URL}</image>\n"
+         "    </screenshot>\n"
+         "  </screenshots>\n")
+endif()
 set(KORVEX_METAINFO ${PROJECT_BINARY_DIR}/res/${KORVEX_APPSTREAM_ID}.metainfo.xml)

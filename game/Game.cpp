@@ -49,7 +49,8 @@ bool CGame::UserToMove() const {
 }
 
 bool CGame::OpponentToMove() const {
-    return !m_setupMode && !m_result.Over() && !m_history.empty() && m_toMove == Mover::Opponent;
+    return !m_setupMode && !m_result.Over() && !m_history.empty() && m_toMove == Mover::Opponent &&
+           !m_lookingBack;
 }
 
 Phrase CGame::TitlePhrase() const {
@@ -64,6 +65,7 @@ Phrase CGame::TitlePhrase() const {
         case Outcome::None:
             break;
     }
+    if (m_lookingBack) return KORVEX_TR_NOOP("CGame", "Korvex:    looking back");
     if (m_toMove == Mover::User) return KORVEX_TR_NOOP("CGame", "Korvex:    your turn");
     return RemoteOpponent() ? KORVEX_TR_NOOP("CGame", "Korvex:    waiting for opponent's move")
                             : KORVEX_TR_NOOP("CGame", "Korvex:    thinking...");
@@ -83,6 +85,7 @@ void CGame::SetHumanFirst(bool first) {
 
 void CGame::NewGame(bool initialPosition, Mover first, bool userRed) {
     Interrupt();
+    ++m_gameNumber;
     m_setupMode = false;
     m_recordEnd = NoRecord;
     m_recordedResult = Outcome::None;
@@ -112,6 +115,7 @@ bool CGame::LoadGame(const Board& start, Mover first, const std::vector<std::str
         entries.push_back(HistoryEntry{board, toMove, true, move});
     }
     Interrupt();
+    ++m_gameNumber;
     m_setupMode = false;
     m_history = std::move(entries);
     m_recordEnd = m_history.size() - 1;
@@ -195,14 +199,15 @@ void CGame::Replay() {
 }
 
 bool CGame::CanShowEntry(std::size_t index) const {
-    if (m_setupMode || RemoteOpponent() || index >= m_history.size()) return false;
-    return m_history[index].toMove == Mover::User || index + 1 == m_history.size();
+    return !m_setupMode && !RemoteOpponent() && index < m_history.size();
 }
 
 void CGame::ShowEntry(std::size_t index) {
     if (!CanShowEntry(index) || index == m_shown) return;
     Interrupt();
     Show(index);
+    // The computer is not set thinking by a look at the list: it would replace what follows.
+    m_lookingBack = m_toMove == Mover::Opponent && index + 1 < m_history.size();
     Settle(false);
 }
 
@@ -258,7 +263,7 @@ void CGame::Settle(bool announce) {
             return;
         }
         IPlayer* player = m_toMove == Mover::User ? m_user : m_opponent;
-        if (player) {
+        if (player && !m_lookingBack) {
             m_asked = player;
             player->StartTurn(*this, m_turn);
         }
@@ -280,12 +285,14 @@ void CGame::EndGame(Outcome outcome, EndReason reason, bool announce, DrawRule r
 }
 
 void CGame::Append(Mover toMove, const std::string& move) {
+    m_lookingBack = false;
     m_toMove = toMove;
     m_history.push_back(HistoryEntry{m_board, toMove, m_userRed, move});
     m_shown = m_history.size() - 1;
 }
 
 void CGame::Show(std::size_t index) {
+    m_lookingBack = false;
     m_shown = index;
     const HistoryEntry& entry = m_history[index];
     m_board = entry.position;

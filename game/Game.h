@@ -50,6 +50,10 @@ class CGame {
     bool UserToMove() const;
     // The opponent's answer is awaited.
     bool OpponentToMove() const;
+    // A click on the move list shows a position where the opponent is to move while later moves
+    // stand: nobody is asked to move until the game is taken back or replayed to a playable
+    // entry.
+    bool LookingBack() const { return m_lookingBack; }
     bool UserRed() const { return m_userRed; }
     bool NormalGame() const { return m_normalGame; }
     bool InSetup() const { return m_setupMode; }
@@ -61,6 +65,9 @@ class CGame {
     // Changes with every change of the position or the turn; answers carry the one they were
     // asked for.
     std::uint64_t Turn() const { return m_turn; }
+    // Changes whenever another game begins (New Game, a loaded or pasted game, setup), never
+    // while one game goes on: what a file saved from this game may be written over by.
+    std::uint64_t GameNumber() const { return m_gameNumber; }
     // The window's title for the state: "Korvex:    your turn", "Korvex:    you won", ...
     std::string Title() const;
     Phrase TitlePhrase() const;  // the same, for the window to translate
@@ -103,8 +110,8 @@ class CGame {
     bool CanReplay() const;
     // Forward to the next position with the user to move, or the newest one.
     void Replay();
-    // Any entry Take Back or Replay can reach (one with the user to move, or the newest), shown
-    // as they show it.
+    // Any entry of the history, the position after that move; an entry with the opponent to move
+    // before the newest is only looked at (LookingBack).
     bool CanShowEntry(std::size_t index) const;
     void ShowEntry(std::size_t index);
     bool CanSwitchSides() const;
@@ -153,8 +160,10 @@ class CGame {
     std::array<std::uint8_t, 2> m_setupCount{};
     GameResult m_result;
     std::uint64_t m_turn = 1;
+    std::uint64_t m_gameNumber = 1;
     // For a recorded game: its last recorded entry and the result the file gives for it.
     static constexpr std::size_t NoRecord = static_cast<std::size_t>(-1);
     std::size_t m_recordEnd = NoRecord;
+    bool m_lookingBack = false;
     Outcome m_recordedResult = Outcome::None;
 };

@@ -22,7 +22,9 @@ bool AnyOn(const Board& board, int first, int last, std::uint8_t code) {
 void CGame::EnterSetup() {
     // An answer still to come would land on the board being arranged.
     Interrupt();
+    ++m_gameNumber;
     m_setupMode = true;
+    m_lookingBack = false;
     for (int s = 0; s < NumSquares; ++s) m_board[s] = Empty;
     m_history.clear();
     m_shown = 0;

@@ -25,3 +25,16 @@ Position GameRecord::PositionAfter(std::size_t count) const {
     }
     return pos;
 }
+
+const std::string& GameRecord::NoteAfter(std::size_t count) const {
+    static const std::string none;
+    return count < notes.size() ? notes[count] : none;
+}
+
+void GameRecord::AddNote(std::size_t count, const std::string& text) {
+    if (notes.size() < moves.size() + 1) notes.resize(moves.size() + 1);
+    if (count >= notes.size()) return;
+    std::string& note = notes[count];
+    if (!note.empty()) note += ' ';
+    note += text;
+}

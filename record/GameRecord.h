@@ -18,7 +18,14 @@ struct GameRecord {
     std::vector<MovePath> moves;  // each legal in the position before it
     bool reverseGame = false;
     std::string result = "*";  // "1-0", "0-1", "1/2-1/2" or "*", White first
+    // Comments, variations, NAGs and marks as written: notes[i] after the i-th move, notes[0]
+    // before the first; empty, or one more than the moves.
+    std::vector<std::string> notes;
 
+    // The note after `count` moves, or empty.
+    const std::string& NoteAfter(std::size_t count) const;
+    // Adds text to the note after `count` moves.
+    void AddNote(std::size_t count, const std::string& text);
     // The value of a tag, or empty.
     std::string Tag(const std::string& name) const;
     void SetTag(const std::string& name, const std::string& value);

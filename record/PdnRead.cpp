@@ -9,6 +9,31 @@
 
 namespace {
 
+// The names of the game types the federation's PDN pages number.
+Phrase GameTypeName(const std::string& number) {
+    struct Known {
+        const char* number;
+        Phrase name;
+    };
+    static const Known known[] = {
+        {"20", KORVEX_TR_NOOP("PdnRead", "international draughts")},
+        {"21", KORVEX_TR_NOOP("PdnRead", "English draughts")},
+        {"22", KORVEX_TR_NOOP("PdnRead", "Italian draughts")},
+        {"23", KORVEX_TR_NOOP("PdnRead", "American pool checkers")},
+        {"24", KORVEX_TR_NOOP("PdnRead", "Spanish draughts")},
+        {"26", KORVEX_TR_NOOP("PdnRead", "Brazilian draughts")},
+        {"27", KORVEX_TR_NOOP("PdnRead", "Canadian draughts")},
+        {"28", KORVEX_TR_NOOP("PdnRead", "Portuguese draughts")},
+        {"29", KORVEX_TR_NOOP("PdnRead", "Czech draughts")},
+        {"30", KORVEX_TR_NOOP("PdnRead", "Turkish draughts")},
+        {"31", KORVEX_TR_NOOP("PdnRead", "Thai draughts")},
+        {"40", KORVEX_TR_NOOP("PdnRead", "Frisian draughts")},
+    };
+    for (const Known& k : known)
+        if (number == k.number) return k.name;
+    return KORVEX_TR_NOOP("PdnRead", "another kind of draughts");
+}
+
 // Where a game starts: its FEN tag, or the initial position with White to move.
 bool StartOf(const PdnGameText& game, GameRecord& record, Phrase& error) {
     const std::string type = game.Tag("GameType");
@@ -16,18 +41,21 @@ bool StartOf(const PdnGameText& game, GameRecord& record, Phrase& error) {
         std::size_t digits = 0;
         while (digits < type.size() && std::isdigit(static_cast<unsigned char>(type[digits])))
             ++digits;
-        if (type.substr(0, digits) != "25") {
-            error =
-                KORVEX_TR_NOOP("PdnRead", "game %1 is another kind of draughts (GameType \"%2\")")
-                    .Arg(game.number)
-                    .Arg(type);
+        const std::string number = type.substr(0, digits);
+        if (number != "25") {
+            error = KORVEX_TR_NOOP("PdnRead",
+                                   "game %1 is %2, GameType %3; Korvex plays GameType 25 only")
+                        .Arg(game.number)
+                        .Arg(GameTypeName(number))
+                        .Arg(number.empty() ? type : number);
             return false;
         }
     }
     const std::string fen = game.Tag("FEN");
     if (!fen.empty()) {
         Phrase why;
-        const auto pos = ParsePosition(fen, why);
+        auto pos = ParsePosition(fen, why);
+        if (pos && !IsPlayablePosition(*pos, why)) pos.reset();
         if (!pos) {
             error = KORVEX_TR_NOOP("PdnRead", "game %1 has a FEN tag Korvex cannot read: %2")
                         .Arg(game.number)
@@ -93,6 +121,7 @@ std::optional<GameRecord> ReadPdnGame(const PdnGameText& game, Phrase& error) {
     }
     GameRecord record;
     record.tags = game.tags;
+    record.notes = game.notes;
     if (!StartOf(game, record, error)) return std::nullopt;
     record.reverseGame = game.Tag("KorvexReverse") == "1";
     record.result = NormalResult(game.terminator.empty() ? game.Tag("Result") : game.terminator);
@@ -143,7 +172,7 @@ std::optional<std::vector<PdnGameText>> ReadPdnFile(const std::string& fileName,
     return games;
 }
 
-std::optional<std::vector<PdnGameText>> ReadPdnFile(const std::string& fileName, Phrase& error) {
+std::optional<std::string> ReadPdnBytes(const std::string& fileName, Phrase& error) {
     std::error_code ec;
     const auto status = std::filesystem::status(fileName, ec);
     if (!std::filesystem::is_regular_file(status)) {
@@ -171,9 +200,48 @@ std::optional<std::vector<PdnGameText>> ReadPdnFile(const std::string& fileName,
         error = TooLarge().Arg(fileName);
         return std::nullopt;
     }
+    return text;
+}
+
+bool LooksLikeText(std::string_view text) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || byte == 0x7f)
+            return false;
+    }
+    return true;
+}
+
+bool LooksLikeGames(const std::vector<PdnGameText>& games) {
+    if (games.empty()) return false;
+    for (const PdnGameText& game : games)
+        if (game.tags.empty() && (game.moves.empty() || !WrittenSquares(game.moves.front())))
+            return false;
+    return true;
+}
+
+std::optional<std::vector<PdnGameText>> ReadPdnFile(const std::string& fileName, Phrase& error) {
+    const auto text = ReadPdnBytes(fileName, error);
+    if (!text) return std::nullopt;
+    return PdnGamesOf(*text, fileName, error);
+}
+
+std::optional<std::vector<PdnGameText>> PdnGamesOf(std::string_view text,
+                                                   const std::string& fileName, Phrase& error) {
+    if (!LooksLikeText(text)) {
+        error = KORVEX_TR_NOOP("PdnRead", "%1 is not a PDN game file: it holds binary data")
+                    .Arg(fileName);
+        return std::nullopt;
+    }
     auto games = SplitPdn(text);
     if (games.empty()) {
         error = KORVEX_TR_NOOP("PdnRead", "%1 holds no game").Arg(fileName);
+        return std::nullopt;
+    }
+    if (!LooksLikeGames(games)) {
+        error =
+            KORVEX_TR_NOOP("PdnRead", "%1 is not a PDN game file: its text is not written as games")
+                .Arg(fileName);
         return std::nullopt;
     }
     return games;

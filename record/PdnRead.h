@@ -22,6 +22,12 @@ struct PdnGameText {
     std::vector<std::string> moves;  // as written, move numbers and marks left out
     std::string terminator;          // the result written at its end, or empty
     Phrase fault;                    // what is wrong with its text, or empty
+    // What was written around the moves, verbatim (comments, variations, NAGs, marks): notes[i]
+    // follows the i-th move, notes[0] comes before the first. Empty when there is none.
+    std::vector<std::string> notes;
+    // Where the game stands in the text (byte offsets, its end just after its result).
+    std::size_t begin = 0;
+    std::size_t end = 0;
 
     std::string Tag(const std::string& name) const;
 };
@@ -35,7 +41,19 @@ std::vector<PdnGameText> SplitPdn(std::string_view text);
 std::optional<GameRecord> ReadPdnGame(const PdnGameText& game, Phrase& error);
 std::optional<GameRecord> ReadPdnGame(const PdnGameText& game, std::string& error);
 
+// The bytes of a file of at most MaxPdnBytes; error names the file.
+std::optional<std::string> ReadPdnBytes(const std::string& fileName, Phrase& error);
+// Whether the text can be a PDN file: no control bytes but blanks and line ends (any 8-bit
+// encoding passes), so a picture or a program is not cut into games.
+bool LooksLikeText(std::string_view text);
+// Whether the games cut from a text are games at all: each has tags, or its first written move
+// is squares; a letter or a list of words is not.
+bool LooksLikeGames(const std::vector<PdnGameText>& games);
+
 // Reads a file of at most MaxPdnBytes holding at least one game; error names the file.
+// PdnGamesOf: the same for a file's text already read.
+std::optional<std::vector<PdnGameText>> PdnGamesOf(std::string_view text,
+                                                   const std::string& fileName, Phrase& error);
 std::optional<std::vector<PdnGameText>> ReadPdnFile(const std::string& fileName, Phrase& error);
 std::optional<std::vector<PdnGameText>> ReadPdnFile(const std::string& fileName,
                                                     std::string& error);

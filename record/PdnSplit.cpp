@@ -17,7 +17,10 @@ bool EndsWord(char c) {
 class Splitter {
   public:
     explicit Splitter(std::string_view text) : text_(text) {
-        if (text_.substr(0, 3) == "\xEF\xBB\xBF") text_.remove_prefix(3);
+        if (text_.substr(0, 3) == "\xEF\xBB\xBF") {
+            text_.remove_prefix(3);
+            base_ = 3;
+        }
     }
 
     std::vector<PdnGameText> Run() {
@@ -45,22 +48,45 @@ class Splitter {
 
     void Finish() {
         game_.number = static_cast<int>(games_.size()) + 1;
+        std::size_t end = i_;
+        while (end > 0 && IsSpace(text_[end - 1])) --end;
+        game_.end = end + base_;
+        if (!game_.notes.empty()) game_.notes.resize(game_.moves.size() + 1);
         games_.push_back(std::move(game_));
         game_ = PdnGameText{};
+    }
+
+    // Keeps what was written between moves where it was written.
+    void Note(std::string_view text) {
+        if (game_.notes.size() < game_.moves.size() + 1) game_.notes.resize(game_.moves.size() + 1);
+        std::string& note = game_.notes[game_.moves.size()];
+        if (!note.empty()) note += ' ';
+        note += text;
     }
 
     void Step() {
         const char c = text_[i_];
         const bool lineStart = i_ == 0 || text_[i_ - 1] == '\n';
+        if (c == '[' && !game_.moves.empty()) Finish();  // a game without its result: the next
+        if (!Started() && game_.notes.empty()) game_.begin = i_ + base_;
+        const std::size_t from = i_;
         if (c == '[') {
-            if (!game_.moves.empty()) Finish();  // a game without its result: the next begins
             Tag();
         } else if (c == '{') {
             SkipPast('}', KORVEX_TR_NOOP("PdnRead", "the file ends inside a comment { }"));
-        } else if (c == ';' || (c == '%' && lineStart)) {
+            Note(text_.substr(from, i_ - from));
+        } else if (c == ';') {
+            SkipPast('\n', {});
+            // Kept as a comment in braces, which needs no line of its own.
+            std::string comment(text_.substr(from + 1, i_ - from - 1));
+            std::erase(comment, '}');
+            while (!comment.empty() && IsSpace(comment.back())) comment.pop_back();
+            Note("{" + comment + "}");
+        } else if (c == '%' && lineStart) {
             SkipPast('\n', {});
         } else if (c == '(') {
             Variation();
+            Note(text_.substr(from, i_ - from));
         } else if (c == ')') {
             Fault(KORVEX_TR_NOOP("PdnRead", "a ')' closes no variation"));
             ++i_;
@@ -72,6 +98,7 @@ class Splitter {
             while (i_ < text_.size() && (std::isdigit(static_cast<unsigned char>(text_[i_])) ||
                                          text_[i_] == '!' || text_[i_] == '?'))
                 ++i_;
+            Note(text_.substr(from, i_ - from));
         } else {
             Word();
         }
@@ -161,6 +188,7 @@ class Splitter {
     }
 
     std::string_view text_;
+    std::size_t base_ = 0;  // bytes of a byte-order mark cut off the front
     std::size_t i_ = 0;
     PdnGameText game_;
     std::vector<PdnGameText> games_;

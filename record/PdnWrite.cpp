@@ -67,14 +67,26 @@ std::string WritePdn(const GameRecord& game) {
     std::size_t lineLength = 0;
     Position pos = game.start;
     int number = 1;
+    if (!game.NoteAfter(0).empty()) Append(text, lineLength, game.NoteAfter(0));
+    bool noted = true;  // Black's move after a note carries its number again
     for (std::size_t i = 0; i < game.moves.size(); ++i) {
         const MovePath& move = game.moves[i];
         std::string word = MoveText(move, pos.board);
         if (pos.toMove == Side::User)
             word = std::to_string(number) + ". " + word;
-        else if (i == 0)
+        else if (noted)
             word = std::to_string(number) + "... " + word;
+        // Marks (!, ?!) stay on their move; the rest of the note follows it.
+        std::string note = game.NoteAfter(i + 1);
+        std::size_t marks = 0;
+        while (marks < note.size() && (note[marks] == '!' || note[marks] == '?')) ++marks;
+        word += note.substr(0, marks);
+        note.erase(0, note.find_first_not_of(' ', marks) == std::string::npos
+                          ? note.size()
+                          : note.find_first_not_of(' ', marks));
         Append(text, lineLength, word);
+        if (!note.empty()) Append(text, lineLength, note);
+        noted = !note.empty();
         ApplyMove(pos.board, move, pos.toMove == Side::User ? 0 : 1);
         if (pos.toMove == Side::Opponent) ++number;
         pos.toMove = pos.toMove == Side::User ? Side::Opponent : Side::User;

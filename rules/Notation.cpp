@@ -109,6 +109,49 @@ bool AddPieces(Position& pos, bool user, const std::string& item, Phrase& error)
 
 }  // namespace
 
+namespace {
+
+// lidraughts ends its FEN with counters ("H0" half-moves, "F1" the move number); the position
+// does not depend on them.
+bool IsCounterField(const std::string& section) {
+    if (section.size() < 2 || (section[0] != 'H' && section[0] != 'F')) return false;
+    for (std::size_t i = 1; i < section.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(section[i]))) return false;
+    return true;
+}
+
+}  // namespace
+
+bool IsPlayablePosition(const Position& position, Phrase& why) {
+    int pieces[2] = {0, 0};
+    for (int s = 0; s < NumSquares; ++s) {
+        const std::uint8_t code = position.board[s];
+        if (code & UserBit) ++pieces[0];
+        if (code & OpponentBit) ++pieces[1];
+        if ((code == UserMan && RowOf(s) == 0) || (code == OpponentMan && RowOf(s) == 7)) {
+            why = KORVEX_TR_NOOP("Notation",
+                                 "the man on %1 stands on the row where it would be crowned")
+                      .Arg(SquareName(s));
+            return false;
+        }
+    }
+    for (const int side : {0, 1}) {
+        if (pieces[side] > MaxPiecesASide) {
+            why =
+                (side == 0 ? KORVEX_TR_NOOP("Notation", "White has %1 pieces; at most 12 may play")
+                           : KORVEX_TR_NOOP("Notation", "Black has %1 pieces; at most 12 may play"))
+                    .Arg(pieces[side]);
+            return false;
+        }
+        if (pieces[side] == 0) {
+            why = side == 0 ? KORVEX_TR_NOOP("Notation", "White has no piece")
+                            : KORVEX_TR_NOOP("Notation", "Black has no piece");
+            return false;
+        }
+    }
+    return true;
+}
+
 std::optional<Position> ParsePosition(const std::string& raw, Phrase& error) {
     std::string text = Trim(raw);
     if (!text.empty() && text.back() == '.') text.pop_back();  // some programs end a FEN so
@@ -122,7 +165,7 @@ std::optional<Position> ParsePosition(const std::string& raw, Phrase& error) {
     Position pos{EmptyBoard(), sections[0] == "W" ? Side::User : Side::Opponent};
     for (std::size_t i = 1; i < sections.size(); ++i) {
         const std::string section = Trim(sections[i]);
-        if (section.empty()) continue;
+        if (section.empty() || IsCounterField(section)) continue;
         if (section[0] != 'W' && section[0] != 'B') {
             error =
                 KORVEX_TR_NOOP("Notation", "piece list '%1' must start with W or B").Arg(section);

@@ -166,6 +166,10 @@ The Master now knows every ending of up to %4 pieces.</source>
         <source>Korvex:    thinking...</source>
         <translation>Korvex:    компьютер думает...</translation>
     </message>
+    <message>
+        <source>Korvex:    looking back</source>
+        <translation>Korvex:    просмотр партии</translation>
+    </message>
 </context>
 <context>
     <name>CGameStatusBar</name>
@@ -217,6 +221,14 @@ The Master now knows every ending of up to %4 pieces.</source>
         <source>Reverse game</source>
         <translation>Поддавки</translation>
     </message>
+    <message>
+        <source>An earlier move: Replay or a click goes on</source>
+        <translation>Прежний ход: «Повторить ход» или щелчок продолжат</translation>
+    </message>
+    <message>
+        <source>Drawn: %1</source>
+        <translation>Ничья: %1</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>
@@ -242,10 +254,6 @@ The help text is in this window.</source>
         <translation>Korvex — игра в шашки.</translation>
     </message>
     <message>
-        <source>The saved game (.kvx) to open.</source>
-        <translation>Сохранённая партия (.kvx), которую нужно открыть.</translation>
-    </message>
-    <message>
         <source>Korvex opens one saved game at a time.</source>
         <translation>Korvex открывает только одну сохранённую партию за раз.</translation>
     </message>
@@ -257,13 +265,33 @@ The help text is in this window.</source>
         <source>Untitled</source>
         <translation>Без имени</translation>
     </message>
+    <message>
+        <source>Go on with the game you left unfinished last time?</source>
+        <translation>Продолжить партию, не законченную в прошлый раз?</translation>
+    </message>
+    <message>
+        <source>The saved game (.pdn or .kvx) to open.</source>
+        <translation>Сохранённая партия (.pdn или .kvx), которую нужно открыть.</translation>
+    </message>
+    <message>
+        <source>%1 holds more than this game: %2.
+
+Add this game at the end of the file, keeping everything it holds?
+
+Yes adds it; No offers to replace the file; Cancel saves nothing.</source>
+        <translation>В %1 есть не только эта партия: %2.
+
+Добавить эту партию в конец файла, сохранив всё, что в нём есть?
+
+«Да» добавит её; «Нет» предложит заменить файл; «Отмена» ничего не сохранит.</translation>
+    </message>
+    <message>
+        <source>Replace what %1 holds with this game? This is lost: %2.</source>
+        <translation>Заменить содержимое %1 этой партией? Будет потеряно: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CKorvexDoc</name>
-    <message>
-        <source>No game of %1 was opened.</source>
-        <translation>Ни одна партия из %1 не открыта.</translation>
-    </message>
     <message>
         <source>Korvex cannot open %1: %2</source>
         <translation>Korvex не может открыть %1: %2</translation>
@@ -276,13 +304,45 @@ The help text is in this window.</source>
         <source>Cannot save the game to %1: %2</source>
         <translation>Не удалось сохранить партию в %1: %2</translation>
     </message>
+    <message>
+        <source>a file Korvex cannot read</source>
+        <translation>файл, который Korvex не может прочитать</translation>
+    </message>
+    <message>
+        <source>data that is not a game</source>
+        <translation>данные, которые не являются партией</translation>
+    </message>
+    <message>
+        <source>text that is not a game</source>
+        <translation>текст, который не является партией</translation>
+    </message>
+    <message>
+        <source>other games: %1</source>
+        <translation>другие партии: %1</translation>
+    </message>
+    <message>
+        <source>a game Korvex cannot read</source>
+        <translation>партию, которую Korvex не может прочитать</translation>
+    </message>
+    <message>
+        <source>a game with other moves</source>
+        <translation>партию с другими ходами</translation>
+    </message>
+    <message>
+        <source>comments or variations</source>
+        <translation>комментарии или варианты</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>the file there cannot be read</source>
+        <translation>существующий файл не читается</translation>
+    </message>
 </context>
 <context>
     <name>CKorvexView</name>
-    <message>
-        <source>Draw!</source>
-        <translation>Ничья!</translation>
-    </message>
     <message>
         <source>You Won!</source>
         <translation>Вы выиграли!</translation>
@@ -322,6 +382,10 @@ Only your KING can stand on the top row.</source>
 Only computer KING can stand on the bottom row.</source>
         <translation>Ошибка!
 На нижнем ряду может стоять только ДАМКА компьютера.</translation>
+    </message>
+    <message>
+        <source>Draw by the rules: %1.</source>
+        <translation>Ничья по правилам: %1.</translation>
     </message>
 </context>
 <context>
@@ -582,16 +646,12 @@ Only computer KING can stand on the bottom row.</source>
 <context>
     <name>CMoveListPanel</name>
     <message>
-        <source>You</source>
-        <translation>Вы</translation>
+        <source>White</source>
+        <translation>Белые</translation>
     </message>
     <message>
-        <source>Opponent</source>
-        <translation>Соперник</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Компьютер</translation>
+        <source>Black</source>
+        <translation>Чёрные</translation>
     </message>
 </context>
 <context>
@@ -626,11 +686,38 @@ Only computer KING can stand on the bottom row.</source>
     </message>
 </context>
 <context>
-    <name>FileDialogs</name>
+    <name>DrawRules</name>
     <message>
-        <source>Korvex Files (.kvx)</source>
-        <translation>Файлы Korvex (.kvx)</translation>
+        <source>the same position for the third time</source>
+        <translation>одна и та же позиция в третий раз</translation>
     </message>
+    <message>
+        <source>15 moves with kings only</source>
+        <translation>15 ходов одними дамками</translation>
+    </message>
+    <message>
+        <source>three kings could not win against one within 15 moves</source>
+        <translation>три дамки не выиграли у одной за 15 ходов</translation>
+    </message>
+    <message>
+        <source>30 moves without a change of material in a 4- or 5-piece ending</source>
+        <translation>30 ходов без изменения соотношения сил в окончании из 4 или 5 шашек</translation>
+    </message>
+    <message>
+        <source>60 moves without a change of material in a 6- or 7-piece ending</source>
+        <translation>60 ходов без изменения соотношения сил в окончании из 6 или 7 шашек</translation>
+    </message>
+    <message>
+        <source>three pieces could not win against a king on the long diagonal within 5 moves</source>
+        <translation>три шашки не выиграли у дамки на большой дороге за 5 ходов</translation>
+    </message>
+    <message>
+        <source>two pieces or a king could not win against a lone king within 5 moves</source>
+        <translation>две шашки или дамка не выиграли у одинокой дамки за 5 ходов</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
     <message>
         <source>PDN Games (.pdn)</source>
         <translation>Партии PDN (.pdn)</translation>
@@ -650,6 +737,14 @@ Only computer KING can stand on the bottom row.</source>
     <message>
         <source>The file holds several games:</source>
         <translation>В файле несколько партий:</translation>
+    </message>
+    <message>
+        <source>Korvex Files (.pdn, .kvx)</source>
+        <translation>Файлы Korvex (.pdn, .kvx)</translation>
+    </message>
+    <message>
+        <source>Korvex Positions (.kvx)</source>
+        <translation>Позиции Korvex (.kvx)</translation>
     </message>
 </context>
 <context>
@@ -687,10 +782,6 @@ Only computer KING can stand on the bottom row.</source>
         <translation>II. ПРАВИЛА ИГРЫ</translation>
     </message>
     <message>
-        <source>Did you actually expect to find the long rule list here? Find them somewhere online. One place is https://en.wikipedia.org/wiki/Russian_draughts</source>
-        <translation>Вы и правда ждали найти здесь длинный список правил? Поищите их в сети, например здесь: https://ru.wikipedia.org/wiki/Русские_шашки</translation>
-    </message>
-    <message>
         <source>The top bar will tell you whose turn it is. On your turn, moving the mouse pointer over the piece which you are allowed to move, will change the pointer to an image of a hand. Drag and drop your piece to move it. If you are taking several of opponent&apos;s pieces at one time, you must drop the piece at every intermediate step that you take. The color of those squares will change, to indicate your progress.</source>
         <translation>Заголовок окна подскажет, чей сейчас ход. Когда ход ваш, указатель мыши над шашкой, которой можно пойти, превращается в руку. Чтобы сделать ход, перетащите шашку. Если вы берёте сразу несколько шашек соперника, отпускайте шашку на каждом промежуточном поле. Эти поля меняют цвет, чтобы показать пройденный путь.</translation>
     </message>
@@ -721,10 +812,6 @@ Only computer KING can stand on the bottom row.</source>
     <message>
         <source>Setup Board -&gt; Choose &apos;Arrange pieces&apos; to start with a blank board and set it up as you see fit. Clicking on a square, in the setup mode, will cycle through different pieces that could be placed on that square. You can also choose which color should be yours and who should go first in this setup. Choose &quot;Start playing&quot; to play with your new setup.</source>
         <translation>Расстановка -&gt; выберите «Расставить шашки», чтобы начать с пустой доски и расставить шашки как угодно. В режиме расстановки каждый щелчок по полю по очереди ставит на него разные фигуры. Можно также выбрать свой цвет и того, кто ходит первым. Выберите «Начать игру», чтобы играть с новой расстановкой.</translation>
-    </message>
-    <message>
-        <source>Switch Sides -&gt; Computer get your setup, and you - computer&apos;s. Whose turn it is gets switched as well.</source>
-        <translation>Поменяться сторонами -&gt; компьютер получает вашу позицию, а вы — его. Очередь хода тоже меняется.</translation>
     </message>
     <message>
         <source>Game type -&gt; setting it to &quot;Reverse korvex,&quot; makes the object of the game just the opposite - to leave yourself no possible move. (In Russian it is called &quot;poddavki&quot;.)</source>
@@ -795,16 +882,52 @@ Only computer KING can stand on the bottom row.</source>
         <translation>Поля последнего хода компьютера остаются отмеченными, пока вы не возьмёте шашку; поля взятых им шашек отмечены светлее. Пункт «Показывать последний ход» в меню «Игра» отключает это.</translation>
     </message>
     <message>
-        <source>&quot;Move List&quot; in the &quot;View&quot; menu shows the game&apos;s moves beside the board. Click a move to see the position after it, as Take back and Replay would; in a network game the list can only be read.</source>
-        <translation>Пункт «Список ходов» в меню «Вид» показывает ходы партии рядом с доской. Щёлкните ход, чтобы увидеть позицию после него, как при отмене и повторе ходов; в сетевой игре список можно только читать.</translation>
+        <source>The board: 8x8 squares, play on the 32 dark ones. Each side starts with 12 men on the dark squares of its first three rows. Red is White and moves first from the starting position, whichever colour you play.</source>
+        <translation>Доска: 8x8 полей, игра идёт на 32 тёмных. У каждой стороны в начале 12 простых на тёмных полях трёх ближних рядов. Красные — это белые, и из начальной позиции они ходят первыми, каким бы цветом вы ни играли.</translation>
     </message>
     <message>
-        <source>&quot;Copy Position&quot; (Ctrl+C) in the &quot;File&quot; menu puts the position on the clipboard as text such as W:Wa1,c3,Kd4:Bb8,h8 (the side to move, then your pieces as White and the computer&apos;s as Black); &quot;Paste Position&quot; (Ctrl+V) starts a game on such a position, with the side to move it names.</source>
-        <translation>Пункт «Копировать позицию» (Ctrl+C) в меню «Файл» помещает позицию в буфер обмена в виде текста, например W:Wa1,c3,Kd4:Bb8,h8 (сначала очередь хода, затем ваши шашки как белые и шашки компьютера как чёрные); «Вставить позицию» (Ctrl+V) начинает партию с такой позиции и с той очередью хода, которую она называет.</translation>
+        <source>Moves: a man steps one square diagonally forward. A king moves along a diagonal over any number of free squares.</source>
+        <translation>Ходы: простая ходит на одно поле по диагонали вперёд. Дамка ходит по диагонали на любое число свободных полей.</translation>
+    </message>
+    <message>
+        <source>Captures: capturing is compulsory, but you may choose which capture to make. A man captures forward and backward, jumping over an opposing piece next to it onto the free square behind; a king captures from any distance along a diagonal and may land on any free square behind the piece it takes. A capture goes on while it can; no piece may be jumped twice, and the pieces taken leave the board when the move is over.</source>
+        <translation>Взятие: бить обязательно, но какое взятие сделать, выбираете вы. Простая бьёт вперёд и назад, перепрыгивая через соседнюю шашку противника на свободное поле за ней; дамка бьёт с любого расстояния по диагонали и может встать на любое свободное поле за взятой шашкой. Взятие продолжается, пока возможно; через одну шашку нельзя перепрыгнуть дважды, а взятые шашки снимаются с доски после окончания хода.</translation>
+    </message>
+    <message>
+        <source>Promotion: a man that reaches the far row becomes a king. If it gets there during a capture and can capture on, it goes on capturing as a king in the same move.</source>
+        <translation>Превращение: простая, дошедшая до последнего ряда, становится дамкой. Если она попала туда во время взятия и может бить дальше, она продолжает бить уже как дамка в том же ходе.</translation>
+    </message>
+    <message>
+        <source>The end: the side to move without a move (no pieces left, or all blocked) has lost. In the reverse game it has won.</source>
+        <translation>Конец партии: сторона, которой нечем ходить (шашек не осталось или все заперты), проиграла. В поддавках — выиграла.</translation>
+    </message>
+    <message>
+        <source>&quot;Move List&quot; in the &quot;View&quot; menu shows the game&apos;s moves beside the board in a White and a Black column, headed by the players&apos; names. Click a move to see the position right after it; where the computer would be to move, nothing moves until you choose Replay or click another move. In a network game the list can only be read.</source>
+        <translation>«Список ходов» в меню «Вид» показывает ходы партии рядом с доской в столбцах белых и чёрных с именами игроков. Щёлкните по ходу, чтобы увидеть позицию сразу после него; если там ход компьютера, ничего не происходит, пока вы не выберете «Повторить ход» или не щёлкнете по другому ходу. В сетевой партии список можно только читать.</translation>
+    </message>
+    <message>
+        <source>Move Now -&gt; (Space) While the computer thinks, makes it play at once the best move it has found so far.</source>
+        <translation>Ход сейчас -&gt; (Пробел) Пока компьютер думает, заставляет его сразу сделать лучший из найденных ходов.</translation>
+    </message>
+    <message>
+        <source>Switch Sides -&gt; The computer gets your pieces, and you the computer&apos;s. Whose turn it is gets switched as well. The moves already played stay as they were: the record is the board&apos;s, not the player&apos;s.</source>
+        <translation>Поменяться сторонами -&gt; Компьютер получает ваши шашки, а вы — его. Очерёдность хода тоже меняется. Уже сделанные ходы остаются как были: запись партии ведётся по доске, а не по игроку.</translation>
+    </message>
+    <message>
+        <source>PDN -&gt; Games are saved as PDN (Portable Draughts Notation, GameType 25), which other draughts programs read: every move as the board has it (red is White), the players&apos; names and the result; a draw by the rules gets a comment naming the rule. Open reads PDN files of this game, one game of several chosen from a list, and keeps their comments, variations and marks when the game is saved again. Save writes over a file only the game that came from it; a file that holds more (other games, comments) is never written over with less unless you say so: Korvex offers to add the game at its end. Files of the kind .kvx hold a position only.</source>
+        <translation>PDN -&gt; Партии сохраняются в формате PDN (Portable Draughts Notation, GameType 25), который читают другие шашечные программы: каждый ход так, как он сделан на доске (красные — белые), имена игроков и результат; к ничьей по правилам добавляется комментарий с названием правила. «Открыть» читает файлы PDN этой игры (из нескольких партий одну выбирают из списка) и сохраняет их комментарии, варианты и оценки при повторном сохранении. «Сохранить» записывает поверх файла только ту партию, которая из него взята; файл, где есть больше (другие партии, комментарии), никогда не заменяется меньшим без вашего согласия: Korvex предлагает добавить партию в его конец. Файлы .kvx хранят только позицию.</translation>
+    </message>
+    <message>
+        <source>FEN -&gt; A position as text: W:Wa1,c3,Kd4:Bb8,h8 is the side to move (W or B), then White&apos;s pieces and Black&apos;s, K marking a king. &quot;Copy Position&quot; (Ctrl+C) in the &quot;File&quot; menu puts the position on the clipboard this way; &quot;Paste Position&quot; (Ctrl+V) starts a game on such a position, with the side to move it names, if Setup would allow it (no man on the row where it would be crowned, at most 12 pieces a side, at least one each). The form of lidraughts, with :H0:F1 at the end, is read too.</source>
+        <translation>FEN -&gt; Позиция в виде текста: W:Wa1,c3,Kd4:Bb8,h8 — очередь хода (W или B), затем шашки белых и чёрных, K обозначает дамку. «Копировать позицию» (Ctrl+C) в меню «Файл» помещает позицию в буфер обмена в таком виде; «Вставить позицию» (Ctrl+V) начинает партию с такой позиции и с указанной в ней очерёдностью хода, если её допускает расстановка (нет простых на поле превращения, не больше 12 шашек у стороны, хотя бы одна у каждой). Запись lidraughts с :H0:F1 в конце тоже читается.</translation>
     </message>
     <message>
         <source>Master Threads -&gt; How many of the computer&apos;s cores the Master (level 8) thinks on. More cores look further in the same time; the default leaves one core for everything else.</source>
         <translation>Потоки Мастера -&gt; на скольких ядрах компьютера думает Мастер (уровень 8). Чем больше ядер, тем дальше он видит за то же время; по умолчанию одно ядро остаётся для всего остального.</translation>
+    </message>
+    <message>
+        <source>Draws by the rules (a move here is one move of each side): 1. the same position with the same side to move for the third time; 2. 15 moves with kings only and no capture, both sides having kings; 3. three or more kings against a lone king that have not won with their 15th move; 4. 30 moves without a capture or a promotion in an ending of 4 or 5 pieces with kings on both sides; 5. the same for 60 moves with 6 or 7 pieces; 6. three pieces, at least one of them a king, against a lone king that stands on the long diagonal a1-h8, and no win with their 5th move; 7. two kings, a king and a man, or a king against a lone king, and no win with their 5th move (king against king: the 5th move of the side that moved first). The result box, the status bar and the saved game name the rule that drew the game.</source>
+        <translation>Ничья по правилам (ход здесь — это ход каждой стороны): 1. одна и та же позиция при той же очерёдности хода в третий раз; 2. 15 ходов одними дамками без взятий, когда дамки есть у обеих сторон; 3. три и более дамки против одинокой дамки не выиграли своим 15-м ходом; 4. 30 ходов без взятий и превращений в окончании из 4 или 5 шашек с дамками у обеих сторон; 5. то же за 60 ходов при 6 или 7 шашках; 6. три шашки, из них хотя бы одна дамка, против одинокой дамки, стоящей на большой дороге a1-h8, не выиграли своим 5-м ходом; 7. две дамки, дамка и простая или одна дамка против одинокой дамки не выиграли своим 5-м ходом (дамка против дамки: 5-й ход стороны, ходившей первой). Окно результата, строка состояния и сохранённая партия называют правило, по которому партия закончилась вничью.</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1138,26 @@ Shall the computer play on in its place in this game?</source>
         <source>piece list &apos;%1&apos; must start with W or B</source>
         <translation>список шашек «%1» должен начинаться с W или B</translation>
     </message>
+    <message>
+        <source>the man on %1 stands on the row where it would be crowned</source>
+        <translation>простая на %1 стоит на поле превращения в дамку</translation>
+    </message>
+    <message>
+        <source>White has %1 pieces; at most 12 may play</source>
+        <translation>у белых %1 шашек; играть могут не больше 12</translation>
+    </message>
+    <message>
+        <source>Black has %1 pieces; at most 12 may play</source>
+        <translation>у чёрных %1 шашек; играть могут не больше 12</translation>
+    </message>
+    <message>
+        <source>White has no piece</source>
+        <translation>у белых нет ни одной шашки</translation>
+    </message>
+    <message>
+        <source>Black has no piece</source>
+        <translation>у чёрных нет ни одной шашки</translation>
+    </message>
 </context>
 <context>
     <name>PdnRead</name>
@@ -1025,10 +1168,6 @@ Shall the computer play on in its place in this game?</source>
     <message>
         <source>could be %1 or %2</source>
         <translation>— неоднозначный ход: это может быть и %1, и %2</translation>
-    </message>
-    <message>
-        <source>game %1 is another kind of draughts (GameType &quot;%2&quot;)</source>
-        <translation>партия %1 — другой вид шашек (GameType «%2»)</translation>
     </message>
     <message>
         <source>game %1 has a FEN tag Korvex cannot read: %2</source>
@@ -1102,6 +1241,70 @@ Shall the computer play on in its place in this game?</source>
         <source>a tag is not written as [Name &quot;value&quot;]</source>
         <translation>тег записан не в виде [Имя &quot;значение&quot;]</translation>
     </message>
+    <message>
+        <source>international draughts</source>
+        <translation>международные шашки</translation>
+    </message>
+    <message>
+        <source>English draughts</source>
+        <translation>английские шашки</translation>
+    </message>
+    <message>
+        <source>Italian draughts</source>
+        <translation>итальянские шашки</translation>
+    </message>
+    <message>
+        <source>American pool checkers</source>
+        <translation>американские шашки (пул)</translation>
+    </message>
+    <message>
+        <source>Spanish draughts</source>
+        <translation>испанские шашки</translation>
+    </message>
+    <message>
+        <source>Brazilian draughts</source>
+        <translation>бразильские шашки</translation>
+    </message>
+    <message>
+        <source>Canadian draughts</source>
+        <translation>канадские шашки</translation>
+    </message>
+    <message>
+        <source>Portuguese draughts</source>
+        <translation>португальские шашки</translation>
+    </message>
+    <message>
+        <source>Czech draughts</source>
+        <translation>чешские шашки</translation>
+    </message>
+    <message>
+        <source>Turkish draughts</source>
+        <translation>турецкие шашки</translation>
+    </message>
+    <message>
+        <source>Thai draughts</source>
+        <translation>тайские шашки</translation>
+    </message>
+    <message>
+        <source>Frisian draughts</source>
+        <translation>фризские шашки</translation>
+    </message>
+    <message>
+        <source>another kind of draughts</source>
+        <translation>другой вид шашек</translation>
+    </message>
+    <message>
+        <source>game %1 is %2, GameType %3; Korvex plays GameType 25 only</source>
+        <translation>партия %1 — это %2, GameType %3; Korvex играет только в GameType 25</translation>
+    </message>
+    <message>
+        <source>%1 is not a PDN game file: it holds binary data</source>
+        <translation>%1 — не файл партий PDN: в нём двоичные данные</translation>
+    </message>
+    <message>
+        <source>%1 is not a PDN game file: its text is not written as games</source>
+        <translation>%1 — не файл партий PDN: его текст не записан как партии</translation>
+    </message>
 </context>
 <context>
     <name>PositionClipboard</name>
@@ -1125,11 +1328,11 @@ A position looks like W:Wa1,c3,Kd4:Bb8,h8 (the side to move, then White&apos;s a
 <context>
     <name>main</name>
     <message>
-        <source>Usage: korvex [FILE.kvx]
+        <source>Usage: korvex [FILE.pdn | FILE.kvx]
        korvex --help | --version
 Plays draughts; opens the saved game FILE.
 </source>
-        <translation>Использование: korvex [ФАЙЛ.kvx]
+        <translation>Использование: korvex [ФАЙЛ.pdn | ФАЙЛ.kvx]
                korvex --help | --version
 Игра в шашки; открывает сохранённую партию ФАЙЛ.
 </translation>

@@ -1,5 +1,6 @@
 // The window's side of the game: it follows the model (repaint, title, results and their sounds)
 // and hands the opponent's answers to it once they have been shown.
+#include <QCoreApplication>
 #include <QShortcut>
 #include <QVariantAnimation>
 
@@ -100,7 +101,9 @@ void CKorvexView::GameEnded(const GameResult& result) {
         return;  // an agreed tie has had its own messages
     const bool userWon = result.outcome == Outcome::UserWon;
     PlayEffect(drawnByRule ? 166 : userWon ? 157 : 158);
-    const QString text = drawnByRule ? tr("Draw!") : userWon ? tr("You Won!") : tr("You Lost!");
+    const QString text = drawnByRule ? tr("Draw by the rules: %1.").arg(DrawRuleName(result.rule))
+                         : userWon   ? tr("You Won!")
+                                     : tr("You Lost!");
     if (m_game.RemoteOpponent()) {
         // The other program's records go on arriving: no nested wait here. Both programs reach
         // the same result at the same move; the next game begins once the box is answered.
@@ -110,6 +113,29 @@ void CKorvexView::GameEnded(const GameResult& result) {
     }
     m_seams.boxes->Show(this, text, QStringLiteral("Korvex"), MessageButtons::Ok,
                         MessageIcon::None);
+}
+
+namespace {
+// The rules' own texts (DrawRuleText), so the translation files carry them; a rule added later
+// shows in English until it is translated.
+[[maybe_unused]] constexpr const char* KnownDrawRules[] = {
+    QT_TRANSLATE_NOOP("DrawRules", "the same position for the third time"),
+    QT_TRANSLATE_NOOP("DrawRules", "15 moves with kings only"),
+    QT_TRANSLATE_NOOP("DrawRules", "three kings could not win against one within 15 moves"),
+    QT_TRANSLATE_NOOP("DrawRules",
+                      "30 moves without a change of material in a 4- or 5-piece ending"),
+    QT_TRANSLATE_NOOP("DrawRules",
+                      "60 moves without a change of material in a 6- or 7-piece ending"),
+    QT_TRANSLATE_NOOP(
+        "DrawRules",
+        "three pieces could not win against a king on the long diagonal within 5 moves"),
+    QT_TRANSLATE_NOOP("DrawRules",
+                      "two pieces or a king could not win against a lone king within 5 moves"),
+};
+}  // namespace
+
+QString CKorvexView::DrawRuleName(DrawRule rule) {
+    return QCoreApplication::translate("DrawRules", DrawRuleText(rule));
 }
 
 void CKorvexView::ShowOpponentMove(std::uint64_t turn, const std::string& move) {

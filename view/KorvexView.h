@@ -71,6 +71,12 @@ class CKorvexView : public QWidget, private IGameListener {
     CNetGameSocket& Net();
     // The network state for the status bar; empty when not networking (view/NetWiring.cpp).
     QString NetStatusText() const;
+    // The players' names as records write them (PlayerNames.cpp): the user's from the system,
+    // "Korvex Master" for the computer, the other machine's for a network game.
+    static QString SystemUserName();
+    QString OpponentName();
+    // The rule a game was drawn by, as the result box and the status bar name it.
+    static QString DrawRuleName(DrawRule rule);
 
     // --- move input (MoveInput.cpp) ---
     void OnLButtonDown(QPoint point);

@@ -2,27 +2,29 @@
 
 #include <QHeaderView>
 
+#include "game/BoardSides.h"
 #include "rules/Notation.h"
 #include "view/KorvexView.h"
 
 namespace {
 
-// Every move of the history in the tool's notation (captures with every landing).
+// Every move of the history in the tool's notation (captures with every landing), as the board
+// has it.
 std::vector<std::string> MoveTexts(const CGame& game) {
     const auto& history = game.History();
     std::vector<std::string> moves;
     for (std::size_t i = 1; i < history.size(); ++i) {
         MovePath path;
-        moves.push_back(PathFromString(history[i].move, path)
-                            ? MoveText(path, history[i - 1].position)
+        moves.push_back(PathFromString(BoardMove(history[i]), path)
+                            ? MoveText(path, BoardPosition(history[i - 1]).board)
                             : std::string("--"));
     }
     return moves;
 }
 
-QString SideName(const CGame& game, Mover side) {
-    if (side == Mover::User) return CMoveListPanel::tr("You");
-    return game.RemoteOpponent() ? CMoveListPanel::tr("Opponent") : CMoveListPanel::tr("Computer");
+bool BlackMovedFirst(const CGame& game) {
+    return !game.History().empty() &&
+           BoardPosition(game.History().front()).toMove == Side::Opponent;
 }
 
 }  // namespace
@@ -48,33 +50,73 @@ CMoveListPanel::CMoveListPanel(CKorvexView& view, QWidget* parent)
 
 std::size_t CMoveListPanel::EntryAt(int row, int column) const {
     if (row < 0 || column < 1 || column > 2) return 0;
-    const std::size_t index = 2 * static_cast<std::size_t>(row) + static_cast<std::size_t>(column);
-    return index <= m_moves.size() ? index : 0;
+    const long long index = 2LL * row + column - m_offset;
+    return index >= 1 && static_cast<std::size_t>(index) <= m_moves.size()
+               ? static_cast<std::size_t>(index)
+               : 0;
 }
 
 int CMoveListPanel::RowOfEntry(std::size_t index) const {
-    return static_cast<int>((index - 1) / 2);
+    return static_cast<int>((index - 1 + static_cast<std::size_t>(m_offset)) / 2);
 }
 
 int CMoveListPanel::ColumnOfEntry(std::size_t index) const {
-    return static_cast<int>((index - 1) % 2) + 1;
+    return static_cast<int>((index - 1 + static_cast<std::size_t>(m_offset)) % 2) + 1;
 }
 
 void CMoveListPanel::Refresh() {
     const CGame& game = m_view.Game();
     std::vector<std::string> moves = MoveTexts(game);
-    if (moves != m_moves) Rebuild(moves);
-    const auto& history = game.History();
-    const Mover first = history.empty() ? Mover::User : history.front().toMove;
-    setHorizontalHeaderLabels(
-        {QString(), SideName(game, first), SideName(game, OtherMover(first))});
-    Highlight(history.empty() ? 0 : game.Shown());
+    const int offset = BlackMovedFirst(game) ? 1 : 0;
+    if (moves != m_moves || offset != m_offset) Rebuild(moves, offset);
+    // The colours stay; the names follow who plays them now.
+    const QString user = CKorvexView::SystemUserName();
+    const QString opponent = m_view.OpponentName();
+    const bool userWhite = game.UserRed();
+    setHorizontalHeaderLabels({QString(), tr("White") + "\n" + (userWhite ? user : opponent),
+                               tr("Black") + "\n" + (userWhite ? opponent : user)});
+    Highlight(game.History().empty() ? 0 : game.Shown());
+    Annotate();
 }
 
-void CMoveListPanel::Rebuild(const std::vector<std::string>& moves) {
+void CMoveListPanel::SetAnnotationSource(AnnotationSource source) {
+    m_annotations = std::move(source);
+    Refresh();
+}
+
+void CMoveListPanel::Annotate() {
+    if (!m_annotations) return;
+    const Annotations annotations = m_annotations();
+    const QString tags = annotations.tags.join('\n');
+    for (int column = 1; column <= 2; ++column)
+        if (QTableWidgetItem* head = horizontalHeaderItem(column)) head->setToolTip(tags);
+    const auto noteOf = [&](std::size_t i) {
+        return i < annotations.notes.size() ? QString::fromStdString(annotations.notes[i])
+                                            : QString();
+    };
+    if (QTableWidgetItem* first = item(0, 0)) first->setToolTip(noteOf(0));
+    for (std::size_t i = 1; i <= m_moves.size(); ++i) {
+        QTableWidgetItem* move = item(RowOfEntry(i), ColumnOfEntry(i));
+        if (!move) continue;
+        const QString note = noteOf(i);
+        move->setToolTip(note);
+        // A move with a note is set in italics, so the reader knows there is more to see.
+        QFont font = this->font();
+        font.setItalic(!note.isEmpty());
+        move->setFont(font);
+    }
+}
+
+void CMoveListPanel::Rebuild(const std::vector<std::string>& moves, int offset) {
     m_moves = moves;
+    m_offset = offset;
     m_highlighted = 0;
-    setRowCount(static_cast<int>((m_moves.size() + 1) / 2));
+    setRowCount(static_cast<int>((m_moves.size() + static_cast<std::size_t>(m_offset) + 1) / 2));
+    if (m_offset == 1 && rowCount() > 0) {
+        auto* none = new QTableWidgetItem(QStringLiteral("..."));
+        none->setFlags(Qt::ItemIsEnabled);
+        setItem(0, 1, none);
+    }
     for (int row = 0; row < rowCount(); ++row) {
         auto* number = new QTableWidgetItem(QString("%1.").arg(row + 1));
         number->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -106,11 +148,10 @@ void CMoveListPanel::Highlight(std::size_t index) {
     m_highlighted = index;
 }
 
-// A move of the user's in mid-game is followed by the answer to it: Take Back and Replay stop
-// only where the user is to move, and the computer is not set thinking by a look at the list.
+// The position after the move clicked, whoever is to move there; the model asks nobody to move
+// while it is only looked at.
 void CMoveListPanel::ClickEntry(std::size_t index) {
     CGame& game = m_view.Game();
     if (index == 0 || m_view.IsAnimating()) return;
-    if (!game.CanShowEntry(index) && index + 1 < game.History().size()) ++index;
     if (game.CanShowEntry(index)) game.ShowEntry(index);
 }

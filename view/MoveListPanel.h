@@ -1,11 +1,13 @@
-// The game's moves beside the board: numbered in pairs from the side that moved first, in the
-// notation of korvex-cli, the move that led to the position shown highlighted. A click on a move
-// shows the position after it as Take Back and Replay would; in a network game the list is only
-// read.
+// The game's moves beside the board as the board has them (red is White, see game/BoardSides.h),
+// in a White and a Black column headed by the players' names and numbered in pairs from White's
+// move, in the notation of korvex-cli; the move that led to the position shown is highlighted. A
+// click on a move shows the position after it; in a network game the list is only read.
 #pragma once
 
+#include <QStringList>
 #include <QTableWidget>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,16 @@ class CMoveListPanel : public QTableWidget {
     static constexpr int PanelWidth = 220;
 
     explicit CMoveListPanel(CKorvexView& view, QWidget* parent = nullptr);
+
+    // What the game's record says besides its moves: a note for each history entry as read from
+    // a file (comments, variations, NAGs; entry 0: before the first move) and its tags as
+    // lines. Shown as tooltips of the moves and of the column heads.
+    struct Annotations {
+        std::vector<std::string> notes;
+        QStringList tags;
+    };
+    using AnnotationSource = std::function<Annotations()>;
+    void SetAnnotationSource(AnnotationSource source);
 
     // Reads the game again; the window calls it on every change.
     void Refresh();
@@ -31,10 +43,13 @@ class CMoveListPanel : public QTableWidget {
     void ClickEntry(std::size_t index);
 
   private:
-    void Rebuild(const std::vector<std::string>& moves);
+    void Rebuild(const std::vector<std::string>& moves, int offset);
     void Highlight(std::size_t index);
+    void Annotate();
 
     CKorvexView& m_view;
     std::vector<std::string> m_moves;  // the moves as listed, entry 1 first
+    int m_offset = 0;                  // 1 when Black made the first move: White's cell is empty
     std::size_t m_highlighted = 0;
+    AnnotationSource m_annotations;
 };

@@ -39,6 +39,7 @@ class AppTest : public ::testing::Test {
         };
         seams.fileDialogs = &m_dialogs;
         seams.desktopOpener = m_opener.Opener();
+        seams.unfinishedGame = m_unfinishedGame;
         return std::make_unique<CKorvexApp>(seams);
     }
 
@@ -71,5 +72,7 @@ class AppTest : public ::testing::Test {
     RecordingDesktopOpener m_opener;
     // Plays the user in the Time Limit dialog; none leaves it open, which cancels it.
     TimeLimitDlgDriver m_timeLimitDriver;
+    // Where the application keeps an unfinished game; none unless a test sets it.
+    QString m_unfinishedGame;
     std::unique_ptr<CKorvexApp> m_app;
 };

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include "AppFixture.h"
@@ -48,13 +49,25 @@ TEST(HelpText, SectionsAreLaidOutAsParagraphsWithBlankLinesBetween) {
     const qsizetype ui = lines.lastIndexOf("III. USER INTERFACE");
     const qsizetype net = lines.lastIndexOf("IV. NETWORK GAME");
     ASSERT_GT(rules, 0);
-    ASSERT_EQ(ui, rules + 3);
+    // The rules: board, moves, captures, promotion, the end, the draws.
+    ASSERT_EQ(ui, rules + 1 + 2 * 6);
     ASSERT_GT(net, ui);
-    EXPECT_TRUE(
-        lines[rules + 1].startsWith("Did you actually expect to find the long rule list "
-                                    "here? Find them somewhere online. One place is http"));
-    // Section III: 20 paragraphs, each followed by an empty line.
-    EXPECT_EQ(net - ui - 1, 2 * 20);
+    const char* starts[] = {
+        "The board:", "Moves:", "Captures:", "Promotion:", "The end:", "Draws by the rules"};
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(lines[rules + 1 + 2 * i].startsWith(starts[i])) << i;
+    for (const char* rule : {"third time", "15 moves with kings only", "lone king",
+                             "long diagonal a1-h8", "4 or 5 pieces", "60 moves with 6 or 7 pieces"})
+        EXPECT_TRUE(lines[rules + 11].contains(rule)) << rule;
+    // Section III: 22 paragraphs, each followed by an empty line; PDN, FEN, Hint, Move Now and
+    // the Master's threads among them.
+    EXPECT_EQ(net - ui - 1, 2 * 22);
+    for (const char* topic :
+         {"PDN -> ", "FEN -> ", "Hint -> ", "Move Now -> ", "Master Threads -> "})
+        EXPECT_EQ(lines.mid(ui, net - ui)
+                      .filter(QRegularExpression(QString("^") + QRegularExpression::escape(topic)))
+                      .size(),
+                  1)
+            << topic;
     for (qsizetype i = ui + 1; i < net; i += 2) {
         EXPECT_FALSE(lines[i].isEmpty()) << i;
         EXPECT_EQ(lines[i + 1], "") << i;

@@ -22,7 +22,7 @@ TEST_F(AppTest, InitialPositionSavesAsItsThirtyThreeBytes) {
     m_dialogs.Answer(Path("start.kvx"));
     ASSERT_TRUE(m_app->OnFileSave());
     EXPECT_EQ(ReadFile(Path("start.kvx")), InitialBytes());
-    EXPECT_EQ(m_dialogs.Shown(), QStringList{"save:Untitled.kvx"});
+    EXPECT_EQ(m_dialogs.Shown(), QStringList{"save:Untitled.pdn"});
     EXPECT_TRUE(m_boxes.Calls().empty());
 }
 
@@ -48,11 +48,11 @@ TEST_F(AppTest, SaveAndOpenRoundTripWithTheUserToMove) {
     EXPECT_TRUE(m_boxes.Calls().empty());
 }
 
-TEST_F(AppTest, SaveAsAddsTheExtensionToABareName) {
+TEST_F(AppTest, SaveAsAddsThePdnExtensionToABareName) {
     const struct {
         const char* typed;
         const char* written;
-    } cases[] = {{"bare", "bare.kvx"}, {"has.kvx", "has.kvx"}, {"other.ext", "other.ext"}};
+    } cases[] = {{"bare", "bare.pdn"}, {"has.kvx", "has.kvx"}, {"other.ext", "other.ext"}};
     for (const auto& c : cases) {
         m_dialogs.Answer(Path(c.typed));
         ASSERT_TRUE(m_app->OnFileSaveAs()) << c.typed;

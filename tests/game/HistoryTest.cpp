@@ -40,6 +40,42 @@ TEST_F(TwoRounds, TakeBackAndReplayWalkThePositionsWithTheUserToMove) {
     EXPECT_EQ(computer.starts, 2);  // walking the history asks nobody
 }
 
+// The position right after the user's move, the computer to move, is only looked at: nobody is
+// asked to move, and Replay or Take Back go on from there.
+TEST_F(TwoRounds, ShowingAnEntryWithTheComputerToMoveAsksNobody) {
+    const int starts = computer.starts;
+    ASSERT_TRUE(game.CanShowEntry(3));
+    game.ShowEntry(3);
+    EXPECT_EQ(board, game.History()[3].position);
+    EXPECT_TRUE(game.LookingBack());
+    EXPECT_FALSE(game.UserToMove());
+    EXPECT_FALSE(game.OpponentToMove());
+    EXPECT_EQ(game.Title(), "Korvex:    looking back");
+    EXPECT_EQ(computer.starts, starts);
+    game.TakeBack();
+    EXPECT_EQ(board, p1);
+    EXPECT_FALSE(game.LookingBack());
+    game.ShowEntry(3);
+    game.Replay();
+    EXPECT_EQ(board, p2);
+    EXPECT_TRUE(game.UserToMove());
+    EXPECT_EQ(computer.starts, starts);
+    EXPECT_EQ(game.History().size(), 5u);
+}
+
+// Another game changes the game's number; playing on, walking and Switch Sides do not.
+TEST_F(TwoRounds, TheGameNumberChangesOnlyWithAnotherGame) {
+    const std::uint64_t number = game.GameNumber();
+    game.TakeBack();
+    game.SwitchSides();
+    EXPECT_EQ(game.GameNumber(), number);
+    game.NewGame(true);
+    EXPECT_NE(game.GameNumber(), number);
+    const std::uint64_t second = game.GameNumber();
+    game.EnterSetup();
+    EXPECT_NE(game.GameNumber(), second);
+}
+
 TEST_F(TwoRounds, AMoveAfterTakeBackReplacesWhatFollowed) {
     game.TakeBack();
     ASSERT_EQ(board, p1);

@@ -59,8 +59,8 @@ TEST(PdnRead, ShortCapturesAreResolvedByTheirPiecesWhenUnique) {
         {"W:Wb6,e1:Bc7,f6,Kh2", "b6:h4", "B:WKh4,e1:BKh2"},
         {"W:Wb6,e1:Bc7,f6,Kh2", "b6xd8xh4", "B:WKh4,e1:BKh2"},
         // Four ways from a1 to h8 over the same two men: one move in effect.
-        {"W:WKa1:Bg7,c1,a7,b2,d8,g1", "a1:h8", "B:WKh8:Bd8,a7,c1,g1"},
-        {"W:WKa1:Bg7,c1,a7,b2,d8,g1", "a1:f6:h8", "B:WKh8:Bd8,a7,c1,g1"},
+        {"W:WKa1:Bg7,Kc1,a7,b2,d8,Kg1", "a1:h8", "B:WKh8:Bd8,a7,Kc1,Kg1"},
+        {"W:WKa1:Bg7,Kc1,a7,b2,d8,Kg1", "a1:f6:h8", "B:WKh8:Bd8,a7,Kc1,Kg1"},
         // A king may stop anywhere before the next piece on a straight stretch.
         {"B:Wf6,c3,f4:BKh8", "h8:e5:b2", "W:Wf4:BKb2"},
         {"B:Wf6,c3,f4:BKh8", "h8:d4:b2", "W:Wf4:BKb2"},
@@ -120,7 +120,10 @@ TEST(PdnRead, BrokenGamesAreRefusedWithGameMoveAndText) {
         {"[Event \"x\"]\n1. c3-d4 f6-g5", "game 1: the file ends before the game's result"},
         {"1. c3-d4 f6-g5 ) *", "game 1: a ')' closes no variation"},
         {"[Event x]\n1. c3-d4 *", "game 1: a tag is not written as"},
-        {"[GameType \"20\"]\n1. 32-28 *", "game 1 is another kind of draughts (GameType \"20\")"},
+        {"[GameType \"20\"]\n1. 32-28 *",
+         "game 1 is international draughts, GameType 20; Korvex plays GameType 25 only"},
+        {"[GameType \"21\"]\n1. 11-15 *", "game 1 is English draughts, GameType 21;"},
+        {"[GameType \"99\"]\n*", "game 1 is another kind of draughts, GameType 99;"},
         {"[FEN \"W:Wz9\"]\n*", "game 1 has a FEN tag Korvex cannot read: 'z9'"},
     };
     for (const Case& c : cases) {

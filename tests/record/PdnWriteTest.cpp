@@ -93,7 +93,7 @@ TEST(PdnWrite, WritingThenReadingGivesTheSameGame) {
         // A man taking on to the far row and on as a king.
         {"W:Wb6,e1:Bc7,f6,Kh2", {"b6:d8:h4", "h2-g3"}, false, "0-1"},
         // The opponent starts, and a king's capture with every landing.
-        {"B:WKa1:Bg7,c1,a7,b2,d8,g1", {"a7-b6", "a1:d4:a7"}, true, "1/2-1/2"},
+        {"B:WKa1:Bg7,Kc1,a7,b2,d8,Kg1", {"a7-b6", "a1:d4:a7"}, true, "1/2-1/2"},
     };
     for (const Case& c : cases) {
         GameRecord game = Played(Parse(c.start), c.moves);

@@ -281,6 +281,7 @@ NetTestDriver::~NetTestDriver() = default;
 
 AppSeams NetTestDriver::Seams() {
     AppSeams seams;
+    seams.unfinishedGame.clear();  // a test run keeps nothing for the next
     if (!m_shared) return seams;
     seams.window.boxes = m_shared.get();
     seams.window.netRandom = [shared = m_shared.get()] {

@@ -54,6 +54,23 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(param.param.name);
     });
 
+// A draw by the rules names its rule in the result box.
+TEST_F(ViewTest, ADrawByTheRulesNamesItsRule) {
+    Start("M27 m20 O4 o11");  // Kh2, a3 against Ka7, h6: the kings go to and fro
+    for (int round = 0; round < 2; ++round) {
+        Enter(PathOf({27, 31}));
+        Reply(PathOf({4, 0}));
+        Enter(PathOf({31, 27}));
+        Reply(PathOf({0, 4}));
+    }
+    ASSERT_EQ(game.Result().reason, EndReason::ByRule);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text,
+              "Draw by the rules: " + CKorvexView::DrawRuleName(game.Result().rule) + ".");
+    EXPECT_TRUE(boxes.Calls()[0].text.contains(DrawRuleText(DrawRule::Repetition)));
+    EXPECT_EQ(Title(), "Korvex:    drawn game");
+}
+
 // One window of two in the same process, with boxes and sounds of its own.
 struct OwnSeamsWindow {
     explicit OwnSeamsWindow(bool normalGame) : board(MakeBoard("m21 o28")) {
