@@ -20,7 +20,7 @@ if [ "$which" = all ]; then
 elif [[ " ${all[*]} " == *" $which "* ]]; then
   targets=("$which")
 else
-  echo "usage: scripts/fuzz.sh [${all[*]// /|}|all] [SECONDS-EACH]" >&2
+  echo "usage: scripts/fuzz.sh [$(IFS='|'; echo "${all[*]}")|all] [SECONDS-EACH]" >&2
   exit 2
 fi
 [[ "$seconds" =~ ^[0-9]+$ ]] || { echo "fuzz.sh: SECONDS must be a whole number" >&2; exit 2; }

@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <thread>
 
@@ -232,8 +233,14 @@ TEST_F(Remembered, ARefusedDropIsExplainedForAWhile) {
     view().OnLButtonDown(view().SquareCentre(21));
     view().OnLButtonUp(view().SquareCentre(13));
     EXPECT_EQ(Status().currentMessage(), "A man moves one square diagonally forward.");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Status().currentMessage().isEmpty(); },
-                                CGameStatusBar::RefusalMs + 10000));
+    // The status bar's own timer takes the message away after RefusalMs: it is found and run
+    // out at once rather than waited for.
+    QTimer* timer = nullptr;
+    for (QTimer* t : Status().findChildren<QTimer*>())
+        if (t->isActive() && t->interval() == CGameStatusBar::RefusalMs) timer = t;
+    ASSERT_TRUE(timer) << "the message is not timed to go after RefusalMs";
+    timer->start(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Status().currentMessage().isEmpty(); }));
     EXPECT_EQ(Status().TurnText(), "Your move (red)");
 }
 

@@ -132,7 +132,10 @@ TEST_F(ThinkingThreadTest, CancelRacingDeliveryNeverHangsNorDeliversTwice) {
     };
     Make(BoardOf("B:W21,22:B2,3"), 2, std::move(hooks));
     std::mt19937 rng(5);
-    std::uniform_int_distribution<int> pause(0, 400);
+    // Up to a hundred microseconds or so of spinning; a yield or a sleep would hand a loaded
+    // machine's processor to others for milliseconds.
+    std::uniform_int_distribution<int> pause(0, 30000);
+    std::atomic<int> spin{0};
     const int rounds = 400;
     for (int i = 0; i < rounds; ++i) {
         holdAnswer = i % 8 == 3;
@@ -145,9 +148,9 @@ TEST_F(ThinkingThreadTest, CancelRacingDeliveryNeverHangsNorDeliversTwice) {
         } else if (holdAnswer) {
             answerHeld.wait(false);
         } else {
-            // The rest stop after a random number of yields: before the thread has taken the
-            // think, during its search, or while it delivers.
-            for (int n = pause(rng); n > 0; --n) std::this_thread::yield();
+            // The rest stop after a random pause: before the thread has taken the think, during
+            // its search, or while it delivers.
+            for (int n = pause(rng); n > 0; --n) spin.fetch_add(1, std::memory_order_relaxed);
         }
         thread->StopComputerMove();
         stopReturnedFor = id;

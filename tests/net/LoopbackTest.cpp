@@ -225,7 +225,9 @@ TEST_P(Ending, EndNetworkingFromEitherSideThenStartAgain) {
     EXPECT_TRUE(C.HumanToMove());
 }
 
-INSTANTIATE_TEST_SUITE_P(ServerOrClient, Ending, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(ServerOrClient, Ending, ::testing::Bool(), [](const auto& param) {
+    return param.param ? "ServerEnds" : "ClientEnds";
+});
 
 TEST_F(Loopback, EndingWhileOnlyListeningLeavesTheLocalGameGoing) {
     S.port = FreePort();
