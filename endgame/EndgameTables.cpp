@@ -54,6 +54,9 @@ void Publish(std::unique_ptr<Loaded> tables) {
         if (!adds) return;
     }
     for (int g = 0; g < 2; ++g) tables->pieces[g] = CompleteUpTo(tables->games[g]);
+    // Every set published stays listed here, so a replaced one is still the run's, not lost.
+    static auto* const published = new std::vector<const Loaded*>;
+    published->push_back(tables.get());
     Current.store(tables.release(), std::memory_order_release);
 }
 
