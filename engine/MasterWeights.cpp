@@ -29,6 +29,16 @@ const MasterWeights& OrdinaryWeights() {
         15,   // FeatFlankImbalance
         -2,   // FeatTradeDown
         5,    // FeatTempo
+        0,    // FeatBackedMen
+        // FeatManSquare: men on each square as white sees it, from the row next to promotion
+        // (a7 c7 e7 g7) to the back row (a1 c1 e1 g1); black's are the same turned round.
+        0, 0, 0, 0,  //
+        0, 0, 0, 0,  //
+        0, 0, 0, 0,  //
+        0, 0, 0, 0,  //
+        0, 0, 0, 0,  //
+        0, 0, 0, 0,  //
+        0, 0, 0, 0,  //
     };
     return w;
 }
@@ -56,6 +66,15 @@ const MasterWeights& ReverseWeights() {
         0,     // FeatFlankImbalance
         0,     // FeatTradeDown
         0,     // FeatTempo
+        0,     // FeatBackedMen
+        // FeatManSquare
+        0, 0, 0, 0,  //
+        0, 0, 0, 0,  //
+        0, 0, 0, 0,  //
+        0, 0, 0, 0,  //
+        0, 0, 0, 0,  //
+        0, 0, 0, 0,  //
+        0, 0, 0, 0,  //
     };
     return w;
 }

@@ -114,6 +114,27 @@ TEST_F(Master, PlaysEitherSideTheSame) {
     }
 }
 
+// The search sums the squares' weights by table, the tuner weighs the feature list: the two must
+// agree, or a fit would tune an evaluation the search does not play.
+TEST(MasterEval, SearchScoreIsTheFeaturesWeighed) {
+    const char* positions[] = {
+        "W:Wb4,f4,h4,a3,c3,e3,g3,b2,f2,a1:Bb8,d8,e7,b6,d6,f6,h6,a5,c5,e5",
+        "B:WKb8,a3,g3,b2,d2,a1,c1:Bd8,f8,h8,a7,h6,a5,d4,Kg1",
+        "W:Wa7,c7,h2,g1:Bb2,h8,Ke1",
+    };
+    for (const char* text : positions)
+        for (const bool normal : {true, false}) {
+            const Position p = PositionOf(text);
+            MasterFeatures f;
+            MasterFeaturesOf(PieceSetsOf(p.board), p.toMove, f);
+            const MasterWeights& w = normal ? OrdinaryWeights() : ReverseWeights();
+            int sum = 0;
+            for (int i = 0; i < MasterFeatureCount; ++i) sum += w[i] * f[i];
+            EXPECT_EQ(MasterEvaluate(p.board, p.toMove, normal), sum / MasterFeatureScale)
+                << text << (normal ? "" : " reverse");
+        }
+}
+
 TEST_F(Master, ReverseGameGivesTheLastManAway) {
     // White's c3-d4 makes black take the last white man: white is left without a move, which
     // wins the reverse game and loses the ordinary one.
