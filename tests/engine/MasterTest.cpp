@@ -82,7 +82,7 @@ TEST_F(Master, FindsTheWinningMoveWithinADepthBudget) {
         {"B:We5,d4,h4,e3,b2,h2,a1,c1:Bf8,a7,c7,b6,f6,h6,g5,b4,a3", "f8-g7"},
         {"B:Wh6,h4,g3,a1,c1:Bb8,f8,h8,c7,f6,a5,a3", "c7-b6"},
         {"B:Wc5,h2,a1,g1:Ba7,e7,f6,f4,h4", "h4-g3"},
-        {"W:WKh8,a3,b2,d2:Bf8,b6,a5,c5", "b2-c3 h8-c3"},  // both win in 15 plies
+        {"W:WKh8,a3,b2,d2:Bf8,b6,a5,c5", "b2-c3 h8-c3 h8-f6"},  // each wins in 15 plies
         {"W:Wf4,h4,e3,b2,c1,e1,g1:Bc7,g7,b6,d6,f6,h6,g5,a3", "b2-c3"},
         {"W:Wh6,a3,c3,e3,g3,b2,f2,a1,g1:Bd8,f8,g7,b6,d6,f6,a5,c5", "g3-h4"},
     };
@@ -108,6 +108,7 @@ TEST_F(Master, PlaysEitherSideTheSame) {
         EXPECT_EQ(MasterEvaluate(p.board, p.toMove, true),
                   MasterEvaluate(turned.board, turned.toMove, true))
             << text;
+        master->Clear();  // neither think may start from what the previous one left
         const int score = master->Think(RequestFor(p, 8)).score;
         master->Clear();
         EXPECT_EQ(master->Think(RequestFor(turned, 8)).score, score) << text;
