@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "endgame/EndgameTables.h"
-#include "engine/MasterEval.h"
-#include "engine/MasterSearch.h"
+#include "engine/master/MasterEval.h"
+#include "engine/master/MasterSearch.h"
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/MasterHistory.h"
 #include "engine/SearchStop.h"
+#include "engine/master/MasterHistory.h"
 #include "rules/MovePath.h"
 #include "rules/Notation.h"
 

@@ -9,7 +9,7 @@
 #include "CliPosition.h"
 #include "analysis/GameReview.h"
 #include "analysis/ReviewText.h"
-#include "engine/MasterSearch.h"
+#include "engine/master/MasterSearch.h"
 #include "record/PdnWrite.h"
 #include "rules/DrawRules.h"
 

@@ -140,7 +140,7 @@ void CAnalysisPanel::Clear() {
         m_latest.reset();
     }
     m_shown.reset();
-    m_overlay->ShowLine({});
+    if (m_overlay) m_overlay->ShowLine({});
     m_bar->SetScore(std::nullopt);
     m_score->setText(m_on ? "..." : tr("Off"));
     m_depth->clear();
@@ -167,10 +167,11 @@ void CAnalysisPanel::Poll() {
     m_speed->setText(tr("%1 thousand nodes a second")
                          .arg(static_cast<double>(a.nodes) / seconds / 1000, 0, 'f', 0));
     m_line->setText(QString::fromStdString(::LineText(m_position, a.line)));
-    if (m_overlay->Showing()) m_overlay->ShowLine(a.line);
+    if (m_overlay && m_overlay->Showing()) m_overlay->ShowLine(a.line);
 }
 
 void CAnalysisPanel::ToggleLine() {
+    if (!m_overlay) return;
     if (m_overlay->Showing() || !m_shown)
         m_overlay->ShowLine({});
     else

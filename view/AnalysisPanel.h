@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -83,6 +84,6 @@ class CAnalysisPanel : public QWidget {
     QLabel* m_verdict;
     QPushButton* m_line;
     QTimer m_timer;
-    CLineOverlay* m_overlay;
+    QPointer<CLineOverlay> m_overlay;      // a child of the board, which may go first
     std::unique_ptr<LiveAnalysis> m_live;  // made when first turned on
 };

@@ -1,4 +1,4 @@
-#include "MasterLine.h"
+#include "engine/master/MasterLine.h"
 
 #include <algorithm>
 #include <memory>

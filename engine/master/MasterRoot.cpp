@@ -5,10 +5,10 @@
 #include <ctime>
 #include <thread>
 
-#include "KingsEndgame.h"
-#include "MasterLine.h"
-#include "MasterSearchImpl.h"
 #include "endgame/EndgameTables.h"
+#include "engine/master/KingsEndgame.h"
+#include "engine/master/MasterLine.h"
+#include "engine/master/MasterSearchImpl.h"
 #include "rules/MovePool.h"
 
 namespace {

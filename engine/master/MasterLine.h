@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "MasterNode.h"
-#include "MasterTable.h"
+#include "engine/master/MasterNode.h"
+#include "engine/master/MasterTable.h"
 
 constexpr int MasterLineMaxPlies = 16;
 
