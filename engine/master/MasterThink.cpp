@@ -40,7 +40,7 @@ std::optional<std::string> MasterThinkMove(std::unique_ptr<MasterSearch>& master
     search.history = request.history;
     search.stop = &stop;
     search.threads = request.threads;
-    const MasterResult result = book ? MasterResult{book, 0, 0, 0} : master->Think(search);
+    const MasterResult result = book ? MasterResult{book, 0, 0, 0, {}} : master->Think(search);
     const bool cancelled = stop.CancelRequested();
     if (onEnd) {
         ThinkSummary summary;
