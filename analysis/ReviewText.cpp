@@ -42,7 +42,7 @@ std::string LineText(const Position& from, const std::vector<MovePath>& line) {
     for (const MovePath& move : line) {
         if (!text.empty()) text += ' ';
         text += MoveText(move, p.board);
-        ApplyMove(p.board, move, p.toMove == Side::User ? 0 : 1);
+        ApplyMove(p.board, move, p.toMove);
         p.toMove = p.toMove == Side::User ? Side::Opponent : Side::User;
     }
     return text;
@@ -54,7 +54,8 @@ void AnnotateRecord(GameRecord& record, const GameReview& review) {
         const Analysis& after = review.positions[i + 1];
         std::string note;
         if (m.mark != MoveMark::None) note = m.mark == MoveMark::Blunder ? "$4 " : "$2 ";
-        note += "{" + ScoreText(after);
+        note += '{';
+        note += ScoreText(after);
         if (m.mark != MoveMark::None && m.best) {
             const Position before = record.PositionAfter(i);
             note += "; " + MarkText(m.mark) + " loses " + ScoreText(m.loss, false, 0).substr(1) +
