@@ -138,8 +138,9 @@ void CKorvexView::DrawFloatingPieces(QPainter& painter) const {
         const int picture = PieceImage((m_animCode & KingBit) ? OpponentKing : OpponentMan);
         DrawPicture(painter, picture, around(AnimatedCentre()));
     }
-    if (!m_dragging) return;
-    const QPointF at = m_resting ? QPointF(SquareCentre(LastLanding())) : QPointF(m_dragPoint);
+    if (!m_entry.Active()) return;
+    const QPointF at =
+        m_entry.Resting() ? QPointF(SquareCentre(m_entry.LastLanding())) : QPointF(m_dragPoint);
     DrawPicture(painter, DragPicture(), around(at));
 }
 

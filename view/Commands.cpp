@@ -35,7 +35,7 @@ CommandState CKorvexView::QueryCommand(int id) const {
         case ID_FILE_SAVE:
         case ID_FILE_SAVE_AS:
             // A lifted piece is off the board: a file saved now would lack it.
-            return Enabled(still && !m_dragging && !awaiting && local);
+            return Enabled(still && !m_entry.Active() && !awaiting && local);
         case ID_APP_EXIT:
         case ID_APP_ABOUT:
         case ID_GET_HELP:

@@ -14,7 +14,7 @@ const QColor HintEdge(40, 30, 0);
 }  // namespace
 
 bool CKorvexView::HintAllowed() const {
-    return !m_game.RemoteOpponent() && m_game.UserToMove() && !m_animating && !m_dragging &&
+    return !m_game.RemoteOpponent() && m_game.UserToMove() && !m_animating && !m_entry.Active() &&
            !m_computer->Thinking() && !m_computer->HintPending();
 }
 
@@ -29,7 +29,7 @@ void CKorvexView::ShowHint(const std::string& path) {
     // The answer belongs to the position it was asked for, which no change has touched since:
     // every change gives the think up. It is still checked, as every move is.
     if (!m_game.UserToMove() || m_game.RemoteOpponent()) return;
-    const auto& moves = UserMoves();
+    const auto& moves = m_entry.Moves(Position());
     const bool legal = std::any_of(moves.begin(), moves.end(),
                                    [&path](const MovePath& m) { return PathToString(m) == path; });
     if (legal) m_hintPath = path;

@@ -16,6 +16,7 @@
 
 #include "engine/ThinkingThread.h"
 #include "game/Game.h"
+#include "game/MoveEntry.h"
 #include "rules/Board.h"
 #include "rules/MovePath.h"
 #include "view/BoardGeometry.h"
@@ -83,8 +84,6 @@ class CKorvexView : public QWidget, private IGameListener {
     void OnLButtonUp(QPoint point);
     void OnMouseMove(QPoint point);
     bool CanPickUp(int s);
-    bool IsLegalStep(int s) const;
-    bool StepContinues(int s) const;
 
     // --- setup mode (SetupMode.cpp) ---
     // Enters setup mode, or leaves it and starts the game from the arranged position.
@@ -136,13 +135,13 @@ class CKorvexView : public QWidget, private IGameListener {
     // --- read-only state, for the application and the tests ---
     bool HumanToMove() const { return m_game.UserToMove(); }
     bool AwaitingReply() const { return m_game.OpponentToMove(); }
-    bool IsDragging() const { return m_dragging; }
+    bool IsDragging() const { return m_entry.Active(); }
     // A capture in progress waits on its last accepted landing after a wrong drop.
-    bool IsHeldAtLanding() const { return m_dragging && m_resting; }
+    bool IsHeldAtLanding() const { return m_entry.Resting(); }
     bool IsAnimating() const { return m_animating; }
     bool IsNetGame() const { return m_game.RemoteOpponent(); }
     bool IsSetupMode() const { return m_game.InSetup(); }
-    const std::string& Path() const { return m_path; }
+    const std::string& Path() const { return m_entry.Path(); }
     const std::set<int>& FramedSquares() const { return m_framed; }
     // Squares drawn empty for now: the lifted piece's, the moving opponent piece's.
     const std::set<int>& ErasedSquares() const { return m_erased; }
@@ -203,17 +202,12 @@ class CKorvexView : public QWidget, private IGameListener {
     void ClearHint();
     void DrawHint(QPainter& painter) const;
     // move input
-    const std::vector<MovePath>& UserMoves();
-    int ListedPrefix(int s) const;  // 0 none, 1 continues, 2 completes a listed move
-    std::string CompletedMove(int s) const;
-    int LastLanding() const;
     void FollowPointer(QPoint point);
     void HoldAtLastLanding();
-    // Why a piece on s cannot be lifted, or a drop on s is refused; empty when there is nothing
-    // to explain (not the user's piece or turn; the piece only put back). MoveRefusal.cpp.
-    QString LiftRefusal(int s);
-    QString DropRefusal(int s) const;
-    void EndDrag(bool completed, int s);
+    // The reason in the player's words; empty for None (MoveRefusal.cpp).
+    static QString RefusalText(EntryRefusal why);
+    // The entry has ended; move, when not empty, is played.
+    void EndDrag(const std::string& move);
     void CancelDrag();
     void ResetCursor();
     // drawing
@@ -242,19 +236,9 @@ class CKorvexView : public QWidget, private IGameListener {
     std::atomic<bool>& m_conserveMemory = m_thinkOptions.conserveMemory;
     std::atomic<int>& m_masterThreads = m_thinkOptions.masterThreads;
 
-    int m_dragKind = 0;
-    std::uint16_t m_liftedCode = 0;
+    CMoveEntry m_entry;  // the user's move being entered
     bool m_grabCursor = false;
-    std::string m_path;
-    int m_movingCode = 0;
-    bool m_dragging = false;
-    bool m_resting = false;  // the piece waits on its last landing instead of the pointer
     QPoint m_dragPoint;
-    std::vector<MovePath> m_liftMoves;  // the user's moves as listed when the piece was lifted
-    Board m_liftedBoard{};              // the position with the lifted piece off its square
-    std::vector<MovePath> m_userMoves;  // cache for the board in m_userMovesBoard
-    Board m_userMovesBoard{};
-    bool m_userMovesValid = false;
 
     std::string m_hintPath;  // the move marked for the user
 
