@@ -163,9 +163,10 @@ class CKorvexView : public QWidget, private IGameListener {
     void StatusChanged();
     // A dropped piece went back to where it was lifted from; why, in a sentence.
     void MoveRefused(const QString& why);
+    // The other player's move has come in over the network (it is shown next).
+    void OpponentMoveArrived(const std::string& move);
 
   protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -189,6 +190,8 @@ class CKorvexView : public QWidget, private IGameListener {
 
     // A network game's result has been shown: the next game begins (NetWiring.cpp).
     void OnNetResultShown();
+    // The computer player's answer to think thinkId: a move or a Hint.
+    void ComputerAnswered(std::uint64_t thinkId, const std::string& move);
     // IGameListener
     void GameChanged() override;
     void GameEnded(const GameResult& result) override;
