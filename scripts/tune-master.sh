@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Redoes the fit of the Master's evaluation weights (engine/MasterWeights.cpp): the Master plays
+# Redoes the fit of the Master's evaluation weights (engine/master/MasterWeights.cpp): the Master plays
 # itself from the balanced openings at a small time a move, the quiet positions of those games
 # are kept with each game's result, and korvex-cli tune fits the weights by logistic regression.
 # Usage: scripts/tune-master.sh [SECONDS_A_MOVE] [JOBS]   (defaults 0.02 and 2)

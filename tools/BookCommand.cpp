@@ -6,8 +6,8 @@
 
 #include "CliCommands.h"
 #include "CliPosition.h"
-#include "engine/MasterBook.h"
-#include "engine/MasterSearch.h"
+#include "engine/master/MasterBook.h"
+#include "engine/master/MasterSearch.h"
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
 #include "rules/Notation.h"

@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "ExternalPlayer.h"
-#include "engine/MasterBook.h"
-#include "engine/MasterSearch.h"
-#include "engine/Think.h"
+#include "engine/classic/Think.h"
+#include "engine/master/MasterBook.h"
+#include "engine/master/MasterSearch.h"
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
 

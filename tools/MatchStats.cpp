@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/MasterNode.h"
+#include "engine/master/MasterNode.h"
 #include "record/PdnWrite.h"
 #include "rules/MakeMove.h"
 #include "rules/Notation.h"

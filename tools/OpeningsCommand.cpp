@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "CliCommands.h"
-#include "engine/MasterSearch.h"
+#include "engine/master/MasterSearch.h"
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
 #include "rules/Notation.h"

@@ -1,5 +1,5 @@
 // korvex-cli tune: fits the Master's evaluation weights to the results of played games by
-// logistic regression, and prints them in the form engine/MasterWeights.cpp keeps them.
+// logistic regression, and prints them in the form engine/master/MasterWeights.cpp keeps them.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "CliCommands.h"
-#include "engine/MasterEval.h"
+#include "engine/master/MasterEval.h"
 #include "rules/Notation.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <set>
 
 #include "EngineTestSupport.h"
-#include "engine/MasterBook.h"
-#include "engine/MasterEval.h"
-#include "engine/MasterTable.h"
+#include "engine/master/MasterBook.h"
+#include "engine/master/MasterEval.h"
+#include "engine/master/MasterTable.h"
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
 

@@ -4,7 +4,7 @@
 
 #include "EngineTestSupport.h"
 #include "endgame/EndgameTables.h"
-#include "engine/MasterSearch.h"
+#include "engine/master/MasterSearch.h"
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
-#include "engine/KingsEndgame.h"
-#include "engine/MasterNode.h"
-#include "engine/MasterSearch.h"
-#include "engine/MasterTable.h"
+#include "engine/master/KingsEndgame.h"
+#include "engine/master/MasterNode.h"
+#include "engine/master/MasterSearch.h"
+#include "engine/master/MasterTable.h"
 #include "rules/DrawRules.h"
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"

@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "EngineTestSupport.h"
-#include "engine/Search.h"
+#include "engine/classic/Search.h"
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
 #include "rules/MovePool.h"

@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "EngineTestSupport.h"
-#include "engine/Think.h"
+#include "engine/classic/Think.h"
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
 

@@ -1,4 +1,4 @@
-#include "MasterEval.h"
+#include "engine/master/MasterEval.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "KingsEndgame.h"
+#include "engine/master/KingsEndgame.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "MasterNode.h"
+#include "engine/master/MasterNode.h"
 #include "rules/MovePool.h"
 
 namespace {

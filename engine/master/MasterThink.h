@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "MasterHistory.h"
-#include "MasterSearch.h"
-#include "ThinkReport.h"
+#include "engine/ThinkReport.h"
+#include "engine/master/MasterHistory.h"
+#include "engine/master/MasterSearch.h"
 #include "rules/Board.h"
 #include "rules/Generate.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "Search.h"
-#include "ThinkReport.h"
-#include "ThinkingThread.h"
+#include "engine/ThinkReport.h"
+#include "engine/ThinkingThread.h"
+#include "engine/classic/Search.h"
 
 // Every legal move of the computer, quiet groups expanded, in generator order. Empties the
 // position table and resets this thread's move pool first.

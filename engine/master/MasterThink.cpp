@@ -1,10 +1,10 @@
-#include "MasterThink.h"
+#include "engine/master/MasterThink.h"
 
 #include <algorithm>
 #include <chrono>
 #include <random>
 
-#include "MasterBook.h"
+#include "engine/master/MasterBook.h"
 
 namespace {
 

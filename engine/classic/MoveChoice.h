@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "Evaluation.h"
+#include "engine/classic/Evaluation.h"
 #include "rules/MovePath.h"
 
 // One row per iteration, one score per root move in root order.

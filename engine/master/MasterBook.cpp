@@ -1,15 +1,15 @@
-#include "MasterBook.h"
+#include "engine/master/MasterBook.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
-#include "MasterEval.h"
-#include "MasterTable.h"
+#include "engine/master/MasterEval.h"
+#include "engine/master/MasterTable.h"
 #include "rules/MoveListing.h"
 #include "rules/Notation.h"
 
-// The text of engine/book/master-book.txt, one line an element, generated at build time
+// The text of engine/master/book/master-book.txt, one line an element, generated at build time
 // (cmake/EmbedText.cmake) so that neither the installed program nor the build tree needs a path.
 extern const char* const KorvexMasterBookLines[];
 extern const std::size_t KorvexMasterBookLineCount;

@@ -1,6 +1,6 @@
-#include "MasterNode.h"
+#include "engine/master/MasterNode.h"
 
-#include "MasterTable.h"
+#include "engine/master/MasterTable.h"
 #include "rules/BoardMasks.h"
 #include "rules/MoveListing.h"
 #include "rules/MovePool.h"

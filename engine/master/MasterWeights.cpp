@@ -6,7 +6,7 @@
 // logistic regression of the result on the evaluation (korvex-cli tune, 1,500 steps), each
 // weight held towards the hand-set value it started from. A man stays at 100. The reverse
 // game's weights are hand-set.
-#include "MasterEval.h"
+#include "engine/master/MasterEval.h"
 
 const MasterWeights& OrdinaryWeights() {
     static const MasterWeights w = {

@@ -1,4 +1,4 @@
-#include "Search.h"
+#include "engine/classic/Search.h"
 
 #include <array>
 

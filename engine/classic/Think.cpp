@@ -1,9 +1,9 @@
-#include "Think.h"
+#include "engine/classic/Think.h"
 
 #include <algorithm>
 #include <chrono>
 
-#include "MoveChoice.h"
+#include "engine/classic/MoveChoice.h"
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
 #include "rules/MovePool.h"

@@ -1,4 +1,4 @@
-#include "Evaluation.h"
+#include "engine/classic/Evaluation.h"
 
 #include "rules/SideTraits.h"
 

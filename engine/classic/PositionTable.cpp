@@ -1,4 +1,4 @@
-#include "PositionTable.h"
+#include "engine/classic/PositionTable.h"
 
 #include <cstdlib>
 

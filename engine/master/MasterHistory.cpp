@@ -1,6 +1,6 @@
-#include "MasterHistory.h"
+#include "engine/master/MasterHistory.h"
 
-#include "MasterTable.h"
+#include "engine/master/MasterTable.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "MasterTable.h"
+#include "engine/master/MasterTable.h"
 
 #include <sys/mman.h>
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "MasterEval.h"
+#include "engine/master/MasterEval.h"
 #include "rules/Board.h"
 #include "rules/DrawRules.h"
 #include "rules/Generate.h"

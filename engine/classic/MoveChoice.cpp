@@ -1,4 +1,4 @@
-#include "MoveChoice.h"
+#include "engine/classic/MoveChoice.h"
 
 #include <algorithm>
 #include <random>

@@ -1,10 +1,10 @@
-#include "MasterSearch.h"
+#include "engine/master/MasterSearch.h"
 
 #include <algorithm>
 
-#include "KingsEndgame.h"
-#include "MasterSearchImpl.h"
 #include "endgame/EndgameTables.h"
+#include "engine/master/KingsEndgame.h"
+#include "engine/master/MasterSearchImpl.h"
 
 bool MasterSearch::Impl::Repeated(const MasterNode& n, int ply) const {
     const std::size_t here = keyBase + static_cast<std::size_t>(ply);

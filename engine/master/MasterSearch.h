@@ -13,9 +13,9 @@
 #include <optional>
 #include <vector>
 
-#include "MasterHistory.h"
-#include "MasterTable.h"
-#include "SearchStop.h"
+#include "engine/SearchStop.h"
+#include "engine/master/MasterHistory.h"
+#include "engine/master/MasterTable.h"
 #include "rules/Board.h"
 #include "rules/Generate.h"
 #include "rules/MovePath.h"

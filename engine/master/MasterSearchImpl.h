@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
-#include "MasterNode.h"
-#include "MasterSearch.h"
+#include "engine/master/MasterNode.h"
+#include "engine/master/MasterSearch.h"
 
 constexpr int MasterInfinite = MasterWin + 1;
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "MasterEval.h"
+#include "engine/master/MasterEval.h"
 #include "rules/Board.h"
 #include "rules/Generate.h"
 

@@ -5,9 +5,9 @@
 #include <ctime>
 #include <thread>
 
-#include "KingsEndgame.h"
-#include "MasterSearchImpl.h"
 #include "endgame/EndgameTables.h"
+#include "engine/master/KingsEndgame.h"
+#include "engine/master/MasterSearchImpl.h"
 #include "rules/MovePool.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Evaluation.h"
-#include "PositionTable.h"
-#include "SearchStop.h"
+#include "engine/SearchStop.h"
+#include "engine/classic/Evaluation.h"
+#include "engine/classic/PositionTable.h"
 #include "rules/MovePath.h"
 #include "rules/MovePool.h"
 
