@@ -55,7 +55,7 @@ bool IsCapture(const Board& board, const MovePath& move) {
 
 }  // namespace
 
-const std::vector<MovePath>& CMoveEntry::Moves(const Board& position) {
+const std::vector<MovePath>& MoveEntry::Moves(const Board& position) {
     if (!m_movesValid || m_movesBoard != position) {
         m_moves = LegalMoves(position, Side::User);
         m_movesBoard = position;
@@ -64,21 +64,21 @@ const std::vector<MovePath>& CMoveEntry::Moves(const Board& position) {
     return m_moves;
 }
 
-bool CMoveEntry::CanLift(const Board& position, int s) {
+bool MoveEntry::CanLift(const Board& position, int s) {
     if (!OnBoard(s) || (position[s] != UserMan && position[s] != UserKing)) return false;
     const auto& moves = Moves(position);
     return std::any_of(moves.begin(), moves.end(),
                        [s](const MovePath& m) { return m.first() == s; });
 }
 
-EntryRefusal CMoveEntry::LiftRefusal(const Board& position, int s) {
+EntryRefusal MoveEntry::LiftRefusal(const Board& position, int s) {
     if (!OnBoard(s) || (position[s] != UserMan && position[s] != UserKing)) return {};
     if (CanLift(position, s)) return {};
     return CapturesListed(position, Moves(position)) ? EntryRefusal::CaptureCompulsory
                                                      : EntryRefusal::NoMove;
 }
 
-std::vector<int> CMoveEntry::CapturingPieces(const Board& position) {
+std::vector<int> MoveEntry::CapturingPieces(const Board& position) {
     std::vector<int> pieces;
     for (const MovePath& move : Moves(position))
         if (IsCapture(position, move) &&
@@ -88,7 +88,7 @@ std::vector<int> CMoveEntry::CapturingPieces(const Board& position) {
     return pieces;
 }
 
-bool CMoveEntry::Lift(const Board& position, int s) {
+bool MoveEntry::Lift(const Board& position, int s) {
     if (!CanLift(position, s)) return false;
     m_liftMoves = Moves(position);
     m_liftedFrom = position;
@@ -100,7 +100,7 @@ bool CMoveEntry::Lift(const Board& position, int s) {
     return true;
 }
 
-DropResult CMoveEntry::Drop(int s) {
+DropResult MoveEntry::Drop(int s) {
     DropResult result;
     if (!Active()) return result;
     if (m_path.size() > 1 && s == LastLanding()) {
@@ -135,17 +135,17 @@ DropResult CMoveEntry::Drop(int s) {
     return result;
 }
 
-void CMoveEntry::Cancel() {
+void MoveEntry::Cancel() {
     m_path.clear();
     m_resting = false;
     m_liftMoves.clear();
 }
 
-int CMoveEntry::LastLanding() const {
+int MoveEntry::LastLanding() const {
     return m_path.empty() ? NoSquare : Square(m_path.back());
 }
 
-std::vector<int> CMoveEntry::Targets() const {
+std::vector<int> MoveEntry::Targets() const {
     std::vector<int> targets;
     if (!Active()) return targets;
     for (int s = 0; s < NumSquares; ++s)
@@ -154,7 +154,7 @@ std::vector<int> CMoveEntry::Targets() const {
 }
 
 // The listed moves land only on free squares (the lifted piece's own counts as free).
-int CMoveEntry::ListedPrefix(int s) const {
+int MoveEntry::ListedPrefix(int s) const {
     if (!Active() || !OnBoard(s)) return 0;
     int found = 0;
     for (const MovePath& move : m_liftMoves) {
@@ -167,7 +167,7 @@ int CMoveEntry::ListedPrefix(int s) const {
 
 // The listed move the drops complete with s, as the model takes it: the drops themselves when
 // they are listed (the generator may list two stops of one capture).
-std::string CMoveEntry::CompletedMove(int s) const {
+std::string MoveEntry::CompletedMove(int s) const {
     const std::string entered = m_path + static_cast<char>(s);
     std::string found;
     for (const MovePath& move : m_liftMoves) {
@@ -179,7 +179,7 @@ std::string CMoveEntry::CompletedMove(int s) const {
     return found;
 }
 
-EntryRefusal CMoveEntry::DropRefusal(int s) const {
+EntryRefusal MoveEntry::DropRefusal(int s) const {
     if (m_path.size() == 1 && s == Square(m_path[0])) return EntryRefusal::None;
     if (m_path.size() > 1) return EntryRefusal::MustGoOnCapturing;
     if (CapturesListed(m_liftedFrom, m_liftMoves)) return EntryRefusal::CaptureCompulsory;

@@ -36,7 +36,7 @@ struct DropResult {
     std::string move;      // the completed move as a path string (Completes)
 };
 
-class CMoveEntry {
+class MoveEntry {
   public:
     // The user's legal moves in position (kept until the position changes).
     const std::vector<MovePath>& Moves(const Board& position);

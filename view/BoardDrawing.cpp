@@ -134,9 +134,12 @@ void CKorvexView::DrawFloatingPieces(QPainter& painter) const {
     const auto around = [size](QPointF centre) {
         return QRectF(centre - QPointF(size / 2, size / 2), QSizeF(size, size));
     };
-    if (m_animating) {
-        const int picture = PieceImage((m_animCode & KingBit) ? OpponentKing : OpponentMan);
-        DrawPicture(painter, picture, around(AnimatedCentre()));
+    if (IsAnimating()) {
+        const int code = m_moveAnimation.Code();
+        const int picture = PieceImage((code & KingBit) ? OpponentKing : OpponentMan);
+        const QPointF centre =
+            m_moveAnimation.Centre([this](int s) { return QPointF(SquareCentre(s)); });
+        DrawPicture(painter, picture, around(centre));
     }
     if (!m_entry.Active()) return;
     const QPointF at =

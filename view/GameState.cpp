@@ -2,7 +2,6 @@
 // and hands the opponent's answers to it once they have been shown.
 #include <QCoreApplication>
 #include <QShortcut>
-#include <QVariantAnimation>
 
 #include "platform/Translation.h"
 #include "view/ComputerOpponent.h"
@@ -38,6 +37,7 @@ CKorvexView::CKorvexView(CGame& game, ComputerPlayerFactory makePlayer, const Wi
     m_game.SetUserPlayer(&m_mouse);
     m_game.SetOpponent(m_computer.get());
     m_netWiring = std::make_unique<CNetWiring>(*this);
+    ConnectAnimation();
     // Esc puts a lifted piece back where the move began, whatever landings it had made.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             [this] { CancelDrag(); });
@@ -83,7 +83,7 @@ void CKorvexView::PlayEffect(int resource) {
 
 void CKorvexView::GameChanged() {
     // A move being shown belongs to the position it was asked for.
-    if (m_animating && m_game.Turn() != m_animTurn) AbortAnimation();
+    if (IsAnimating() && m_game.Turn() != m_animTurn) AbortAnimation();
     ClearHint();
     SetTitle(m_game.TitlePhrase());
     RepaintBoard();
@@ -135,7 +135,7 @@ QString CKorvexView::DrawRuleName(DrawRule rule) {
 }
 
 void CKorvexView::ShowOpponentMove(std::uint64_t turn, const std::string& move) {
-    if (m_animating || !m_game.AcceptsOpponentMove(turn, move)) return;
+    if (IsAnimating() || !m_game.AcceptsOpponentMove(turn, move)) return;
     if (move.empty()) {
         m_game.PlayOpponentMove(turn, move);
         return;

@@ -23,6 +23,8 @@
 #include "view/CommandIds.h"
 #include "view/ComputerPlayer.h"
 #include "view/GameOptions.h"
+#include "view/HintMarks.h"
+#include "view/MoveAnimation.h"
 #include "view/PiecePictures.h"
 #include "view/ViewOptions.h"
 #include "view/WindowSeams.h"
@@ -31,7 +33,6 @@ class CComputerOpponent;
 class CNetGameSocket;
 class CNetWiring;
 class QPainter;
-class QVariantAnimation;
 
 class CKorvexView : public QWidget, private IGameListener {
     Q_OBJECT
@@ -130,7 +131,9 @@ class CKorvexView : public QWidget, private IGameListener {
     // The Master's move for the user, thought out on the thinking thread and marked on the board.
     void StartHint();
     // The squares of the move marked, start first; empty when none is.
-    const std::string& HintPath() const { return m_hintPath; }
+    const std::string& HintPath() const { return m_hint.Path(); }
+    // The Master is thinking out a Hint.
+    bool HintThinking() const;
 
     // --- read-only state, for the application and the tests ---
     bool HumanToMove() const { return m_game.UserToMove(); }
@@ -138,7 +141,7 @@ class CKorvexView : public QWidget, private IGameListener {
     bool IsDragging() const { return m_entry.Active(); }
     // A capture in progress waits on its last accepted landing after a wrong drop.
     bool IsHeldAtLanding() const { return m_entry.Resting(); }
-    bool IsAnimating() const { return m_animating; }
+    bool IsAnimating() const { return m_moveAnimation.Running(); }
     bool IsNetGame() const { return m_game.RemoteOpponent(); }
     bool IsSetupMode() const { return m_game.InSetup(); }
     const std::string& Path() const { return m_entry.Path(); }
@@ -222,11 +225,8 @@ class CKorvexView : public QWidget, private IGameListener {
     void DrawFloatingPieces(QPainter& painter) const;
     void DrawCoordinates(QPainter& painter) const;
     void DrawTargets(QPainter& painter);
-    QPointF AnimatedCentre() const;
-    // animation
-    void AnimationStep(double rows);
-    void FinishHop(int hop);
-    void FinishAnimation();
+    // animation (Animation.cpp)
+    void ConnectAnimation();
     void AbortAnimation();
 
     CGame& m_game;
@@ -239,11 +239,11 @@ class CKorvexView : public QWidget, private IGameListener {
     std::atomic<bool>& m_conserveMemory = m_thinkOptions.conserveMemory;
     std::atomic<int>& m_masterThreads = m_thinkOptions.masterThreads;
 
-    CMoveEntry m_entry;  // the user's move being entered
+    MoveEntry m_entry;  // the user's move being entered
     bool m_grabCursor = false;
     QPoint m_dragPoint;
 
-    std::string m_hintPath;  // the move marked for the user
+    HintMarks m_hint;  // the move marked for the user
 
     PiecePictures m_pictures;
     bool m_playSounds = true;
@@ -258,16 +258,8 @@ class CKorvexView : public QWidget, private IGameListener {
     std::set<int> m_framed;
 
     // the move being shown
-    bool m_animating = false;
+    MoveAnimation m_moveAnimation;
     std::uint64_t m_animTurn = 0;  // the model's turn the move answers
-    QVariantAnimation* m_animation = nullptr;
-    std::string m_animPath;
-    std::vector<double> m_hopStartRows;  // rows crossed before each hop
-    int m_animHop = 0;
-    int m_animCode = 0;
-    bool m_animPromoted = false;
-    double m_animT = 0;  // how far along the hop m_animHop the piece has come, 0 to 1
-    std::function<void()> m_animDone;
 
     CMousePlayer m_mouse{*this};
     std::unique_ptr<ComputerPlayer> m_player;

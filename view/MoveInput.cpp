@@ -28,7 +28,7 @@ void CKorvexView::OnMouseMove(QPoint point) {
     }
     const int s = SquareAt(point);
     const bool liftable =
-        m_entry.Active() ? s == m_entry.LastLanding() : !m_animating && CanPickUp(s);
+        m_entry.Active() ? s == m_entry.LastLanding() : !IsAnimating() && CanPickUp(s);
     if (liftable) {
         if (!m_grabCursor) setCursor(GrabCursor());
         m_grabCursor = true;
@@ -39,7 +39,7 @@ void CKorvexView::OnMouseMove(QPoint point) {
 }
 
 void CKorvexView::OnLButtonDown(QPoint point) {
-    if (m_game.InSetup() || m_animating) return;
+    if (m_game.InSetup() || IsAnimating()) return;
     if (m_entry.Active()) {
         // A capture held at its last landing is taken up again from there.
         if (m_entry.Resting() && SquareAt(point) == m_entry.LastLanding()) FollowPointer(point);

@@ -46,7 +46,7 @@ std::vector<int> CKorvexView::TargetSquares() const {
 }
 
 std::vector<int> CKorvexView::CapturingPieces() {
-    if (!m_showTargets || m_entry.Active() || m_animating || m_game.InSetup() ||
+    if (!m_showTargets || m_entry.Active() || IsAnimating() || m_game.InSetup() ||
         !m_game.UserToMove())
         return {};
     return m_entry.CapturingPieces(Position());

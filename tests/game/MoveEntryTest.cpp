@@ -45,7 +45,7 @@ class EntryTable : public ::testing::TestWithParam<EntryCase> {};
 TEST_P(EntryTable, JudgesEveryDrop) {
     const EntryCase& c = GetParam();
     const Board position = MakeBoard(c.position);
-    CMoveEntry entry;
+    MoveEntry entry;
     ASSERT_TRUE(entry.Lift(position, c.lift));
     std::string played;
     for (std::size_t i = 0; i < c.drops.size(); ++i) {
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<EntryCase>& param) { return std::string(param.param.name); });
 
 TEST(MoveEntry, LiftsOnlyPiecesThatMayMoveAndSaysWhyNot) {
-    CMoveEntry entry;
+    MoveEntry entry;
     const Board position = MakeBoard("m21 m20 m28 o17 o0");
     EXPECT_TRUE(entry.CanLift(position, 21));  // the capturer
     EXPECT_FALSE(entry.CanLift(position, 20));
@@ -127,7 +127,7 @@ TEST(MoveEntry, LiftsOnlyPiecesThatMayMoveAndSaysWhyNot) {
 }
 
 TEST(MoveEntry, TargetsFollowTheLandings) {
-    CMoveEntry entry;
+    MoveEntry entry;
     EXPECT_TRUE(entry.Targets().empty());
     ASSERT_TRUE(entry.Lift(MakeBoard("m21 o17 o10 o0"), 21));
     EXPECT_EQ(entry.Targets(), std::vector<int>{14});
@@ -139,7 +139,7 @@ TEST(MoveEntry, TargetsFollowTheLandings) {
 }
 
 TEST(MoveEntry, TheMovesFollowThePosition) {
-    CMoveEntry entry;
+    MoveEntry entry;
     EXPECT_TRUE(entry.CanLift(MakeBoard("m21 o0"), 21));
     EXPECT_FALSE(entry.CanLift(MakeBoard("m22 o0"), 21));  // a cached list is not reused
     EXPECT_TRUE(entry.CanLift(MakeBoard("m22 o0"), 22));
