@@ -18,6 +18,11 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     icon->setPixmap(QIcon(":/icons/korvex.png").pixmap(48, 48));
     auto* text = new QLabel(tr("Korvex Version %1").arg(KORVEX_VERSION), this);
     text->setObjectName("aboutText");
+    auto* purpose =
+        new QLabel(tr("Draughts against the computer or a friend over the network."), this);
+    purpose->setObjectName("aboutPurpose");
+    auto* authors = new QLabel(tr("Written by the Korvex developers."), this);
+    authors->setObjectName("aboutAuthors");
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
@@ -26,7 +31,11 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     auto* row = new QHBoxLayout;
     row->addWidget(icon);
     row->addSpacing(12);
-    row->addWidget(text, 1);
+    auto* lines = new QVBoxLayout;
+    lines->addWidget(text);
+    lines->addWidget(purpose);
+    lines->addWidget(authors);
+    row->addLayout(lines, 1);
     auto* column = new QVBoxLayout(this);
     column->addLayout(row);
     column->addWidget(buttons);

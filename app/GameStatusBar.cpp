@@ -51,6 +51,8 @@ void CGameStatusBar::Refresh(const CKorvexView& view, const QString& levelName) 
     const GameResult& result = game.Result();
     if (result.outcome == Outcome::Drawn && result.reason == EndReason::ByRule)
         m_turn->setText(tr("Drawn: %1").arg(CKorvexView::DrawRuleName(result.rule)));
+    else if (view.HintThinking())
+        m_turn->setText(tr("Thinking out a hint..."));
     else
         m_turn->setText(tr(TurnOf(game)));
     m_level->setText(game.RemoteOpponent() ? tr("Network game")

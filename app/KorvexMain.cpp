@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "KorvexVersion.h"
+#include "app/ButtonOrder.h"
 #include "app/InstanceChannel.h"
 #include "platform/Translation.h"
 
@@ -45,6 +46,7 @@ int KorvexMain(int argc, char** argv, const AppSeams& seams,
     QApplication::setApplicationVersion(KORVEX_VERSION);
     QApplication::setDesktopFileName("korvex");
     QApplication::setWindowIcon(QIcon(":/icons/korvex.png"));
+    UseAcceptFirstButtonOrder();
     InstallSystemTranslations();
 
     const QStringList arguments = QApplication::arguments().mid(1);

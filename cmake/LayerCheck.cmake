@@ -1,7 +1,9 @@
 # Each layer may include only itself and the layers it stands on, so that nothing reaches upwards
 # (net/ into view/, the rules into the engine, ...). Run at configure time from the top-level
 # CMakeLists.txt and again by ctest (cmake -DSOURCE_DIR=... -P LayerCheck.cmake), so that an
-# include added after configuring is caught too.
+# include added after configuring is caught too. The top-level folders keep a strict order: one
+# stands only on folders listed before it, so no two of them can reach each other, however
+# indirectly (the engine's own sub-folders are one folder here).
 cmake_policy(SET CMP0057 NEW)
 set(KORVEX_LAYER_BELOW_rules "")
 set(KORVEX_LAYER_BELOW_record rules)
@@ -36,7 +38,28 @@ function(korvex_layer_of path out)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
+# Sets out to the top-level folders that stand on one listed after them (a circle needs one).
+function(korvex_layer_order_problems out)
+  set(problems "")
+  set(seen "")
+  foreach(layer IN LISTS KORVEX_LAYERS)
+    string(REGEX REPLACE "/.*" "" top "${layer}")
+    foreach(below IN LISTS KORVEX_LAYER_BELOW_${layer})
+      string(REGEX REPLACE "/.*" "" below_top "${below}")
+      if(NOT below_top STREQUAL top AND NOT below_top IN_LIST seen)
+        string(APPEND problems "\n  ${layer}/ stands on ${below}/, which is not listed before it")
+      endif()
+    endforeach()
+    list(APPEND seen ${top})
+  endforeach()
+  set(${out} "${problems}" PARENT_SCOPE)
+endfunction()
+
 function(korvex_check_layers source_dir)
+  korvex_layer_order_problems(problems)
+  if(problems)
+    message(FATAL_ERROR "Layer order broken (folders could reach each other):${problems}")
+  endif()
   set(problems "")
   foreach(layer IN LISTS KORVEX_LAYERS)
     set(allowed ${layer} ${KORVEX_LAYER_BELOW_${layer}})
@@ -62,6 +85,6 @@ function(korvex_check_layers source_dir)
   endif()
 endfunction()
 
-if(CMAKE_SCRIPT_MODE_FILE)
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   korvex_check_layers(${SOURCE_DIR})
 endif()

@@ -1,9 +1,10 @@
-// What network play needs from the program around it: the notices it posts, the boxes, sounds,
-// random numbers and dialogs. The game itself is the model's (game/Game.h); network play talks to
-// it directly. The window implements this; the tests record.
+// What network play needs from the program around it: showing the other player's moves, the
+// boxes, sounds, random numbers and dialogs. The game itself is the model's (game/Game.h); network
+// play talks to it directly. The window implements this; the tests record.
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -21,12 +22,11 @@ class INetGameHost {
   public:
     virtual ~INetGameHost() = default;
 
-    // Posted notifications, handled later on the window's thread.
-    virtual void PostOpponentMoved(const std::string& move) = 0;  // WM_OPPONENT_MOVED
-    virtual void PostNetGameStart(int gameTypeByte) = 0;          // WM_NET_GAME_START
-    // WM_NET_ENDED; peerLeft: the other player went away, rather than our user ending it.
-    virtual void PostNetEnded(bool peerLeft) = 0;
-    virtual void PostNetNextGame() = 0;  // WM_NET_NEXT_GAME
+    // The other player's move for the model's turn: shown, then played through the model, which
+    // refuses it if the turn has passed meanwhile (an empty move: it has no move left).
+    virtual void ShowOpponentMove(std::uint64_t turn, const std::string& move) = 0;
+    // A checked move has just come in; it is shown once the connection's handler has returned.
+    virtual void NetMoveArrived(const std::string& move) { (void)move; }
 
     // Side effects. Boxes never wait: each opens over the game window and returns at once, so
     // records go on being handled while it is up.
@@ -49,4 +49,19 @@ class INetGameHost {
     // The network state changed (listening, connected, a tie offered, a stranger turned away):
     // the status bar reads it again (CNetPlay::StatusText).
     virtual void NetStatusChanged() {}
+};
+
+// What the connection tells network play about the game; each is handled after the socket's
+// handler has returned, on the same thread.
+class INetGameEvents {
+  public:
+    virtual ~INetGameEvents() = default;
+    // A checked move of the other player (empty: it has no move left).
+    virtual void OpponentMoved(const std::string& move) = 0;
+    // Greetings exchanged: the first game of the connection, of the type in the greeting.
+    virtual void GameStarting(int gameTypeByte) = 0;
+    // Networking has ended; peerLeft: the other player went away, rather than our user ending it.
+    virtual void ConnectionEnded(bool peerLeft) = 0;
+    // A tie was agreed: the next game begins.
+    virtual void TieSettled() = 0;
 };

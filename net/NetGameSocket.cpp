@@ -37,8 +37,9 @@ void CPeerSocket::OnReceive() {
     m_owner->HandleIncoming();
 }
 
-CNetGameSocket::CNetGameSocket(INetGameHost& host, const CGame& game, QObject* parent)
-    : QTcpServer(parent), m_host(host), m_game(game) {
+CNetGameSocket::CNetGameSocket(INetGameHost& host, INetGameEvents& events, const CGame& game,
+                               QObject* parent)
+    : QTcpServer(parent), m_host(host), m_events(events), m_game(game) {
     m_greetingTimer.setSingleShot(true);
     connect(&m_greetingTimer, &QTimer::timeout, this, &CNetGameSocket::GreetingTimedOut);
     m_answerTimer.setSingleShot(true);
@@ -267,7 +268,7 @@ void CNetGameSocket::ServerAnswered(std::uint64_t serial, bool yes) {
     close();  // one game at a time: nobody else is accepted
     m_state = NetState::Playing;
     m_session.Begin();
-    m_host.PostNetGameStart(m_clientGameType);
+    m_events.GameStarting(m_clientGameType);
     Play(SoundNetGameStarts);
 }
 
@@ -339,7 +340,7 @@ void CNetGameSocket::ClientHandshake() {
     m_state = NetState::Playing;
     m_session.Begin();  // takes whatever came after the greeting
     Play(SoundNetGameStarts);
-    m_host.PostNetGameStart(m_nGameTypeByte);
+    m_events.GameStarting(m_nGameTypeByte);
 }
 
 void CNetGameSocket::AnswerTimedOut() {

@@ -39,13 +39,15 @@ class CNetGameSocket : public QTcpServer, private INetSessionSink {
     Q_OBJECT
   public:
     // game: the position received moves are checked against.
-    CNetGameSocket(INetGameHost& host, const CGame& game, QObject* parent = nullptr);
+    // events: network play, told of moves, starts and ends.
+    CNetGameSocket(INetGameHost& host, INetGameEvents& events, const CGame& game,
+                   QObject* parent = nullptr);
     ~CNetGameSocket() override;
 
     // Server: asks for the port and starts listening; true when listening has begun.
     bool CreateGame();
     // Client: asks for the server and starts connecting; true when connecting has begun. The
-    // outcome arrives later: WM_NET_GAME_START on success, a box otherwise.
+    // outcome arrives later: GameStarting on success, a box otherwise.
     bool ConnectToGame();
     // Gives up a connection attempt (or the wait for the server's answer) without a word.
     void CancelConnect();
@@ -143,6 +145,7 @@ class CNetGameSocket : public QTcpServer, private INetSessionSink {
     void TieDeclined() override;
 
     INetGameHost& m_host;
+    INetGameEvents& m_events;
     const CGame& m_game;
     CNetSession m_session{*this};
     CPeerSocket* m_peer = nullptr;

@@ -68,7 +68,7 @@ void CNetGameSocket::EndNetworking(bool peerLeft) {
     close();
     m_state = NetState::NoPeer;
     m_tieAgreed = false;
-    m_host.PostNetEnded(peerLeft);
+    m_events.ConnectionEnded(peerLeft);
     m_host.NetStatusChanged();
 }
 
@@ -84,7 +84,7 @@ const Board& CNetGameSocket::SessionBoard() {
 }
 
 void CNetGameSocket::MoveArrived(const std::string& move) {
-    m_host.PostOpponentMoved(move);
+    m_events.OpponentMoved(move);
     NoteNextMove();
 }
 
@@ -138,14 +138,14 @@ void CNetGameSocket::TieWithdrawn() {
 void CNetGameSocket::TieAgreed() {
     m_tieAgreed = true;
     Play(SoundTieAgreed);
-    m_host.PostNetNextGame();
+    m_events.TieSettled();
 }
 
 void CNetGameSocket::TieAccepted() {
     // The next game starts at once; the box is only a notice over it.
     m_tieAgreed = true;
     Play(SoundTieAgreed);
-    m_host.PostNetNextGame();
+    m_events.TieSettled();
     m_host.NetInfoBox(NetTr(NetText::TieAccepted));
 }
 

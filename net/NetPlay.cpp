@@ -1,9 +1,39 @@
 #include "net/NetPlay.h"
 
+#include <QTimer>
+
 #include "net/NetTexts.h"
 
 CNetPlay::CNetPlay(CGame& game, INetGameHost& host)
-    : m_game(game), m_host(host), m_net(host, game) {}
+    : m_game(game), m_host(host), m_net(host, *this, game) {}
+
+void CNetPlay::Later(std::function<void()> work) {
+    // The socket owns nothing that outlives it: work still queued when it goes is dropped.
+    QTimer::singleShot(0, &m_net, std::move(work));
+}
+
+// The move answers the turn the remote player holds now; the model refuses it if that turn has
+// passed by the time it is shown and played (a new game, the computer in its place, ...).
+void CNetPlay::OpponentMoved(const std::string& move) {
+    m_host.NetMoveArrived(move);
+    const std::uint64_t turn = m_remote.Turn();
+    Later([this, turn, move] {
+        if (NetGame() && m_game.AcceptsOpponentMove(turn, move))
+            m_host.ShowOpponentMove(turn, move);
+    });
+}
+
+void CNetPlay::GameStarting(int gameTypeByte) {
+    Later([this, gameTypeByte] { GameStart(gameTypeByte); });
+}
+
+void CNetPlay::ConnectionEnded(bool peerLeft) {
+    Later([this, peerLeft] { NetEnded(peerLeft); });
+}
+
+void CNetPlay::TieSettled() {
+    Later([this] { NextGame(); });
+}
 
 void CNetPlay::CreateGame() {
     if (!m_net.CreateGame()) return;
@@ -59,7 +89,6 @@ void CNetPlay::NetEnded(bool peerLeft) {
     // The position stays and nobody moves for the other side until the user chooses: the
     // computer plays on, or the game is kept as it is (the computer answers the user's next
     // move, or the user starts a new game).
-    ++m_gameSerial;  // nothing more comes from the connection that has gone
     m_host.NetQuestion(NetTr(NetText::PeerLeftQuestion), &m_net, [this](bool yes) {
         if (!NetGame()) return;
         m_peerLeft = !yes;
@@ -70,7 +99,6 @@ void CNetPlay::NetEnded(bool peerLeft) {
 
 void CNetPlay::LeaveNetGame(bool handOver) {
     SetNetGame(false);
-    ++m_gameSerial;
     if (handOver) m_game.Resume();
 }
 
@@ -81,7 +109,6 @@ void CNetPlay::NextGame() {
 }
 
 void CNetPlay::Begin(bool userBegins) {
-    ++m_gameSerial;
     m_opponentStarted = !userBegins;
     // The player who begins plays red, the other green: each sees their own colour.
     m_game.NewGame(true, userBegins ? Side::User : Side::Opponent, userBegins);
@@ -92,10 +119,6 @@ void CNetPlay::SetNetGame(bool on) {
     if (on == NetGame()) return;
     if (on) m_localOpponent = m_game.Opponent();
     m_game.SetOpponent(on ? &m_remote : m_localOpponent);
-}
-
-std::uint64_t CNetPlay::TurnForMove(std::uint64_t serial) const {
-    return serial == m_gameSerial && NetGame() ? m_remote.Turn() : 0;
 }
 
 QString CNetPlay::StatusText() const {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "game/Game.h"
@@ -12,7 +13,7 @@
 #include "net/NetGameSocket.h"
 #include "net/RemotePlayer.h"
 
-class CNetPlay {
+class CNetPlay : private INetGameEvents {
   public:
     CNetPlay(CGame& game, INetGameHost& host);
     CNetPlay(const CNetPlay&) = delete;
@@ -34,12 +35,14 @@ class CNetPlay {
     bool CanEndNetworking() const;
     bool CanOfferTie() const;
 
-    // WM_NET_GAME_START, on both sides: the first network game, first move by the server's bit.
+    // On both sides once greetings are exchanged: the first network game, first move by the
+    // server's bit.
     void GameStart(int gameTypeByte);
-    // WM_NET_ENDED: the computer takes the other player's place in the game as it stands; when
-    // the other player left (peerLeft), only once the user says so: until then the game waits.
+    // Networking has ended: the computer takes the other player's place in the game as it
+    // stands; when the other player left (peerLeft), only once the user says so: until then the
+    // game waits.
     void NetEnded(bool peerLeft = false);
-    // WM_NET_NEXT_GAME, and after a result in a network game: the next game, the first move
+    // After an agreed tie, and after a result in a network game: the next game, the first move
     // passing to the player who did not have it. The one way on after any end both sides reach
     // at the same move (a result, an agreed tie, a draw by the rules): records of the finished
     // game are no longer taken, those of the next are held until it is on the board.
@@ -50,15 +53,18 @@ class CNetPlay {
     bool NetGame() const { return m_game.RemoteOpponent(); }
     // A connection is set up or being offered.
     bool NetConnected() const { return m_netConnected; }
-    // Counts the games put on the board; a move posted in one game is not played in the next.
-    std::uint64_t GameSerial() const { return m_gameSerial; }
-    // The model's turn a move posted in game serial answers; 0 when that game is gone.
-    std::uint64_t TurnForMove(std::uint64_t serial) const;
 
     // The network state for the status bar, in the player's language; empty when not networking.
     QString StatusText() const;
 
   private:
+    // INetGameEvents: each handled once the connection's handler has returned.
+    void OpponentMoved(const std::string& move) override;
+    void GameStarting(int gameTypeByte) override;
+    void ConnectionEnded(bool peerLeft) override;
+    void TieSettled() override;
+    void Later(std::function<void()> work);
+
     void Begin(bool userBegins);
     // The network game becomes a local one; the computer is asked at once when handOver.
     void LeaveNetGame(bool handOver);
@@ -72,7 +78,6 @@ class CNetPlay {
     bool m_netConnected = false;
     // The remote player had the first move of the current network game.
     bool m_opponentStarted = false;
-    std::uint64_t m_gameSerial = 1;
     // The other player left and the user kept the game without the computer: the status says so.
     bool m_peerLeft = false;
 };

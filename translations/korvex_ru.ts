@@ -54,6 +54,14 @@
         <source>Korvex Version %1</source>
         <translation>Korvex, версия %1</translation>
     </message>
+    <message>
+        <source>Draughts against the computer or a friend over the network.</source>
+        <translation>Шашки с компьютером или с другом по сети.</translation>
+    </message>
+    <message>
+        <source>Written by the Korvex developers.</source>
+        <translation>Авторы: разработчики Korvex.</translation>
+    </message>
 </context>
 <context>
     <name>CAnalysisPanel</name>
@@ -275,6 +283,10 @@ The Master now knows every ending of up to %4 pieces.</source>
     <message>
         <source>Drawn: %1</source>
         <translation>Ничья: %1</translation>
+    </message>
+    <message>
+        <source>Thinking out a hint...</source>
+        <translation>Подбирается подсказка...</translation>
     </message>
 </context>
 <context>

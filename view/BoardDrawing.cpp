@@ -134,12 +134,16 @@ void CKorvexView::DrawFloatingPieces(QPainter& painter) const {
     const auto around = [size](QPointF centre) {
         return QRectF(centre - QPointF(size / 2, size / 2), QSizeF(size, size));
     };
-    if (m_animating) {
-        const int picture = PieceImage((m_animCode & KingBit) ? OpponentKing : OpponentMan);
-        DrawPicture(painter, picture, around(AnimatedCentre()));
+    if (IsAnimating()) {
+        const int code = m_moveAnimation.Code();
+        const int picture = PieceImage((code & KingBit) ? OpponentKing : OpponentMan);
+        const QPointF centre =
+            m_moveAnimation.Centre([this](int s) { return QPointF(SquareCentre(s)); });
+        DrawPicture(painter, picture, around(centre));
     }
-    if (!m_dragging) return;
-    const QPointF at = m_resting ? QPointF(SquareCentre(LastLanding())) : QPointF(m_dragPoint);
+    if (!m_entry.Active()) return;
+    const QPointF at =
+        m_entry.Resting() ? QPointF(SquareCentre(m_entry.LastLanding())) : QPointF(m_dragPoint);
     DrawPicture(painter, DragPicture(), around(at));
 }
 

@@ -15,7 +15,7 @@ CommandState Enabled(bool enabled, bool checked = false, const char* text = null
 
 CommandState CKorvexView::QueryCommand(int id) const {
     // Nothing may touch the board while a move is being shown.
-    const bool still = !m_animating;
+    const bool still = !IsAnimating();
     const bool local = !m_game.RemoteOpponent();
     const bool awaiting = m_game.OpponentToMove();
     const bool setup = m_game.InSetup();
@@ -28,21 +28,22 @@ CommandState CKorvexView::QueryCommand(int id) const {
     if (IsViewCommand(id)) return QueryViewCommand(id);
     switch (id) {
         case ID_FILE_NEW:
-            // A new document would replace the board under the network game.
-            return Enabled(still && local);
+            // A new document would replace the board under the network game. A move being shown
+            // is dropped with the game it belonged to.
+            return Enabled(local);
         case ID_FILE_OPEN:
             return Enabled(still && !awaiting && !setup && local);
         case ID_FILE_SAVE:
         case ID_FILE_SAVE_AS:
             // A lifted piece is off the board: a file saved now would lack it.
-            return Enabled(still && !m_dragging && !awaiting && local);
+            return Enabled(still && !m_entry.Active() && !awaiting && local);
         case ID_APP_EXIT:
         case ID_APP_ABOUT:
         case ID_GET_HELP:
         case ID_ENDGAME_TABLES:
             return Enabled(true);
         case ID_NEW_GAME:
-            return Enabled(still && local);
+            return Enabled(local);
         case ID_MOVE_NOW:
             return Enabled(local && m_computer->Thinking());
         case ID_HINT:

@@ -2,9 +2,7 @@
 // and hands the opponent's answers to it once they have been shown.
 #include <QCoreApplication>
 #include <QShortcut>
-#include <QVariantAnimation>
 
-#include "platform/PostedEvents.h"
 #include "platform/Translation.h"
 #include "view/ComputerOpponent.h"
 #include "view/KorvexView.h"
@@ -26,16 +24,20 @@ CKorvexView::CKorvexView(CGame& game, ComputerPlayerFactory makePlayer, const Wi
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_thinkOptions.normalGame = m_game.NormalGame();
-    // The thread's callback runs on the thread: hand the reply to the window's own queue.
+    // The thread's callback runs on the thread: the reply is handed to the window's own queue
+    // (and dropped with the window if it has gone meanwhile).
     m_player = makePlayer(&m_game.Position(), &m_thinkOptions,
                           [this](std::uint64_t thinkId, const std::string& move) {
-                              PostMessageTo(this, WM_OPPONENT_MOVED, thinkId, 0, move);
+                              QMetaObject::invokeMethod(
+                                  this, [this, thinkId, move] { ComputerAnswered(thinkId, move); },
+                                  Qt::QueuedConnection);
                           });
     m_computer = std::make_unique<CComputerOpponent>(*m_player, m_thinkOptions);
     m_game.SetListener(this);
     m_game.SetUserPlayer(&m_mouse);
     m_game.SetOpponent(m_computer.get());
     m_netWiring = std::make_unique<CNetWiring>(*this);
+    ConnectAnimation();
     // Esc puts a lifted piece back where the move began, whatever landings it had made.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             [this] { CancelDrag(); });
@@ -62,19 +64,13 @@ void CKorvexView::ResetGame(bool initialPosition) {
     m_game.NewGame(initialPosition);
 }
 
-bool CKorvexView::event(QEvent* e) {
-    if (m_netWiring && m_netWiring->HandleEvent(e)) return true;
-    if (const PostedEvent* posted = AsPosted(e, WM_OPPONENT_MOVED)) {
-        if (m_computer->HintAnswered(posted->WParam())) {
-            ShowHint(posted->Data());
-            return true;
-        }
-        const std::uint64_t turn = m_computer->TurnAnswered(posted->WParam());
-        if (turn != 0 && m_game.Opponent() == m_computer.get())
-            ShowOpponentMove(turn, posted->Data());
-        return true;
+void CKorvexView::ComputerAnswered(std::uint64_t thinkId, const std::string& move) {
+    if (m_computer->HintAnswered(thinkId)) {
+        ShowHint(move);
+        return;
     }
-    return QWidget::event(e);
+    const std::uint64_t turn = m_computer->TurnAnswered(thinkId);
+    if (turn != 0 && m_game.Opponent() == m_computer.get()) ShowOpponentMove(turn, move);
 }
 
 void CKorvexView::SetTitle(const Phrase& title) {
@@ -87,7 +83,7 @@ void CKorvexView::PlayEffect(int resource) {
 
 void CKorvexView::GameChanged() {
     // A move being shown belongs to the position it was asked for.
-    if (m_animating && m_game.Turn() != m_animTurn) AbortAnimation();
+    if (IsAnimating() && m_game.Turn() != m_animTurn) AbortAnimation();
     ClearHint();
     SetTitle(m_game.TitlePhrase());
     RepaintBoard();
@@ -139,7 +135,7 @@ QString CKorvexView::DrawRuleName(DrawRule rule) {
 }
 
 void CKorvexView::ShowOpponentMove(std::uint64_t turn, const std::string& move) {
-    if (m_animating || !m_game.AcceptsOpponentMove(turn, move)) return;
+    if (IsAnimating() || !m_game.AcceptsOpponentMove(turn, move)) return;
     if (move.empty()) {
         m_game.PlayOpponentMove(turn, move);
         return;

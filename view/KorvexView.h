@@ -16,12 +16,15 @@
 
 #include "engine/ThinkingThread.h"
 #include "game/Game.h"
+#include "game/MoveEntry.h"
 #include "rules/Board.h"
 #include "rules/MovePath.h"
 #include "view/BoardGeometry.h"
 #include "view/CommandIds.h"
 #include "view/ComputerPlayer.h"
 #include "view/GameOptions.h"
+#include "view/HintMarks.h"
+#include "view/MoveAnimation.h"
 #include "view/PiecePictures.h"
 #include "view/ViewOptions.h"
 #include "view/WindowSeams.h"
@@ -30,7 +33,6 @@ class CComputerOpponent;
 class CNetGameSocket;
 class CNetWiring;
 class QPainter;
-class QVariantAnimation;
 
 class CKorvexView : public QWidget, private IGameListener {
     Q_OBJECT
@@ -83,8 +85,6 @@ class CKorvexView : public QWidget, private IGameListener {
     void OnLButtonUp(QPoint point);
     void OnMouseMove(QPoint point);
     bool CanPickUp(int s);
-    bool IsLegalStep(int s) const;
-    bool StepContinues(int s) const;
 
     // --- setup mode (SetupMode.cpp) ---
     // Enters setup mode, or leaves it and starts the game from the arranged position.
@@ -131,18 +131,20 @@ class CKorvexView : public QWidget, private IGameListener {
     // The Master's move for the user, thought out on the thinking thread and marked on the board.
     void StartHint();
     // The squares of the move marked, start first; empty when none is.
-    const std::string& HintPath() const { return m_hintPath; }
+    const std::string& HintPath() const { return m_hint.Path(); }
+    // The Master is thinking out a Hint.
+    bool HintThinking() const;
 
     // --- read-only state, for the application and the tests ---
     bool HumanToMove() const { return m_game.UserToMove(); }
     bool AwaitingReply() const { return m_game.OpponentToMove(); }
-    bool IsDragging() const { return m_dragging; }
+    bool IsDragging() const { return m_entry.Active(); }
     // A capture in progress waits on its last accepted landing after a wrong drop.
-    bool IsHeldAtLanding() const { return m_dragging && m_resting; }
-    bool IsAnimating() const { return m_animating; }
+    bool IsHeldAtLanding() const { return m_entry.Resting(); }
+    bool IsAnimating() const { return m_moveAnimation.Running(); }
     bool IsNetGame() const { return m_game.RemoteOpponent(); }
     bool IsSetupMode() const { return m_game.InSetup(); }
-    const std::string& Path() const { return m_path; }
+    const std::string& Path() const { return m_entry.Path(); }
     const std::set<int>& FramedSquares() const { return m_framed; }
     // Squares drawn empty for now: the lifted piece's, the moving opponent piece's.
     const std::set<int>& ErasedSquares() const { return m_erased; }
@@ -164,9 +166,10 @@ class CKorvexView : public QWidget, private IGameListener {
     void StatusChanged();
     // A dropped piece went back to where it was lifted from; why, in a sentence.
     void MoveRefused(const QString& why);
+    // The other player's move has come in over the network (it is shown next).
+    void OpponentMoveArrived(const std::string& move);
 
   protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -190,6 +193,8 @@ class CKorvexView : public QWidget, private IGameListener {
 
     // A network game's result has been shown: the next game begins (NetWiring.cpp).
     void OnNetResultShown();
+    // The computer player's answer to think thinkId: a move or a Hint.
+    void ComputerAnswered(std::uint64_t thinkId, const std::string& move);
     // IGameListener
     void GameChanged() override;
     void GameEnded(const GameResult& result) override;
@@ -203,17 +208,12 @@ class CKorvexView : public QWidget, private IGameListener {
     void ClearHint();
     void DrawHint(QPainter& painter) const;
     // move input
-    const std::vector<MovePath>& UserMoves();
-    int ListedPrefix(int s) const;  // 0 none, 1 continues, 2 completes a listed move
-    std::string CompletedMove(int s) const;
-    int LastLanding() const;
     void FollowPointer(QPoint point);
     void HoldAtLastLanding();
-    // Why a piece on s cannot be lifted, or a drop on s is refused; empty when there is nothing
-    // to explain (not the user's piece or turn; the piece only put back). MoveRefusal.cpp.
-    QString LiftRefusal(int s);
-    QString DropRefusal(int s) const;
-    void EndDrag(bool completed, int s);
+    // The reason in the player's words; empty for None (MoveRefusal.cpp).
+    static QString RefusalText(EntryRefusal why);
+    // The entry has ended; move, when not empty, is played.
+    void EndDrag(const std::string& move);
     void CancelDrag();
     void ResetCursor();
     // drawing
@@ -225,11 +225,8 @@ class CKorvexView : public QWidget, private IGameListener {
     void DrawFloatingPieces(QPainter& painter) const;
     void DrawCoordinates(QPainter& painter) const;
     void DrawTargets(QPainter& painter);
-    QPointF AnimatedCentre() const;
-    // animation
-    void AnimationStep(double rows);
-    void FinishHop(int hop);
-    void FinishAnimation();
+    // animation (Animation.cpp)
+    void ConnectAnimation();
     void AbortAnimation();
 
     CGame& m_game;
@@ -242,21 +239,11 @@ class CKorvexView : public QWidget, private IGameListener {
     std::atomic<bool>& m_conserveMemory = m_thinkOptions.conserveMemory;
     std::atomic<int>& m_masterThreads = m_thinkOptions.masterThreads;
 
-    int m_dragKind = 0;
-    std::uint16_t m_liftedCode = 0;
+    MoveEntry m_entry;  // the user's move being entered
     bool m_grabCursor = false;
-    std::string m_path;
-    int m_movingCode = 0;
-    bool m_dragging = false;
-    bool m_resting = false;  // the piece waits on its last landing instead of the pointer
     QPoint m_dragPoint;
-    std::vector<MovePath> m_liftMoves;  // the user's moves as listed when the piece was lifted
-    Board m_liftedBoard{};              // the position with the lifted piece off its square
-    std::vector<MovePath> m_userMoves;  // cache for the board in m_userMovesBoard
-    Board m_userMovesBoard{};
-    bool m_userMovesValid = false;
 
-    std::string m_hintPath;  // the move marked for the user
+    HintMarks m_hint;  // the move marked for the user
 
     PiecePictures m_pictures;
     bool m_playSounds = true;
@@ -271,16 +258,8 @@ class CKorvexView : public QWidget, private IGameListener {
     std::set<int> m_framed;
 
     // the move being shown
-    bool m_animating = false;
+    MoveAnimation m_moveAnimation;
     std::uint64_t m_animTurn = 0;  // the model's turn the move answers
-    QVariantAnimation* m_animation = nullptr;
-    std::string m_animPath;
-    std::vector<double> m_hopStartRows;  // rows crossed before each hop
-    int m_animHop = 0;
-    int m_animCode = 0;
-    bool m_animPromoted = false;
-    double m_animT = 0;  // how far along the hop m_animHop the piece has come, 0 to 1
-    std::function<void()> m_animDone;
 
     CMousePlayer m_mouse{*this};
     std::unique_ptr<ComputerPlayer> m_player;

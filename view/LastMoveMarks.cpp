@@ -11,7 +11,7 @@ const QColor TakenMark(135, 122, 88);
 
 CKorvexView::MoveMarks CKorvexView::LastMoveMarks() const {
     MoveMarks marks;
-    if (!m_showLastMove || m_dragging || m_game.InSetup()) return marks;
+    if (!m_showLastMove || m_entry.Active() || m_game.InSetup()) return marks;
     const auto& history = m_game.History();
     const std::size_t shown = m_game.Shown();
     if (shown == 0 || shown >= history.size()) return marks;

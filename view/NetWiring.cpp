@@ -5,7 +5,6 @@
 #include <QTimer>
 
 #include "net/NetDialogs.h"
-#include "platform/PostedEvents.h"
 #include "view/CommandIds.h"
 #include "view/KorvexView.h"
 
@@ -22,29 +21,6 @@ const WindowSeams& CNetWiring::Seams() const {
 // The connection object tells the other program itself as it goes (a disconnect record).
 CNetWiring::~CNetWiring() {
     NetWithdrawQuestion();
-}
-
-bool CNetWiring::HandleEvent(QEvent* event) {
-    if (const PostedEvent* moved = AsPosted(event, WM_OPPONENT_MOVED)) {
-        if (moved->WParam() != 0) return false;  // the thinking thread's reply
-        // A move checked for a game that has since been replaced is dropped.
-        const std::uint64_t turn = m_play.TurnForMove(static_cast<std::uint64_t>(moved->LParam()));
-        if (turn != 0) m_view.ShowOpponentMove(turn, moved->Data());
-        return true;
-    }
-    if (const PostedEvent* start = AsPosted(event, WM_NET_GAME_START)) {
-        m_play.GameStart(static_cast<int>(start->WParam() & 0xFF));
-        return true;
-    }
-    if (const PostedEvent* ended = AsPosted(event, WM_NET_ENDED)) {
-        m_play.NetEnded(ended->WParam() != 0);
-        return true;
-    }
-    if (AsPosted(event, WM_NET_NEXT_GAME)) {
-        m_play.NextGame();
-        return true;
-    }
-    return false;
 }
 
 bool CNetWiring::CommandEnabled(int id) const {
@@ -78,21 +54,12 @@ void CNetWiring::OnCommand(int id) {
 
 // ---- what network play asks of the window ---------------------------------------------------
 
-void CNetWiring::PostOpponentMoved(const std::string& move) {
-    PostMessageTo(&m_view, WM_OPPONENT_MOVED, 0, static_cast<std::int64_t>(m_play.GameSerial()),
-                  move);
+void CNetWiring::ShowOpponentMove(std::uint64_t turn, const std::string& move) {
+    m_view.ShowOpponentMove(turn, move);
 }
 
-void CNetWiring::PostNetGameStart(int gameTypeByte) {
-    PostMessageTo(&m_view, WM_NET_GAME_START, static_cast<std::uint64_t>(gameTypeByte & 0xFF));
-}
-
-void CNetWiring::PostNetEnded(bool peerLeft) {
-    PostMessageTo(&m_view, WM_NET_ENDED, peerLeft ? 1 : 0);
-}
-
-void CNetWiring::PostNetNextGame() {
-    PostMessageTo(&m_view, WM_NET_NEXT_GAME);
+void CNetWiring::NetMoveArrived(const std::string& move) {
+    emit m_view.OpponentMoveArrived(move);
 }
 
 // Network boxes never wait: they open over the window and the records go on being handled.

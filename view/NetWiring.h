@@ -1,6 +1,6 @@
-// Network play in the game window: the window's answers to what network play asks for (boxes,
-// sounds, dialogs, posted notices), the Network commands and the notices handled on the window's
-// thread. Network play itself (CNetPlay) talks to the game model.
+// Network play in the game window: the window's answers to what network play asks for (moves
+// shown, boxes, sounds, dialogs) and the Network commands. Network play itself (CNetPlay) talks
+// to the game model.
 #pragma once
 
 #include <QString>
@@ -14,7 +14,6 @@
 #include "view/WindowSeams.h"
 
 class CKorvexView;
-class QEvent;
 
 class CNetWiring : public INetGameHost {
   public:
@@ -27,19 +26,14 @@ class CNetWiring : public INetGameHost {
     CNetPlay& Play() { return m_play; }
     CNetGameSocket& Socket() { return m_play.Socket(); }
 
-    // The notices network play posts to the window (and a network opponent's move); false for
-    // any other event, the thinking thread's replies included.
-    bool HandleEvent(QEvent* event);
     // The four Network commands.
     bool CommandEnabled(int id) const;
     void OnCommand(int id);
     void SetPlaySounds(bool on) { m_play.Socket().SetPlaySounds(on); }
 
     // INetGameHost
-    void PostOpponentMoved(const std::string& move) override;
-    void PostNetGameStart(int gameTypeByte) override;
-    void PostNetEnded(bool peerLeft) override;
-    void PostNetNextGame() override;
+    void ShowOpponentMove(std::uint64_t turn, const std::string& move) override;
+    void NetMoveArrived(const std::string& move) override;
     void NetErrorBox(const QString& text) override;
     void NetInfoBox(const QString& text) override;
     void NetQuestion(const QString& text, const QObject* context,

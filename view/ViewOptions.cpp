@@ -1,7 +1,5 @@
 // The View menu's board commands: coordinates, turning the board round, the squares a lifted piece
 // may go to; and what those marks show.
-#include <algorithm>
-
 #include "view/KorvexView.h"
 
 ViewOptions CKorvexView::CurrentViewOptions() const {
@@ -43,35 +41,13 @@ void CKorvexView::OnViewCommand(int id) {
 }
 
 std::vector<int> CKorvexView::TargetSquares() const {
-    std::vector<int> targets;
-    if (!m_showTargets || !m_dragging) return targets;
-    for (int s = 0; s < NumSquares; ++s)
-        if (ListedPrefix(s) != 0 && s != LastLanding()) targets.push_back(s);
-    return targets;
+    if (!m_showTargets) return {};
+    return m_entry.Targets();
 }
-
-namespace {
-
-// Whether move jumps a piece on its first hop (a capture's every hop does; a quiet move never).
-bool IsCapture(const Board& board, const MovePath& move) {
-    const int d = DirectionBetween(move.squares[0], move.squares[1]);
-    if (d == NoDirection) return false;
-    for (int s = NeighborTable[d][move.squares[0]]; s != move.squares[1] && s != NoSquare;
-         s = NeighborTable[d][s])
-        if (board[s] & OpponentBit) return true;
-    return false;
-}
-
-}  // namespace
 
 std::vector<int> CKorvexView::CapturingPieces() {
-    std::vector<int> pieces;
-    if (!m_showTargets || m_dragging || m_animating || m_game.InSetup() || !m_game.UserToMove())
-        return pieces;
-    for (const MovePath& move : UserMoves())
-        if (IsCapture(Position(), move) &&
-            std::find(pieces.begin(), pieces.end(), move.first()) == pieces.end())
-            pieces.push_back(move.first());
-    std::sort(pieces.begin(), pieces.end());
-    return pieces;
+    if (!m_showTargets || m_entry.Active() || IsAnimating() || m_game.InSetup() ||
+        !m_game.UserToMove())
+        return {};
+    return m_entry.CapturingPieces(Position());
 }

@@ -1,4 +1,5 @@
 // Get Help writes the help text and opens it; About shows the program's name and version.
+#include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
+#include <algorithm>
 
 #include "AppFixture.h"
 #include "KorvexVersion.h"
@@ -202,6 +204,10 @@ TEST(AboutBox, ShowsTheIconNameAndVersionWithOneOkButton) {
     auto* text = dialog.findChild<QLabel*>("aboutText");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text(), "Korvex Version " KORVEX_VERSION);
+    auto* purpose = dialog.findChild<QLabel*>("aboutPurpose");
+    ASSERT_NE(purpose, nullptr);
+    EXPECT_TRUE(purpose->text().contains("draughts", Qt::CaseInsensitive));
+    EXPECT_NE(dialog.findChild<QLabel*>("aboutAuthors"), nullptr);
     auto* icon = dialog.findChild<QLabel*>("aboutIcon");
     ASSERT_NE(icon, nullptr);
     EXPECT_FALSE(icon->pixmap().isNull());
@@ -221,4 +227,21 @@ TEST_F(AppTest, AboutCommandRunsTheBoxUntilOk) {
     });
     m_app->GetMainFrame()->ExecuteCommand(ID_APP_ABOUT);
     EXPECT_TRUE(seen);
+}
+
+// The accepting button comes first in every box, on any desktop.
+TEST(ButtonOrder, AcceptingButtonFirst) {
+    for (auto buttons : {QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
+                         QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel}) {
+        QDialogButtonBox box(buttons);
+        box.resize(400, 60);
+        box.show();
+        QList<QAbstractButton*> shown = box.buttons();
+        std::sort(shown.begin(), shown.end(),
+                  [](auto* a, auto* b) { return a->geometry().x() < b->geometry().x(); });
+        const auto role = box.buttonRole(shown.first());
+        EXPECT_TRUE(role == QDialogButtonBox::AcceptRole || role == QDialogButtonBox::YesRole)
+            << shown.first()->text().toStdString();
+        EXPECT_EQ(box.buttonRole(shown.last()), QDialogButtonBox::RejectRole);
+    }
 }

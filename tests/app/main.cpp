@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "app/ButtonOrder.h"
 #include "view/KorvexView.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_RUNTIME_DIR", scratch.path().toUtf8());
     qputenv("TMPDIR", scratch.path().toUtf8());
     QApplication app(argc, argv);
+    UseAcceptFirstButtonOrder();
     CKorvexView::SetAnimationSpeed(0);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -50,27 +50,10 @@ void FakeHost::Later(std::function<void()> f) {
     QTimer::singleShot(0, &m_context, std::move(f));
 }
 
-void FakeHost::PostOpponentMoved(const std::string& move) {
-    opponentMove = move;
-    const std::uint64_t serial = m_play->GameSerial();
-    Later([this, serial, move] {
-        const std::uint64_t turn = m_play->TurnForMove(serial);
-        if (turn == 0 || !game.AcceptsOpponentMove(turn, move)) return;
-        movesReceived.push_back(move);
-        game.PlayOpponentMove(turn, move);
-    });
-}
-
-void FakeHost::PostNetGameStart(int gameTypeByte) {
-    Later([this, gameTypeByte] { m_play->GameStart(gameTypeByte); });
-}
-
-void FakeHost::PostNetEnded(bool peerLeft) {
-    Later([this, peerLeft] { m_play->NetEnded(peerLeft); });
-}
-
-void FakeHost::PostNetNextGame() {
-    Later([this] { m_play->NextGame(); });
+void FakeHost::ShowOpponentMove(std::uint64_t turn, const std::string& move) {
+    if (!game.AcceptsOpponentMove(turn, move)) return;
+    movesReceived.push_back(move);
+    game.PlayOpponentMove(turn, move);
 }
 
 void FakeHost::AddBox(Box::Kind kind, const QString& text) {

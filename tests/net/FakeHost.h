@@ -1,5 +1,5 @@
 // One side of a network game without a window: a real game model played through network play,
-// with boxes, sounds and titles recorded, and the posted notifications played back through the
+// with boxes, sounds and titles recorded, and the other player's moves played through the
 // same handlers as the window's. Moves are played at once (no animation).
 #pragma once
 
@@ -53,10 +53,8 @@ class FakeHost : public INetGameHost, private IGameListener {
     bool AwaitingReply() const { return game.OpponentToMove(); }
 
     // INetGameHost
-    void PostOpponentMoved(const std::string& move) override;
-    void PostNetGameStart(int gameTypeByte) override;
-    void PostNetEnded(bool peerLeft) override;
-    void PostNetNextGame() override;
+    void ShowOpponentMove(std::uint64_t turn, const std::string& move) override;
+    void NetMoveArrived(const std::string& move) override { opponentMove = move; }
     void NetErrorBox(const QString& text) override;
     void NetInfoBox(const QString& text) override;
     void NetQuestion(const QString& text, const QObject* context,
@@ -74,7 +72,7 @@ class FakeHost : public INetGameHost, private IGameListener {
     CGame game{board};
     CountingComputer computer;
     QString title;
-    std::string opponentMove;  // the last move network play posted
+    std::string opponentMove;  // the last move that came in, as it came
     std::vector<std::string> movesReceived;
     std::vector<Box> boxes;
     std::vector<int> sounds;
@@ -101,7 +99,7 @@ class FakeHost : public INetGameHost, private IGameListener {
     void GameChanged() override;
     void GameEnded(const GameResult& result) override;
     void AddBox(Box::Kind kind, const QString& text);
-    // Runs f from the event loop, as a posted notification is.
+    // Runs f from the event loop, as a box's answer comes.
     void Later(std::function<void()> f);
 
     std::unique_ptr<CNetPlay> m_play;

@@ -65,8 +65,8 @@ void WhenDialogShows(std::function<void(D*)> fill) {
 }
 
 // One copy of the game window on its own board.
-struct Side {
-    explicit Side(const WindowSeams& seams) : board(InitialBoard()) {
+struct Seat {
+    explicit Seat(const WindowSeams& seams) : board(InitialBoard()) {
         view = MakeViewWithFakePlayer(game, player, seams);
         view->show();
         view->OnInitialUpdate();
@@ -156,7 +156,7 @@ class ViewPair : public ::testing::Test {
     }
     // Networking has ended: the game stays as it stood (board), the computer in the other
     // player's seat, and the menus are the local game's.
-    static void ExpectLocalAgain(const Side& side, const Board& board) {
+    static void ExpectLocalAgain(const Seat& side, const Board& board) {
         EXPECT_FALSE(side.view->IsNetGame());
         EXPECT_TRUE(side.Enabled(ID_CREATE_GAME));
         EXPECT_TRUE(side.Enabled(ID_CONNECT_GAME));
@@ -184,7 +184,7 @@ class ViewPair : public ::testing::Test {
     RecordingSoundPlayer sounds;
     Boxes boxes;
     std::function<int()> random = ClockRandom;
-    Side S{Seams()}, C{Seams()};
+    Seat S{Seams()}, C{Seams()};
     int port = 0;
 };
 
@@ -202,7 +202,7 @@ TEST_F(ViewLoopback, PlayAMoveEachWayTieThenPart) {
     EXPECT_TRUE(Played(152));
 
     // In a network game the Game menu is off but for Play Sounds, and so are the files.
-    for (const Side* side : {&S, &C}) {
+    for (const Seat* side : {&S, &C}) {
         for (int id :
              {ID_NEW_GAME, ID_TIME_LIMIT, ID_TAKE_BACK, ID_REPLAY, ID_ARRANGE_PIECES, ID_HUMAN_RED,
               ID_HUMAN_GREEN, ID_HUMAN_FIRST, ID_COMPUTER_FIRST, ID_SWITCH_SIDES, ID_NORMAL_GAME,
@@ -266,7 +266,7 @@ TEST_F(ViewLoopback, TheClientBeginsWithBitZeroAndTheGameTypeIsTheClients) {
     EXPECT_TRUE(C.UsersTurn());
     EXPECT_EQ(S.Title(), "Korvex:    waiting for opponent's move");
     EXPECT_TRUE(boxes.Texts()[0].startsWith("Do you want to start a game of reverse korvex"));
-    for (const Side* side : {&S, &C}) {
+    for (const Seat* side : {&S, &C}) {
         EXPECT_FALSE(side->view->QueryCommand(ID_NORMAL_GAME).checked);
         EXPECT_TRUE(side->view->QueryCommand(ID_REVERSE_GAME).checked);
     }

@@ -12,7 +12,6 @@
 #include "net/NetDialogs.h"
 #include "net/NetGameSocket.h"
 #include "platform/MessageBox.h"
-#include "platform/PostedEvents.h"
 #include "rules/MoveListing.h"
 #include "view/KorvexView.h"
 
@@ -100,6 +99,10 @@ class CNetTestScript : public QObject {
         for (const QString& step : script.split(';', Qt::SkipEmptyParts))
             m_steps << step.simplified();
         view.installEventFilter(this);
+        connect(&view, &CKorvexView::OpponentMoveArrived, this, [this](const std::string& move) {
+            ++m_got;
+            Log("got " + SquaresText(move));
+        });
         QTimer::singleShot(seconds * 1000, this, [this] {
             Log(QString("timeout at step %1").arg(m_next));
             QCoreApplication::exit(3);
@@ -113,11 +116,6 @@ class CNetTestScript : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == m_view.window() && event->type() == QEvent::WindowTitleChange)
             Log("title " + m_view.window()->windowTitle());
-        const PostedEvent* moved = AsPosted(event, WM_OPPONENT_MOVED);
-        if (watched == &m_view && moved && moved->WParam() == 0) {
-            ++m_got;
-            Log("got " + SquaresText(moved->Data()));
-        }
         return false;
     }
 

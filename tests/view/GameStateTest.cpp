@@ -227,9 +227,8 @@ TEST_F(ViewTest, ShowsTheOpponentsMoveAtAFixedSpeedAndIgnoresInputMeanwhile) {
     Reply(PathOf({9, 13}));  // one row
     ASSERT_TRUE(view->IsAnimating());
     EXPECT_EQ(board[9], OpponentMan);
-    for (int id : {ID_NEW_GAME, ID_TAKE_BACK, ID_SWITCH_SIDES, ID_FILE_OPEN, ID_FILE_NEW})
+    for (int id : {ID_TAKE_BACK, ID_SWITCH_SIDES, ID_FILE_OPEN})
         EXPECT_FALSE(view->QueryCommand(id).enabled) << id;
-    view->OnCommand(ID_NEW_GAME);
     Enter(PathOf({22, 18}));
     EXPECT_TRUE(view->IsAnimating());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view->IsAnimating(); }, 3000));
@@ -238,4 +237,21 @@ TEST_F(ViewTest, ShowsTheOpponentsMoveAtAFixedSpeedAndIgnoresInputMeanwhile) {
     EXPECT_EQ(board[18], Empty);
     EXPECT_EQ(Title(), "Korvex:    your turn");
     EXPECT_TRUE(view->QueryCommand(ID_NEW_GAME).enabled);
+}
+
+// F2 while the computer's reply is still sliding: the reply is dropped with its game.
+TEST_F(ViewTest, NewGameDuringTheRepliesAnimationStartsAfresh) {
+    CKorvexView::SetAnimationSpeed(150);
+    Enter(PathOf({21, 17}));
+    Reply(PathOf({9, 13}));
+    ASSERT_TRUE(view->IsAnimating());
+    for (int id : {ID_NEW_GAME, ID_FILE_NEW}) EXPECT_TRUE(view->QueryCommand(id).enabled) << id;
+    view->OnCommand(ID_NEW_GAME);
+    EXPECT_FALSE(view->IsAnimating());
+    EXPECT_TRUE(view->ErasedSquares().empty());
+    EXPECT_EQ(board, InitialBoard());
+    EXPECT_EQ(Title(), "Korvex:    your turn");
+    Enter(PathOf({21, 17}));  // the new game goes on as any other
+    EXPECT_EQ(board[17], UserMan);
+    EXPECT_EQ(player->starts, 2);
 }

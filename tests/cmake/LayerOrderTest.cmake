@@ -1,0 +1,11 @@
+# The layer check refuses a table in which two layers stand on each other, and passes the real one.
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/LayerCheck.cmake NO_POLICY_SCOPE)
+korvex_layer_order_problems(problems)
+if(problems)
+  message(FATAL_ERROR "the real layer table is out of order:${problems}")
+endif()
+set(KORVEX_LAYER_BELOW_game rules view)
+korvex_layer_order_problems(problems)
+if(NOT problems MATCHES "game/ stands on view/")
+  message(FATAL_ERROR "a circle between game/ and view/ was not seen: '${problems}'")
+endif()
