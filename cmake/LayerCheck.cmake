@@ -15,7 +15,7 @@ set(KORVEX_LAYER_BELOW_game rules)
 set(KORVEX_LAYER_BELOW_platform rules)
 set(KORVEX_LAYER_BELOW_res "")
 set(KORVEX_LAYER_BELOW_net rules game platform)
-set(KORVEX_LAYER_BELOW_view rules endgame engine engine/master game platform net res)
+set(KORVEX_LAYER_BELOW_view rules endgame engine game platform net res)
 set(KORVEX_LAYER_BELOW_app rules record endgame engine game platform net view res)
 set(KORVEX_LAYER_BELOW_tools rules record endgame engine engine/classic engine/master)
 set(KORVEX_LAYERS rules record endgame engine/classic engine/master engine game platform res net view

@@ -25,7 +25,7 @@ CKorvexView::CKorvexView(CGame& game, ComputerPlayerFactory makePlayer, const Wi
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_thinkOptions.normalGame = m_game.NormalGame();
+    m_thinkOptions.gameType = GameTypeOf(m_game.NormalGame());
     // The thread's callback runs on the thread: hand the reply to the window's own queue.
     m_player = makePlayer(&m_game.Position(), &m_thinkOptions,
                           [this](std::uint64_t thinkId, const std::string& move) {
