@@ -12,14 +12,15 @@ set(KORVEX_LAYER_BELOW_engine/classic rules engine)
 set(KORVEX_LAYER_BELOW_engine/master rules endgame engine)
 set(KORVEX_LAYER_BELOW_engine rules endgame engine/classic engine/master)
 set(KORVEX_LAYER_BELOW_game rules)
+set(KORVEX_LAYER_BELOW_analysis rules record endgame engine engine/master)
 set(KORVEX_LAYER_BELOW_platform rules)
 set(KORVEX_LAYER_BELOW_res "")
 set(KORVEX_LAYER_BELOW_net rules game platform)
-set(KORVEX_LAYER_BELOW_view rules endgame engine game platform net res)
-set(KORVEX_LAYER_BELOW_app rules record endgame engine game platform net view res)
-set(KORVEX_LAYER_BELOW_tools rules record endgame engine engine/classic engine/master)
-set(KORVEX_LAYERS rules record endgame engine/classic engine/master engine game platform res net view
-    app tools)
+set(KORVEX_LAYER_BELOW_view rules record endgame engine analysis game platform net res)
+set(KORVEX_LAYER_BELOW_app rules record endgame engine analysis game platform net view res)
+set(KORVEX_LAYER_BELOW_tools rules record endgame engine engine/classic engine/master analysis)
+set(KORVEX_LAYERS rules record endgame engine/classic engine/master engine analysis game platform res
+    net view app tools)
 
 # The layer a path (a file, or what an include names) belongs to: the longest layer folder it
 # lies in, so that engine/master/X.h is engine/master's and engine/X.h engine's.

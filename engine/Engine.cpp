@@ -158,7 +158,7 @@ EngineAnswer Engine::ThinkMaster(const EngineRequest& request, SearchStop* stop,
                 report.thinkId = thinkId;
                 report.depth = it.depth;
                 report.score = it.score;
-                report.pv = {it.best};
+                report.pv = it.line.empty() ? std::vector<MovePath>{it.best} : it.line;
                 report.nodes = it.nodes;
                 report.milliseconds = it.milliseconds;
                 hooks.onIteration(report);
@@ -168,7 +168,8 @@ EngineAnswer Engine::ThinkMaster(const EngineRequest& request, SearchStop* stop,
     answer.cancelled = stop && stop->CancelRequested();
     answer.ended = book || !stop ? SearchStop::Reason::None : stop->StopReason();
     answer.move = result.move;
-    if (result.move) answer.pv = {*result.move};
+    answer.pv = result.line;
+    if (answer.pv.empty() && result.move) answer.pv = {*result.move};
     answer.score = result.score;
     answer.depth = result.depth;
     answer.nodes = result.nodes;

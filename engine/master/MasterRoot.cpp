@@ -7,6 +7,7 @@
 
 #include "endgame/EndgameTables.h"
 #include "engine/master/KingsEndgame.h"
+#include "engine/master/MasterLine.h"
 #include "engine/master/MasterSearchImpl.h"
 #include "rules/MovePool.h"
 
@@ -169,6 +170,7 @@ MasterResult Deepen(MasterSearch::Impl& s, Root& root, const MasterRequest& r, i
             it.best = *result.move;
             it.nodes = s.count;
             it.milliseconds = static_cast<std::int64_t>(s.Elapsed() * 1000);
+            it.line = MasterLine(*s.table, root.node, it.best);
             r.onIteration(it);
         }
         if (s.maxNodes && s.count >= s.maxNodes) break;
@@ -243,5 +245,6 @@ MasterResult MasterSearch::Think(const MasterRequest& r) {
         helpers[static_cast<std::size_t>(i - 1)].join();
         result.nodes += m_threads[static_cast<std::size_t>(i)]->count;
     }
+    if (result.move) result.line = MasterLine(*m_table, root.node, *result.move);
     return result;
 }

@@ -40,6 +40,7 @@ struct MasterIteration {
     MovePath best;
     std::uint64_t nodes = 0;
     std::int64_t milliseconds = 0;
+    std::vector<MovePath> line;  // best, then the replies the table expects
 };
 
 struct MasterResult {
@@ -47,6 +48,7 @@ struct MasterResult {
     int score = 0;
     int depth = 0;  // of the last iteration finished
     std::uint64_t nodes = 0;
+    std::vector<MovePath> line;  // move, then the replies the table expects; empty without a search
 };
 
 struct MasterRequest {
