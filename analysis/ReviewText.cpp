@@ -54,7 +54,7 @@ void AnnotateRecord(GameRecord& record, const GameReview& review) {
         const Analysis& after = review.positions[i + 1];
         std::string note;
         if (m.mark != MoveMark::None) note = m.mark == MoveMark::Blunder ? "$4 " : "$2 ";
-        note += '{';  // appended apart: GCC 12 at -O3 warns of an overlap in "{" + text
+        note += '{';
         note += ScoreText(after);
         if (m.mark != MoveMark::None && m.best) {
             const Position before = record.PositionAfter(i);

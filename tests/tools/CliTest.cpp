@@ -320,7 +320,7 @@ TEST_F(Cli, AnalyseMarksTheBlunderAndWritesItsNag) {
     EXPECT_NE(lines[10].find("best "), std::string::npos);
     EXPECT_TRUE(lines[16].starts_with("final -")) << lines[16];
     // What it wrote is a game the tool reads, the blunder carrying NAG 4.
-    // (The writer may break the line anywhere between the move and its note.)
+    // The writer wraps its lines wherever the scores' widths put the break.
     std::string annotated = ReadAll(out);
     std::replace(annotated.begin(), annotated.end(), '\n', ' ');
     EXPECT_NE(annotated.find("6. f4-g5 $4 {"), std::string::npos) << annotated;
