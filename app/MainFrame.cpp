@@ -157,7 +157,7 @@ void CMainFrame::OnTriggered(int id) {
 }
 
 void CMainFrame::UpdateStatus() {
-    const int level = m_view->Options().searchDepth / 2;
+    const int level = LevelNumber(m_view->Options().level.load());
     const QAction* levelAction = ActionFor(LevelCommand(level));
     m_status->Refresh(*m_view, levelAction ? levelAction->text() : QString::number(level));
 }

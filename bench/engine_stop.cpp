@@ -53,7 +53,7 @@ long ResidentKiB() {
 class Harness {
   public:
     Harness(const Board& board, int level) : m_board(board) {
-        m_options.searchDepth = level == 8 ? MasterSearchDepth : 14;
+        m_options.level = level == 8 ? Level::Master : Level::Seven;
         m_options.conserveMemory = level != 8;
         ThinkHooks hooks;
         hooks.onEnd = [this](const ThinkSummary& s) {

@@ -34,7 +34,7 @@ Suite LoadSuite() {
 // One think as the game runs it (the level's Conserve Memory, fixed draw); returns its nodes.
 std::uint64_t Think(SearchState& st, const Board& board, int level, bool conserve) {
     ThinkOptions options;
-    options.searchDepth = static_cast<std::uint8_t>(2 * level);
+    options.level = static_cast<Level>(level);
     options.conserveMemory = conserve;
     ThinkContext context;
     context.clockSeconds = [] { return std::int64_t{0}; };

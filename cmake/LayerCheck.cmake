@@ -18,7 +18,7 @@ set(KORVEX_LAYER_BELOW_analysis rules record endgame engine engine/master)
 set(KORVEX_LAYER_BELOW_platform rules)
 set(KORVEX_LAYER_BELOW_res "")
 set(KORVEX_LAYER_BELOW_net rules game platform)
-set(KORVEX_LAYER_BELOW_view rules record endgame engine engine/master analysis game platform net res)
+set(KORVEX_LAYER_BELOW_view rules record endgame engine analysis game platform net res)
 set(KORVEX_LAYER_BELOW_app rules record endgame engine analysis game platform net view res)
 set(KORVEX_LAYER_BELOW_tools rules record endgame engine engine/classic engine/master analysis)
 set(KORVEX_LAYERS rules record endgame engine/classic engine/master engine analysis game platform res

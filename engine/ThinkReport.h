@@ -15,7 +15,9 @@ struct IterationReport {
     std::uint64_t thinkId = 0;
     int depth = 0;                                     // plies looked ahead
     const std::vector<MovePath>* rootMoves = nullptr;  // in root order
-    std::vector<Score> scores;                         // one per root move
+    std::vector<Score> scores;                         // one per root move (levels 1 to 7)
+    int score = 0;                                     // the best move's
+    std::vector<MovePath> pv;                          // the line expected, the best move first
     std::uint64_t nodes = 0;                           // search nodes of this think so far
     std::int64_t milliseconds = 0;                     // since the think began
 };

@@ -8,9 +8,9 @@
 #include <malloc.h>
 #endif
 
+#include "engine/Engine.h"
 #include "engine/ManualResetEvent.h"
-#include "engine/classic/Think.h"
-#include "engine/master/MasterThink.h"
+#include "engine/master/MasterSearch.h"
 #include "rules/MovePool.h"
 
 // The default thread stack (8 MiB here) is far more than the searches need: the seven levels nest
@@ -59,14 +59,13 @@ struct ThinkingThread::Impl {
     std::uint64_t Start(bool hint);
     bool WantsMaster();
     bool TakeThink(Taken& think);
-    std::optional<std::string> ThinkMaster(std::unique_ptr<MasterSearch>& master,
-                                           const Taken& think, const ThinkContext& context);
+    EngineRequest RequestFor(const Taken& think) const;
     void Finish(std::uint64_t id, const std::optional<std::string>& move);
 };
 
 bool ThinkingThread::Impl::WantsMaster() {
     std::lock_guard<std::mutex> lock(signalLock);
-    return thinkEvent.IsSet() && (hintWanted || options->searchDepth.load() == MasterSearchDepth);
+    return thinkEvent.IsSet() && (hintWanted || IsMaster(options->level.load()));
 }
 
 bool ThinkingThread::Impl::TakeThink(Taken& think) {
@@ -83,24 +82,29 @@ bool ThinkingThread::Impl::TakeThink(Taken& think) {
     return true;
 }
 
-// Level 8 and the Hint: the Master, with the time limit if one is set (its own default if not),
-// the Hint with its own short think.
-std::optional<std::string> ThinkingThread::Impl::ThinkMaster(std::unique_ptr<MasterSearch>& master,
-                                                             const Taken& think,
-                                                             const ThinkContext& context) {
-    MasterThinkRequest request;
+// What the engine is asked, from the options as they stand when the thread takes the think. Level
+// 8 and the Hint are the Master's, with the time limit if one is set (its own default if not),
+// the Hint with its own short think, counted from when it was asked for. Levels 1 to 7 keep
+// reading the window's options as they think.
+EngineRequest ThinkingThread::Impl::RequestFor(const Taken& think) const {
+    EngineRequest request;
     request.board = think.position;
     request.toMove = think.hint ? Side::User : Side::Opponent;
-    request.normalGame = options->normalGame.load();
+    request.gameType = options->gameType.load();
+    request.level = think.hint ? Level::Master : options->level.load();
     if (think.hint)
-        request.seconds = options->hintMilliseconds.load() / 1000.0;
+        request.time.seconds = options->hintMilliseconds.load() / 1000.0;
     else if (options->timeLimitOn.load())
-        request.seconds = options->timeLimitSeconds.load();
-    request.history = &think.history;
-    request.asked = think.asked;
+        request.time.seconds = options->timeLimitSeconds.load();
+    else if (IsMaster(request.level))
+        request.time.seconds = MasterDefaultSeconds;
+    request.time.since = think.asked;
     request.threads = options->masterThreads.load();
-    if (context.seed) request.bookDraw = *context.seed + think.id;  // a fixed seed, a fixed game
-    return MasterThinkMove(master, request, stop, think.id, context.onEnd);
+    request.history = think.history;
+    request.seed = seed;
+    if (seed) request.bookDraw = *seed + think.id;  // a fixed seed, a fixed game
+    request.liveOptions = options;
+    return request;
 }
 
 void ThinkingThread::Impl::Finish(std::uint64_t id, const std::optional<std::string>& move) {
@@ -128,45 +132,32 @@ void GiveBackFreedMemory() {
 }  // namespace
 
 void ThinkingThread::Impl::Run() {
-    auto state = std::make_unique<SearchState>();
-    state->table.CreateBuckets();
-    // Made at the first think that needs it, then kept: its table serves the next moves.
-    std::unique_ptr<MasterSearch> master;
-    ThinkContext context;
-    context.stop = &stop;
-    context.clockSeconds = hooks.clockSeconds;
-    if (!context.clockSeconds)
-        context.clockSeconds = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
-    context.seed = seed;
-    context.onIteration = hooks.onIteration;
-    context.onEnd = hooks.onEnd;
+    // Kept from think to think: the Master's table serves the next moves.
+    auto engine = std::make_unique<Engine>();
     stop.SetClock(hooks.stopClock);
     for (;;) {
         thinkEvent.Wait();
         if (quitEvent.IsSet()) break;
         // Making the Master (its table) takes a moment the first time. It is made before the think
         // is taken, so a cancel meanwhile does not wait for it.
-        if (!master && WantsMaster()) master = std::make_unique<MasterSearch>();
+        if (!engine->HasMaster() && WantsMaster()) engine->PrepareMaster();
         Taken think;
         if (!TakeThink(think)) {
             // Quitting while the Master was being made: the signal that woke us is spent.
             if (quitEvent.IsSet()) break;
             continue;
         }
-        context.thinkId = think.id;
-        if (think.hint || options->searchDepth.load() == MasterSearchDepth)
-            Finish(think.id, ThinkMaster(master, think, context));
-        else
-            Finish(think.id, ThinkMove(*state, think.position, *options, context));
+        const EngineAnswer answer = engine->Think(RequestFor(think), &stop, hooks, think.id);
+        std::optional<std::string> move;
+        if (!answer.cancelled) move = answer.move ? PathToString(*answer.move) : std::string();
+        Finish(think.id, move);
         // After the answer, so that neither the window nor the user waits for it.
-        state->table.ClearPositionTable();
-        ResetMovePool();
+        engine->Tidy();
         // Giving memory back takes tens of milliseconds; a window that is closing waits for
         // this thread, and the system takes it all back soon anyway.
         if (!quitEvent.IsSet()) GiveBackFreedMemory();
     }
-    state.reset();
-    master.reset();
+    engine.reset();
     FreeMovePool();
     threadEndedEvent.Set();
 }

@@ -10,20 +10,19 @@
 #include <optional>
 #include <string>
 
+#include "engine/Level.h"
 #include "engine/ThinkReport.h"
 #include "engine/master/MasterHistory.h"
 #include "rules/Board.h"
-
-// searchDepth for the Master (level 8), which searches by time instead.
-constexpr std::uint8_t MasterSearchDepth = 16;
+#include "rules/Side.h"
 
 // The option values the thread reads while the window may change them.
 struct ThinkOptions {
-    std::atomic<std::uint8_t> searchDepth{10};  // twice the level: 2..14, or MasterSearchDepth
+    std::atomic<Level> level{Level::Five};
     std::atomic<bool> conserveMemory{false};
     std::atomic<bool> timeLimitOn{false};
     std::atomic<int> timeLimitSeconds{3};
-    std::atomic<bool> normalGame{true};
+    std::atomic<GameType> gameType{GameType::Normal};
     // The Master's searching threads (1 to 64; the window sets the machine's cores less one).
     std::atomic<int> masterThreads{1};
     // The length of a Hint's think (tests shorten it).

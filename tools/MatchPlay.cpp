@@ -6,75 +6,44 @@
 #include <sstream>
 
 #include "ExternalPlayer.h"
-#include "engine/classic/Think.h"
-#include "engine/master/MasterBook.h"
+#include "engine/Engine.h"
 #include "engine/master/MasterSearch.h"
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
 
 namespace {
 
-// The seven levels, searched as the game's thread searches (always for the side at the top, so
-// a position with the bottom side to move is turned round and the move turned back).
-class LevelPlayer : public MatchPlayer {
+// A level of this build, through the engine the game's thread uses. The Master counts its time on
+// the thread's processor clock unless the player says the wall's.
+class EnginePlayer : public MatchPlayer {
   public:
-    explicit LevelPlayer(const PlayerSpec& spec) : m_state(std::make_unique<SearchState>()) {
-        m_options.searchDepth = static_cast<std::uint8_t>(2 * spec.level);
-        m_options.conserveMemory = spec.level >= 6;
-        m_options.timeLimitOn = spec.seconds.has_value();
-        m_options.timeLimitSeconds = static_cast<int>(spec.seconds.value_or(3));
+    explicit EnginePlayer(const PlayerSpec& spec) {
+        m_request.level = static_cast<Level>(spec.level);
+        m_request.time.seconds = spec.seconds;
+        if (IsMaster(m_request.level)) {
+            m_request.time.seconds = spec.seconds.value_or(MasterDefaultSeconds);
+            m_request.time.clock = spec.wallClock ? ThinkClock::Wall : ThinkClock::Processor;
+        }
+        m_request.threads = spec.threads.value_or(1);
+        m_request.useBook = spec.book;
     }
-    std::optional<MovePath> Choose(const Position& pos, const MasterHistory&, bool normalGame,
-                                   unsigned seed, std::string&) override {
-        const bool turned = pos.toMove == Side::User;
-        const Board board = turned ? TurnedBoard(pos.board) : pos.board;
-        m_options.normalGame = normalGame;
-        ThinkContext context;
-        context.clockSeconds = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
-        context.seed = seed;
-        const auto move = ThinkMove(*m_state, board, m_options, context);
-        m_state->table.ClearPositionTable();
-        MovePath path;
-        PathFromString(move.value_or(std::string()), path);
-        if (turned)
-            for (int k = 0; k < path.count; ++k)
-                path.squares[k] = static_cast<std::uint8_t>(TurnedSquare(path.squares[k]));
-        return path;
-    }
-
-  private:
-    std::unique_ptr<SearchState> m_state;
-    ThinkOptions m_options;
-};
-
-class MasterPlayer : public MatchPlayer {
-  public:
-    explicit MasterPlayer(const PlayerSpec& spec)
-        : m_seconds(spec.seconds.value_or(MasterDefaultSeconds)),
-          m_processorTime(!spec.wallClock),
-          m_threads(spec.threads.value_or(1)),
-          m_book(spec.book) {}
     std::optional<MovePath> Choose(const Position& pos, const MasterHistory& game, bool normalGame,
                                    unsigned seed, std::string&) override {
-        if (m_book)
-            if (auto move = MasterBookMove(pos.board, pos.toMove, normalGame, seed)) return move;
-        MasterRequest request;
+        EngineRequest request = m_request;
         request.board = pos.board;
         request.toMove = pos.toMove;
-        request.normalGame = normalGame;
-        request.limits.seconds = m_seconds;
-        request.limits.processorTime = m_processorTime;
-        request.history = &game;
-        request.threads = m_threads;
-        return m_master.Think(request).move;
+        request.gameType = GameTypeOf(normalGame);
+        request.history = game;
+        request.seed = seed;
+        request.bookDraw = seed;
+        const EngineAnswer answer = m_engine.Think(request);
+        m_engine.Tidy();
+        return answer.move;
     }
 
   private:
-    double m_seconds;
-    bool m_processorTime;
-    int m_threads;
-    bool m_book;
-    MasterSearch m_master;
+    EngineRequest m_request;
+    Engine m_engine;
 };
 
 // Another build's think, a process a move; it is given what a think would need and a while
@@ -159,8 +128,7 @@ std::optional<PlayerSpec> ParsePlayerSpec(const std::string& text, std::string& 
 
 std::unique_ptr<MatchPlayer> MakePlayer(const PlayerSpec& spec) {
     if (!spec.exe.empty()) return std::make_unique<ExternalPlayer>(spec);
-    if (spec.level == 8) return std::make_unique<MasterPlayer>(spec);
-    return std::make_unique<LevelPlayer>(spec);
+    return std::make_unique<EnginePlayer>(spec);
 }
 
 namespace {

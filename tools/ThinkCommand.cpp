@@ -1,17 +1,14 @@
-// korvex-cli think: the computer's move in a position, through the same thread the game uses.
+// korvex-cli think: the computer's move in a position, through the engine the game uses.
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
-#include <future>
 #include <optional>
-#include <random>
 #include <string>
 
 #include "CliCommands.h"
 #include "CliPosition.h"
-#include "engine/ThinkingThread.h"
-#include "engine/master/MasterBook.h"
+#include "engine/Engine.h"
 #include "engine/master/MasterSearch.h"
 #include "rules/DrawRules.h"
 #include "rules/MovePath.h"
@@ -112,21 +109,16 @@ std::optional<int> ParseThinkArguments(const std::vector<std::string>& args, Thi
     return std::nullopt;
 }
 
-// The computer always plays the side at the top; a position with the user to move is turned
-// round for the think and its moves turned back for printing.
-MovePath Unturned(const MovePath& path, bool turned) {
-    MovePath p = path;
-    if (turned)
-        for (int k = 0; k < p.count; ++k)
-            p.squares[k] = static_cast<std::uint8_t>(TurnedSquare(p.squares[k]));
-    return p;
-}
-
-void PrintIteration(const IterationReport& report, const Board& shown, bool turned) {
+// Levels 1 to 7 print every root move's score, the Master its best move's.
+void PrintIteration(const IterationReport& report, const Board& shown) {
     std::printf("depth %d:", report.depth);
-    for (std::size_t j = 0; j < report.scores.size(); ++j) {
-        const std::string move = MoveText(Unturned((*report.rootMoves)[j], turned), shown);
-        std::printf(" %s %d", move.c_str(), report.scores[j]);
+    if (report.rootMoves) {
+        for (std::size_t j = 0; j < report.scores.size(); ++j) {
+            const std::string move = MoveText((*report.rootMoves)[j], shown);
+            std::printf(" %s %d", move.c_str(), report.scores[j]);
+        }
+    } else if (!report.pv.empty()) {
+        std::printf(" %s %d", MoveText(report.pv.front(), shown).c_str(), report.score);
     }
     std::printf(" nodes %llu ms %lld\n", static_cast<unsigned long long>(report.nodes),
                 static_cast<long long>(report.milliseconds));
@@ -148,21 +140,8 @@ void PrintMemory(const ThinkSummary& summary) {
                 summary.capReached ? ", cap reached" : "", usage.ru_maxrss);
 }
 
-// The opening book's move, printed as "book MOVE" and then as the answer; false when the book
-// does not hold the position (or is not wanted).
-bool ThinkFromBook(const ThinkArguments& a) {
-    if (!a.book) return false;
-    const auto move = MasterBookMove(a.position.board, a.position.toMove, !a.reverse,
-                                     a.seed.value_or(std::random_device{}()));
-    if (!move) return false;
-    const std::string text = MoveText(*move, a.position.board);
-    std::printf("book %s\n%s\n", text.c_str(), text.c_str());
-    return true;
-}
-
-// The Master plays either side as it stands; it prints its iterations and the move.
-// The table for one think: about what a think of that length fills, so that a short one does not
-// wait for the system to hand it the memory of a long one.
+// The Master's table for one think: about what a think of that length fills, so that a short one
+// does not wait for the system to hand it the memory of a long one.
 std::size_t TableBytesFor(const ThinkArguments& a) {
     if (!a.seconds) return MasterTableDefaultBytes;
     std::size_t bytes = std::size_t{4} << 20;
@@ -172,41 +151,30 @@ std::size_t TableBytesFor(const ThinkArguments& a) {
     return bytes;
 }
 
-int ThinkMaster(const ThinkArguments& a) {
-    if (ThinkFromBook(a)) return 0;
-    // Only a position near its end can reach the tables within a think: the others start at once.
-    if (MaterialOf(a.position.board).Pieces() <= 10) LoadEndgameTables(false, !a.reverse);
-    const Board& board = a.position.board;
-    MasterSearch master(TableBytesFor(a));
-    MasterRequest request;
-    request.board = board;
+EngineRequest RequestOf(const ThinkArguments& a) {
+    EngineRequest request;
+    request.board = a.position.board;
     request.toMove = a.position.toMove;
-    request.normalGame = !a.reverse;
-    request.limits.seconds = a.seconds.value_or(a.depth ? 0 : MasterDefaultSeconds);
-    if (a.depth) request.limits.maxDepth = *a.depth;
+    request.gameType = a.reverse ? GameType::Reverse : GameType::Normal;
+    request.level = static_cast<Level>(a.level);
+    request.time.seconds = a.seconds;
     request.threads = a.threads;
-    request.onIteration = [&](const MasterIteration& it) {
-        std::printf("depth %d: %s %d nodes %llu ms %lld\n", it.depth,
-                    MoveText(it.best, board).c_str(), it.score,
-                    static_cast<unsigned long long>(it.nodes),
-                    static_cast<long long>(it.milliseconds));
-        std::fflush(stdout);
-    };
-    const auto started = std::chrono::steady_clock::now();
-    const MasterResult result = master.Think(request);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("%s\n", result.move ? MoveText(*result.move, board).c_str() : "none");
-    if (a.memory) {
-        // The think's wall time, for the overrun of a time limit, and the process's peak.
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        std::printf("master nodes %llu ms %.1f nps %.0f table %zu KiB process peak %ld KiB\n",
-                    static_cast<unsigned long long>(result.nodes), seconds * 1000,
-                    seconds > 0 ? static_cast<double>(result.nodes) / seconds : 0.0,
-                    master.TableBytes() / 1024, usage.ru_maxrss);
-    }
-    return 0;
+    request.conserveMemory = a.conserveMemory;
+    request.maxDepth = a.depth;
+    request.useBook = a.book;
+    request.seed = a.seed;
+    if (a.seed) request.bookDraw = *a.seed;
+    return request;
+}
+
+// The Master's think's wall time, for the overrun of a time limit, and the process's peak.
+void PrintMasterMemory(const EngineAnswer& answer, const Engine& engine, double seconds) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("master nodes %llu ms %.1f nps %.0f table %zu KiB process peak %ld KiB\n",
+                static_cast<unsigned long long>(answer.nodes), seconds * 1000,
+                seconds > 0 ? static_cast<double>(answer.nodes) / seconds : 0.0,
+                engine.MasterTableBytes() / 1024, usage.ru_maxrss);
 }
 
 }  // namespace
@@ -214,38 +182,27 @@ int ThinkMaster(const ThinkArguments& a) {
 int RunThink(const std::vector<std::string>& args) {
     ThinkArguments a;
     if (auto status = ParseThinkArguments(args, a)) return *status;
-    if (a.level == 8) return ThinkMaster(a);
-
-    const bool turned = a.position.toMove == Side::User;
-    const Board shown = a.position.board;
-    const Board board = turned ? TurnedBoard(shown) : shown;
-
-    ThinkOptions options;
-    options.searchDepth = static_cast<std::uint8_t>(2 * a.level);
-    options.conserveMemory = a.conserveMemory.value_or(a.level >= 6);
-    options.timeLimitOn = a.seconds.has_value();
-    options.timeLimitSeconds = static_cast<int>(a.seconds.value_or(3));
-    options.normalGame = !a.reverse;
-
-    std::promise<std::string> answer;
+    const EngineRequest request = RequestOf(a);
+    const bool master = IsMaster(request.level);
+    // Only a position near its end can reach the tables within a think: the others start at once.
+    if (master && MaterialOf(a.position.board).Pieces() <= 10) LoadEndgameTables(false, !a.reverse);
+    Engine engine(master ? TableBytesFor(a) : 0);
+    const Board& shown = a.position.board;
     ThinkHooks hooks;
-    hooks.onIteration = [&](const IterationReport& r) { PrintIteration(r, shown, turned); };
+    hooks.onIteration = [&](const IterationReport& r) { PrintIteration(r, shown); };
     ThinkSummary summary;
-    hooks.onEnd = [&](const ThinkSummary& s) {
-        summary = s;
-        PrintEnd(s);
-    };
-    ThinkingThread thread(
-        &board, &options, [&](std::uint64_t, const std::string& move) { answer.set_value(move); },
-        a.seed, std::move(hooks));
-    thread.StartComputerMove();
-    const std::string move = answer.get_future().get();
-
-    MovePath path;
-    if (move.empty() || !PathFromString(move, path))
-        std::printf("none\n");
-    else
-        std::printf("%s\n", MoveText(Unturned(path, turned), shown).c_str());
-    if (a.memory) PrintMemory(summary);
+    if (!master)
+        hooks.onEnd = [&](const ThinkSummary& s) {
+            summary = s;
+            PrintEnd(s);
+        };
+    const auto started = std::chrono::steady_clock::now();
+    const EngineAnswer answer = engine.Think(request, nullptr, hooks);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const std::string move = answer.move ? MoveText(*answer.move, shown) : "none";
+    if (answer.fromBook) std::printf("book %s\n", move.c_str());
+    std::printf("%s\n", move.c_str());
+    if (a.memory) master ? PrintMasterMemory(answer, engine, seconds) : PrintMemory(summary);
     return 0;
 }

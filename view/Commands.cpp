@@ -19,7 +19,8 @@ CommandState CKorvexView::QueryCommand(int id) const {
     const bool local = !m_game.RemoteOpponent();
     const bool awaiting = m_game.OpponentToMove();
     const bool setup = m_game.InSetup();
-    if (const int level = LevelOfCommand(id)) return Enabled(local, m_searchDepth == 2 * level);
+    if (const int level = LevelOfCommand(id))
+        return Enabled(local, LevelNumber(m_level.load()) == level);
     // No more threads than the machine has cores.
     if (const int threads = ThreadsOfCommand(id))
         return Enabled(
@@ -102,7 +103,7 @@ void CKorvexView::OnCommand(int id) {
         return;
     }
     if (const int level = LevelOfCommand(id)) {
-        m_searchDepth = static_cast<std::uint8_t>(2 * level);
+        m_level = static_cast<Level>(level);
         // The Master's table has a size of its own: the option stays as the user left it.
         if (level < MaxLevel) m_conserveMemory = level >= 6;
         return;
@@ -148,7 +149,7 @@ void CKorvexView::OnCommand(int id) {
         case ID_NORMAL_GAME:
         case ID_REVERSE_GAME:
             m_game.SetNormalGame(id == ID_NORMAL_GAME);
-            m_thinkOptions.normalGame = id == ID_NORMAL_GAME;
+            m_thinkOptions.gameType = id == ID_NORMAL_GAME ? GameType::Normal : GameType::Reverse;
             break;
         case ID_CONSERVE_MEMORY:
             m_conserveMemory = !m_conserveMemory;

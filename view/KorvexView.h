@@ -235,7 +235,7 @@ class CKorvexView : public QWidget, private IGameListener {
     ThinkOptions m_thinkOptions;
     std::atomic<bool>& m_timeLimitOn = m_thinkOptions.timeLimitOn;
     std::atomic<int>& m_timeLimitSeconds = m_thinkOptions.timeLimitSeconds;
-    std::atomic<std::uint8_t>& m_searchDepth = m_thinkOptions.searchDepth;
+    std::atomic<Level>& m_level = m_thinkOptions.level;
     std::atomic<bool>& m_conserveMemory = m_thinkOptions.conserveMemory;
     std::atomic<int>& m_masterThreads = m_thinkOptions.masterThreads;
 

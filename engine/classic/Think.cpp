@@ -138,9 +138,10 @@ std::optional<std::string> ThinkMove(SearchState& st, const Board& board,
     } else if (root.size() == 1) {
         move = PathToString(root[0]);
     } else {
-        st.SearchNormalGame = options.normalGame.load() ? 1 : 0;
+        st.SearchNormalGame = IsNormal(options.gameType.load()) ? 1 : 0;
         // A level outside 1..7 would leave no room for the first iteration's scores.
-        st.TargetDepth = std::clamp<std::uint8_t>(options.searchDepth.load(), 2, MaxSearchDepth);
+        st.TargetDepth =
+            std::clamp<std::uint8_t>(ClassicDepth(options.level.load()), 2, MaxSearchDepth);
         st.nodes = 0;
         const Deepening run = Deepen(st, board, root, options, ctx, stop, began);
         if (!run.cancelled) {

@@ -233,7 +233,7 @@ TEST(MainFrame, TheMasterLevelIsOneOfTheExclusiveLevels) {
     h.frame->ActionFor(ID_LEVEL_8)->trigger();
     EXPECT_TRUE(h.frame->ActionFor(ID_LEVEL_8)->isChecked());
     EXPECT_FALSE(h.frame->ActionFor(ID_LEVEL_1 + 4)->isChecked());
-    EXPECT_EQ(h.view()->Options().searchDepth, MasterSearchDepth);
+    EXPECT_EQ(h.view()->Options().level.load(), Level::Master);
     h.frame->ActionFor(ID_LEVEL_7)->trigger();
     EXPECT_FALSE(h.frame->ActionFor(ID_LEVEL_8)->isChecked());
     EXPECT_TRUE(h.frame->ActionFor(ID_LEVEL_7)->isChecked());

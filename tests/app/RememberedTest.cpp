@@ -145,8 +145,8 @@ TEST_F(Remembered, OptionsChosenInTheMenusComeBackAtTheNextStart) {
     EXPECT_FALSE(Frame().ActionFor(ID_PLAY_SOUNDS)->isChecked());
     EXPECT_FALSE(Frame().ActionFor(ID_SHOW_LAST_MOVE)->isChecked());
     EXPECT_TRUE(Frame().ActionFor(ID_MOVE_LIST)->isChecked());
-    EXPECT_FALSE(view().Options().normalGame);
-    EXPECT_EQ(view().Options().searchDepth, 14);
+    EXPECT_EQ(view().Options().gameType.load(), GameType::Reverse);
+    EXPECT_EQ(view().Options().level.load(), Level::Seven);
     EXPECT_EQ(o.masterThreads, threads);
     EXPECT_EQ(view().Options().masterThreads, threads);
     EXPECT_TRUE(Frame().ActionFor(ID_THREADS_1 + threads - 1)->isChecked());
@@ -183,7 +183,7 @@ TEST_F(Remembered, TheMasterLevelComesBackAtTheNextStart) {
     EXPECT_FALSE(view().Options().conserveMemory);  // the Master's table has its own size
     Restart();
     EXPECT_EQ(view().CurrentOptions().level, 8);
-    EXPECT_EQ(view().Options().searchDepth, MasterSearchDepth);
+    EXPECT_EQ(view().Options().level.load(), Level::Master);
     Frame().UpdateCommandStates();
     EXPECT_TRUE(Frame().ActionFor(ID_LEVEL_8)->isChecked());
     EXPECT_FALSE(Frame().ActionFor(ID_LEVEL_7)->isChecked());

@@ -141,8 +141,8 @@ TEST(SearchAgainstReference, EveryIterationScoresAndCountsTheSame) {
         const Board b = RandomKingsBoard(rng);
         if (LegalMoves(b, Side::Opponent).size() < 2) continue;
         ThinkOptions options;
-        options.searchDepth = static_cast<std::uint8_t>(n % 2 ? 6 : 4);
-        options.normalGame = n % 3 != 0;
+        options.level = n % 2 ? Level::Three : Level::Two;
+        options.gameType = GameTypeOf(n % 3 != 0);
         options.conserveMemory = n % 4 == 1;
         std::vector<std::pair<std::vector<Score>, std::uint64_t>> got;
         ThinkContext context;
@@ -153,8 +153,9 @@ TEST(SearchAgainstReference, EveryIterationScoresAndCountsTheSame) {
         };
         ASSERT_TRUE(ThinkMove(*st, b, options, context));
         st->table.ClearPositionTable();
-        reference->normal = options.normalGame ? 1 : 0;
-        const auto want = reference->Think(b, options.searchDepth, options.conserveMemory);
+        reference->normal = IsNormal(options.gameType.load()) ? 1 : 0;
+        const auto want =
+            reference->Think(b, ClassicDepth(options.level.load()), options.conserveMemory);
         EXPECT_EQ(got, want) << PositionText({b, Side::Opponent}) << " normal "
                              << int{reference->normal} << " conserve "
                              << options.conserveMemory.load();

@@ -58,19 +58,19 @@ TEST_F(ThinkTest, NoMoveAndOneMoveNeedNoSearch) {
 }
 
 TEST_F(ThinkTest, LevelsSetTheIterations) {
-    options.searchDepth = 2;
+    options.level = Level::One;
     ASSERT_TRUE(Think(Small));
     EXPECT_EQ(depths, std::vector<int>{2});
     depths.clear();
-    options.searchDepth = 14;
+    options.level = Level::Seven;
     // A level changed during a think counts from the next think on.
-    afterIteration = [this](const IterationReport&) { options.searchDepth = 4; };
+    afterIteration = [this](const IterationReport&) { options.level = Level::Two; };
     ASSERT_TRUE(Think(Small));
     EXPECT_EQ(depths, (std::vector<int>{2, 4, 6, 8, 10, 12, 14}));
 }
 
 TEST_F(ThinkTest, TimeLimitIsReadBetweenIterations) {
-    options.searchDepth = 14;
+    options.level = Level::Seven;
     options.timeLimitOn = true;
     options.timeLimitSeconds = 1;
     // The clock moves on one second during every iteration.
@@ -88,7 +88,7 @@ TEST_F(ThinkTest, TimeLimitIsReadBetweenIterations) {
         now += 1s;
         options.timeLimitOn = false;
     };
-    options.searchDepth = 8;
+    options.level = Level::Four;
     ASSERT_TRUE(Think(Small));
     EXPECT_EQ(depths, (std::vector<int>{2, 4, 6, 8}));
     EXPECT_EQ(summary.ended, SearchStop::Reason::None);
@@ -98,7 +98,7 @@ TEST_F(ThinkTest, TimeLimitIsReadBetweenIterations) {
 const Board Kings = BoardOf("B:WKa1,Kc1,Ke1,Kg1,c3:BKb8,Kd8,Kf8,Kh8,f6");
 
 TEST_F(ThinkTest, TimeRunningOutInsideAnIterationChoosesFromTheFinishedOnes) {
-    options.searchDepth = 14;
+    options.level = Level::Seven;
     options.timeLimitOn = true;
     options.timeLimitSeconds = 5;
     int looks = 0;
@@ -120,7 +120,7 @@ TEST_F(ThinkTest, TimeRunningOutInsideAnIterationChoosesFromTheFinishedOnes) {
 }
 
 TEST_F(ThinkTest, MoveNowWaitsForTheFirstIterationOnly) {
-    options.searchDepth = 14;
+    options.level = Level::Seven;
     stop.RequestMoveNow();  // before the think has begun
     ASSERT_TRUE(Think(Kings));
     EXPECT_EQ(depths, std::vector<int>{2});
@@ -128,7 +128,7 @@ TEST_F(ThinkTest, MoveNowWaitsForTheFirstIterationOnly) {
 }
 
 TEST_F(ThinkTest, ConserveMemoryEmptiesTheTableAfterEachRootMoveOfTheLastIteration) {
-    options.searchDepth = 6;
+    options.level = Level::Three;
     options.conserveMemory = false;
     const auto kept = Think(Small);
     EXPECT_GT(st->table.EntryCount(), 0u);
@@ -140,7 +140,7 @@ TEST_F(ThinkTest, ConserveMemoryEmptiesTheTableAfterEachRootMoveOfTheLastIterati
 }
 
 TEST_F(ThinkTest, CancelGivesNothingWhereverItComes) {
-    options.searchDepth = 14;
+    options.level = Level::Seven;
     afterIteration = [this](const IterationReport&) { stop.RequestCancel(); };
     EXPECT_EQ(Think(Small), std::nullopt);
     EXPECT_EQ(depths, std::vector<int>{2});
@@ -166,7 +166,7 @@ TEST_F(ThinkTest, CancelGivesNothingWhereverItComes) {
 TEST_F(ThinkTest, TheDrawFollowsTheSeed) {
     // Every move is as good as another at depth 2 here, so the draw decides.
     const Board open = InitialBoard();
-    options.searchDepth = 2;
+    options.level = Level::One;
     context.seed.reset();
     const auto first = Think(open);
     const auto again = Think(open);

@@ -18,9 +18,9 @@ using namespace std::chrono_literals;
 
 class ThinkingThreadTest : public ::testing::Test {
   protected:
-    void Make(const Board& b, std::uint8_t depth, ThinkHooks hooks = {}) {
+    void Make(const Board& b, Level level, ThinkHooks hooks = {}) {
         board = b;
-        options.searchDepth = depth;
+        options.level = level;
         thread = std::make_unique<ThinkingThread>(
             &board, &options,
             [this](std::uint64_t id, const std::string& move) {
@@ -78,14 +78,14 @@ class ThinkingThreadTest : public ::testing::Test {
 const Board Small = BoardOf("B:W21,22,23,26:B2,3,6,10");
 
 TEST_F(ThinkingThreadTest, NoMoveGivesAnEmptyAnswer) {
-    Make(BoardOf("B:W21:B"), 14);
+    Make(BoardOf("B:W21:B"), Level::Seven);
     const std::uint64_t id = thread->StartComputerMove();
     EXPECT_EQ(AwaitDelivery(id), std::string());
     EXPECT_FALSE(thread->IsThinking());
 }
 
 TEST_F(ThinkingThreadTest, OneMoveIsDeliveredAtOnceAndIdsNameTheirThinks) {
-    Make(BoardOf("B:W29:B4"), 14);
+    Make(BoardOf("B:W29:B4"), Level::Seven);
     const std::uint64_t first = thread->StartComputerMove();
     EXPECT_EQ(AwaitDelivery(first), std::string({3, 7}));
     const std::uint64_t second = thread->StartComputerMove();
@@ -95,7 +95,7 @@ TEST_F(ThinkingThreadTest, OneMoveIsDeliveredAtOnceAndIdsNameTheirThinks) {
 }
 
 TEST_F(ThinkingThreadTest, SearchesAndLeavesTheWindowBoardAlone) {
-    Make(Small, 4);
+    Make(Small, Level::Two);
     const std::uint64_t id = thread->StartComputerMove();
     const auto move = AwaitDelivery(id);
     ASSERT_TRUE(move);
@@ -104,14 +104,14 @@ TEST_F(ThinkingThreadTest, SearchesAndLeavesTheWindowBoardAlone) {
 }
 
 TEST_F(ThinkingThreadTest, CancelIsAcknowledgedAndNothingDelivered) {
-    Make(Small, 6, HoldFirstIteration());
+    Make(Small, Level::Three, HoldFirstIteration());
     thread->StartComputerMove();
     AwaitStarted();
     thread->StopComputerMove();  // returns only once the thread has given the think up
     EXPECT_FALSE(thread->IsThinking());
     // The thread takes the next think as usual. It delivers in order, so a late answer to the
     // cancelled think would have come before this one.
-    options.searchDepth = 2;
+    options.level = Level::One;
     hold = false;
     const std::uint64_t next = thread->StartComputerMove();
     EXPECT_TRUE(AwaitDelivery(next));
@@ -130,7 +130,7 @@ TEST_F(ThinkingThreadTest, CancelRacingDeliveryNeverHangsNorDeliversTwice) {
         answerHeld.notify_all();
         HoldUntilCancelled();
     };
-    Make(BoardOf("B:W21,22:B2,3"), 2, std::move(hooks));
+    Make(BoardOf("B:W21,22:B2,3"), Level::One, std::move(hooks));
     std::mt19937 rng(5);
     // Up to a hundred microseconds or so of spinning; a yield or a sleep would hand a loaded
     // machine's processor to others for milliseconds.
@@ -165,9 +165,9 @@ TEST_F(ThinkingThreadTest, CancelRacingDeliveryNeverHangsNorDeliversTwice) {
 }
 
 TEST_F(ThinkingThreadTest, QuitEndsTheThreadIdleOrThinking) {
-    Make(Small, 2);
+    Make(Small, Level::One);
     thread.reset();  // idle
-    Make(Small, 6, HoldFirstIteration());
+    Make(Small, Level::Three, HoldFirstIteration());
     thread->StartComputerMove();
     AwaitStarted();
     thread.reset();  // cancels the think, then ends the thread
@@ -199,7 +199,7 @@ TEST_F(ThinkingThreadTest, StopReachesIntoTheSearch) {
     std::atomic<int> lastDepth{0};
     ThinkSummary summary;
     std::mutex summaryMutex;
-    Make(Kings, 14, Observe(lastDepth, summary, summaryMutex));
+    Make(Kings, Level::Seven, Observe(lastDepth, summary, summaryMutex));
     thread->StartComputerMove();
     AwaitDepth(lastDepth, 6);  // the next iteration takes seconds
     thread->StopComputerMove();
@@ -209,7 +209,7 @@ TEST_F(ThinkingThreadTest, StopReachesIntoTheSearch) {
         std::lock_guard<std::mutex> lock(summaryMutex);
         EXPECT_EQ(summary.ended, SearchStop::Reason::Cancelled);
     }
-    options.searchDepth = 4;
+    options.level = Level::Two;
     EXPECT_TRUE(AwaitDelivery(thread->StartComputerMove()));
 }
 
@@ -217,7 +217,7 @@ TEST_F(ThinkingThreadTest, MoveNowAndTheTimeLimitAnswerFromFinishedIterations) {
     std::atomic<int> lastDepth{0};
     ThinkSummary summary;
     std::mutex summaryMutex;
-    Make(Kings, 14, Observe(lastDepth, summary, summaryMutex));
+    Make(Kings, Level::Seven, Observe(lastDepth, summary, summaryMutex));
     const auto legal = LegalMoves(Kings, Side::Opponent);
     auto isLegal = [&](const std::string& move) {
         for (const MovePath& m : legal)
@@ -263,7 +263,7 @@ TEST_F(ThinkingThreadTest, TheMasterLevelThinksWithItsOwnTableAndAnswersAtMoveNo
     std::mutex summaryMutex;
     // The Master is made at its first think, with the think's time running: made first here
     // (no move to find), so that the think below cannot end on its own before Move Now.
-    Make(BoardOf("B:W21:B"), MasterSearchDepth, Observe(lastDepth, summary, summaryMutex));
+    Make(BoardOf("B:W21:B"), Level::Master, Observe(lastDepth, summary, summaryMutex));
     EXPECT_EQ(AwaitDelivery(thread->StartComputerMove()), std::string());
     board = Middle;
     options.conserveMemory = true;
@@ -276,7 +276,7 @@ TEST_F(ThinkingThreadTest, TheMasterLevelThinksWithItsOwnTableAndAnswersAtMoveNo
     EXPECT_EQ(summary.thinkId, id);
     EXPECT_EQ(summary.ended, SearchStop::Reason::MoveNow);
     EXPECT_GE(summary.depth, 1);
-    EXPECT_EQ(lastDepth, 0);  // the seven levels' search, which reports its iterations, never ran
+    EXPECT_GE(lastDepth, 1);  // the Master reports its iterations as the seven levels do
 }
 
 // The cancel reaches into the Master's search: it is sent once the search has looked at its
@@ -293,7 +293,7 @@ TEST_F(ThinkingThreadTest, AMasterThinkIsCancelledWithoutAnAnswer) {
         return SearchStop::Clock::time_point{};
     };
     // The Master is made at the first think (no move to find), before the one cancelled.
-    Make(BoardOf("B:W21:B"), MasterSearchDepth, std::move(hooks));
+    Make(BoardOf("B:W21:B"), Level::Master, std::move(hooks));
     EXPECT_EQ(AwaitDelivery(thread->StartComputerMove()), std::string());
     searching = false;
     board = Middle;  // out of the opening book, so the think searches
@@ -305,7 +305,7 @@ TEST_F(ThinkingThreadTest, AMasterThinkIsCancelledWithoutAnAnswer) {
         std::lock_guard<std::mutex> lock(summaryMutex);
         EXPECT_EQ(summary.ended, SearchStop::Reason::Cancelled);
     }
-    options.searchDepth = 2;
+    options.level = Level::One;
     EXPECT_TRUE(AwaitDelivery(thread->StartComputerMove()));
     EXPECT_EQ(DeliveryCount(), 2u);  // the empty answer and the last think's
 }
@@ -315,7 +315,7 @@ TEST_F(ThinkingThreadTest, TheMasterOpensFromItsBook) {
     std::atomic<int> lastDepth{0};
     ThinkSummary summary;
     std::mutex summaryMutex;
-    Make(InitialBoard(), MasterSearchDepth, Observe(lastDepth, summary, summaryMutex));
+    Make(InitialBoard(), Level::Master, Observe(lastDepth, summary, summaryMutex));
     const std::uint64_t id = thread->StartComputerMove();
     const auto move = AwaitDelivery(id);
     ASSERT_TRUE(move);
@@ -332,16 +332,24 @@ TEST_F(ThinkingThreadTest, AHintIsAMoveOfTheUsersSide) {
     std::atomic<int> lastDepth{0};
     std::mutex summaryMutex;
     const Board b = BoardOf("W:Wc3,e3,g3,a1:Bb6,d6,f6,h8");
-    Make(b, 2, Observe(lastDepth, summary, summaryMutex));
+    // Only the seven levels report every root move with its score.
+    std::atomic<bool> levelsSearched{false};
+    ThinkHooks hooks = Observe(lastDepth, summary, summaryMutex);
+    hooks.onIteration = [&levelsSearched, observe = hooks.onIteration](const IterationReport& r) {
+        if (r.rootMoves) levelsSearched = true;
+        observe(r);
+    };
+    Make(b, Level::One, std::move(hooks));
     options.hintMilliseconds = 100;
     const auto hint = AwaitDelivery(thread->StartHint());
     ASSERT_TRUE(hint);
     EXPECT_TRUE(IsLegalFor(b, Side::User, *hint));
-    EXPECT_EQ(lastDepth, 0);
+    EXPECT_FALSE(levelsSearched);
     // The next request is the computer's own again, at its level.
     const auto reply = AwaitDelivery(thread->StartComputerMove());
     ASSERT_TRUE(reply);
     EXPECT_TRUE(IsLegalFor(b, Side::Opponent, *reply));
+    EXPECT_TRUE(levelsSearched);
     EXPECT_EQ(lastDepth, 2);
 }
 
@@ -351,7 +359,7 @@ TEST_F(ThinkingThreadTest, AHintIsAMoveOfTheUsersSide) {
 TEST_F(ThinkingThreadTest, AHintThinksOnThePositionItWasAskedFor) {
     const Board asked = BoardOf("W:Wc3,e3,g3,a1:Bb6,d6,f6,h8");
     const Board takenBack = BoardOf("W:Wa3,c1:Bh6,f8");
-    Make(asked, 2);
+    Make(asked, Level::One);
     options.hintMilliseconds = 50;
     const std::uint64_t id = thread->StartHint();
     board = takenBack;  // what Take Back does before the window stops the Hint
@@ -364,7 +372,7 @@ TEST_F(ThinkingThreadTest, AHintThinksOnThePositionItWasAskedFor) {
 // the Master when it is told to quit, and must not take the wake-up for a think and wait on.
 TEST_F(ThinkingThreadTest, ClosingWhileTheMasterIsMadeEndsTheThread) {
     for (int round = 0; round < 3; ++round) {
-        Make(Middle, MasterSearchDepth);
+        Make(Middle, Level::Master);
         thread->StartComputerMove();
         thread.reset();  // returns: a hang here is the fault
         raw = nullptr;

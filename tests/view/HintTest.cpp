@@ -158,7 +158,7 @@ TEST_F(Hint, TheMasterLevelIsCheckedAndLeavesConserveMemoryAlone) {
     view->OnCommand(ID_LEVEL_8);
     EXPECT_TRUE(view->QueryCommand(ID_LEVEL_8).checked);
     EXPECT_FALSE(view->QueryCommand(ID_LEVEL_7).checked);
-    EXPECT_EQ(view->Options().searchDepth, MasterSearchDepth);
+    EXPECT_EQ(view->Options().level.load(), Level::Master);
     EXPECT_EQ(view->CurrentOptions().level, 8);
     EXPECT_FALSE(view->Options().conserveMemory);
     view->OnCommand(ID_CONSERVE_MEMORY);

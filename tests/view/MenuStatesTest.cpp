@@ -56,7 +56,7 @@ TEST_F(MenuStates, AtStart) {
     EXPECT_EQ(ArrangeText(), "&Arrange Pieces");
     EXPECT_FALSE(view->Options().timeLimitOn);
     EXPECT_EQ(view->Options().timeLimitSeconds, 3);
-    EXPECT_EQ(view->Options().searchDepth, 10);
+    EXPECT_EQ(view->Options().level.load(), Level::Five);
 }
 
 TEST_F(MenuStates, WhileTheComputerSearches) {
@@ -89,10 +89,10 @@ TEST_F(MenuStates, InANetworkGame) {
 TEST_F(MenuStates, LevelsSwitchConserveMemory) {
     view->OnCommand(ID_LEVEL_7);
     ExpectMenu(AtLevel7);
-    EXPECT_EQ(view->Options().searchDepth, 14);
+    EXPECT_EQ(view->Options().level.load(), Level::Seven);
     view->OnCommand(ID_LEVEL_1 + 2);
     ExpectMenu(AtLevel3);
-    EXPECT_EQ(view->Options().searchDepth, 6);
+    EXPECT_EQ(view->Options().level.load(), Level::Three);
 }
 
 TEST_F(MenuStates, DisabledCommandsDoNothing) {
@@ -121,8 +121,8 @@ TEST_F(MenuStates, DisabledCommandsDoNothing) {
         view->OnCommand(id);
     timeLimitDriver = nullptr;
     EXPECT_FALSE(dialogShown);
-    EXPECT_EQ(view->Options().searchDepth, 10);
-    EXPECT_TRUE(view->Options().normalGame);
+    EXPECT_EQ(view->Options().level.load(), Level::Five);
+    EXPECT_EQ(view->Options().gameType.load(), GameType::Normal);
     EXPECT_FALSE(view->Options().conserveMemory);
     EXPECT_FALSE(view->IsSetupMode());
     EXPECT_EQ(board, InitialBoard());
