@@ -25,6 +25,7 @@ int RunBook(const std::vector<std::string>& args);
 int RunEndgame(const std::vector<std::string>& args);
 int RunAnalyse(const std::vector<std::string>& args);
 
-// The endgame tables for the Master: those on disk, each damaged file named on stderr, and with
-// solveSmall, when they hold fewer than 4 pieces, up to 4 solved in memory (a few seconds).
-void LoadEndgameTables(bool solveSmall);
+// The endgame tables for the Master, of the one game type played (about 150 MB each): those on
+// disk, each damaged file named on stderr, and with solveSmall, when they hold fewer than 4
+// pieces, up to 4 solved in memory (a few seconds).
+void LoadEndgameTables(bool solveSmall, bool normalGame);

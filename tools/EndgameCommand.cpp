@@ -143,7 +143,7 @@ int Probe(const EndgameArgs& a) {
     const Side other = pos->toMove == Side::User ? Side::Opponent : Side::User;
     for (const MovePath& move : LegalMoves(pos->board, pos->toMove)) {
         Board after = pos->board;
-        ApplyMove(after, move, pos->toMove == Side::User ? 0 : 1);
+        ApplyMove(after, move, pos->toMove);
         const auto reply = endgame::Probe(after, other, normal);
         std::printf(
             "  %-12s %s\n", MoveText(move, pos->board).c_str(),
@@ -207,10 +207,10 @@ int RunEndgame(const std::vector<std::string>& args) {
     return CliError("endgame needs build, probe or stats");
 }
 
-void LoadEndgameTables(bool solveSmall) {
-    const endgame::LoadReport report = endgame::LoadFromDisk(endgame::DefaultDirectory());
+void LoadEndgameTables(bool solveSmall, bool normalGame) {
+    const endgame::LoadReport report =
+        endgame::LoadFromDisk(endgame::DefaultDirectory(), 5, normalGame);
     for (const std::string& message : report.messages)
         std::fprintf(stderr, "korvex-cli: %s (the Master plays on without it)\n", message.c_str());
-    if (solveSmall && std::min(report.pieces[0], report.pieces[1]) < 4)
-        endgame::SolveSmallInMemory();
+    if (solveSmall && report.pieces[normalGame ? 0 : 1] < 4) endgame::SolveSmallInMemory();
 }

@@ -101,8 +101,8 @@ bool WritePositions(const std::string& file, const std::map<int, std::string>& l
             if (!path) break;
             if (ply >= skipPlies && !CanCapture(PieceSetsOf(pos.board), pos.toMove))
                 out << PositionText(pos) << ' ' << white << '\n';
-            ApplyMove(pos.board, *path, pos.toMove == Side::User ? 0 : 1);
-            pos.toMove = OtherSide(pos.toMove);
+            ApplyMove(pos.board, *path, pos.toMove);
+            pos.toMove = Other(pos.toMove);
         }
     }
     return static_cast<bool>(out);

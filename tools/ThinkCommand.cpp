@@ -175,7 +175,7 @@ std::size_t TableBytesFor(const ThinkArguments& a) {
 int ThinkMaster(const ThinkArguments& a) {
     if (ThinkFromBook(a)) return 0;
     // Only a position near its end can reach the tables within a think: the others start at once.
-    if (MaterialOf(a.position.board).Pieces() <= 10) LoadEndgameTables(false);
+    if (MaterialOf(a.position.board).Pieces() <= 10) LoadEndgameTables(false, !a.reverse);
     const Board& board = a.position.board;
     MasterSearch master(TableBytesFor(a));
     MasterRequest request;

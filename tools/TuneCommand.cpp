@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 #include "CliCommands.h"
@@ -45,10 +46,12 @@ bool ReadSamples(const std::string& file, std::vector<Sample>& out, std::string&
 constexpr double Scale = 150.0;
 // Self-play positions are few and alike, and some terms rarely occur (kings early on): each
 // weight is held towards the source's value, so that only what the games show moves it.
-constexpr double Prior = 2e-6;
+constexpr double DefaultPrior = 2e-6;
 
-double Loss(const std::vector<Sample>& samples, const std::array<double, MasterFeatureCount>& w,
-            std::array<double, MasterFeatureCount>* gradient) {
+using Weights = std::array<double, MasterFeatureCount>;
+using Samples = std::span<const Sample>;
+
+double Loss(Samples samples, const Weights& w, double prior, Weights* gradient) {
     double loss = 0;
     if (gradient) gradient->fill(0);
     const double n = static_cast<double>(samples.size());
@@ -65,36 +68,19 @@ double Loss(const std::vector<Sample>& samples, const std::array<double, MasterF
     loss /= n;
     for (int i = 0; i < MasterFeatureCount; ++i) {
         const double away = w[i] - OrdinaryWeights()[i];
-        loss += Prior * away * away;
-        if (gradient) (*gradient)[i] = (*gradient)[i] / n + 2 * Prior * away;
+        loss += prior * away * away;
+        if (gradient) (*gradient)[i] = (*gradient)[i] / n + 2 * prior * away;
     }
     return loss;
 }
 
-}  // namespace
-
-// tune FILE [ITERATIONS]: starts from the weights in the source; the man stays at 100.
-int RunTune(const std::vector<std::string>& args) {
-    if (args.empty() || args.size() > 2) return CliError("tune needs FILE [ITERATIONS]");
-    int iterations = 2000;
-    if (args.size() == 2) {
-        char* end = nullptr;
-        const long n = std::strtol(args[1].c_str(), &end, 10);
-        if (args[1].empty() || *end || n < 1 || n > 1000000)
-            return CliError("ITERATIONS must be a count");
-        iterations = static_cast<int>(n);
-    }
-    std::vector<Sample> samples;
-    std::string error;
-    if (!ReadSamples(args[0], samples, error)) return CliError(error);
-    std::array<double, MasterFeatureCount> w{}, g{}, m{}, v{};
+// Adam from the source's weights, with steps of about a unit of weight; the man stays at 100.
+Weights Fit(Samples samples, int iterations, double prior) {
+    Weights w{}, g{}, m{}, v{};
     for (int i = 0; i < MasterFeatureCount; ++i) w[i] = OrdinaryWeights()[i];
-    std::printf("%zu positions, loss %.6f at the source's weights\n", samples.size(),
-                Loss(samples, w, nullptr));
-    // Adam, with steps of about a unit of weight.
     const double rate = 0.5, b1 = 0.9, b2 = 0.999;
     for (int t = 1; t <= iterations; ++t) {
-        Loss(samples, w, &g);
+        Loss(samples, w, prior, &g);
         for (int i = 1; i < MasterFeatureCount; ++i) {
             m[i] = b1 * m[i] + (1 - b1) * g[i];
             v[i] = b2 * v[i] + (1 - b2) * g[i] * g[i];
@@ -102,7 +88,56 @@ int RunTune(const std::vector<std::string>& args) {
             w[i] -= rate * mh / (std::sqrt(vh) + 1e-12);
         }
     }
-    std::printf("loss %.6f after %d steps\n", Loss(samples, w, nullptr), iterations);
-    for (int i = 0; i < MasterFeatureCount; ++i) std::printf("        %ld,\n", std::lround(w[i]));
+    return w;
+}
+
+// As engine/master/MasterWeights.cpp lays them out: one term a line, then the squares a row a line.
+void PrintWeights(const Weights& w) {
+    for (int i = 0; i < FeatManSquare; ++i) std::printf("        %ld,\n", std::lround(w[i]));
+    for (int i = FeatManSquare; i < MasterFeatureCount; i += 4)
+        std::printf("        %ld, %ld, %ld, %ld,  //\n", std::lround(w[i]), std::lround(w[i + 1]),
+                    std::lround(w[i + 2]), std::lround(w[i + 3]));
+}
+
+}  // namespace
+
+// tune FILE [ITERATIONS [PRIOR]]: first fits the earlier four fifths of the file and reports the
+// loss on the last fifth (later games, unseen), a check that the fit generalises; then fits the
+// whole file and prints the weights.
+int RunTune(const std::vector<std::string>& args) {
+    if (args.empty() || args.size() > 3) return CliError("tune needs FILE [ITERATIONS [PRIOR]]");
+    int iterations = 2000;
+    if (args.size() >= 2) {
+        char* end = nullptr;
+        const long n = std::strtol(args[1].c_str(), &end, 10);
+        if (args[1].empty() || *end || n < 1 || n > 1000000)
+            return CliError("ITERATIONS must be a count");
+        iterations = static_cast<int>(n);
+    }
+    double prior = DefaultPrior;
+    if (args.size() == 3) {
+        char* end = nullptr;
+        prior = std::strtod(args[2].c_str(), &end);
+        if (args[2].empty() || *end || !(prior >= 0 && prior < 1))
+            return CliError("PRIOR must be a number from 0 to 1");
+    }
+    std::vector<Sample> samples;
+    std::string error;
+    if (!ReadSamples(args[0], samples, error)) return CliError(error);
+    Weights source{};
+    for (int i = 0; i < MasterFeatureCount; ++i) source[i] = OrdinaryWeights()[i];
+    const Samples all(samples);
+    const std::size_t split = samples.size() * 4 / 5;
+    const Samples fitted = all.first(split), unseen = all.subspan(split);
+    std::printf("%zu positions, loss %.6f at the source's weights\n", samples.size(),
+                Loss(all, source, 0, nullptr));
+    if (!unseen.empty()) {
+        const Weights w = Fit(fitted, iterations, prior);
+        std::printf("last fifth unseen: loss %.6f at the source's weights, %.6f fitted\n",
+                    Loss(unseen, source, 0, nullptr), Loss(unseen, w, 0, nullptr));
+    }
+    const Weights w = Fit(all, iterations, prior);
+    std::printf("loss %.6f after %d steps\n", Loss(all, w, 0, nullptr), iterations);
+    PrintWeights(w);
     return 0;
 }

@@ -21,7 +21,7 @@ constexpr const char* kUsage =
     "       korvex-cli match --a SPEC --b SPEC [--reverse] [--jobs N] [--games N] [--threads N]\n"
     "                        [--openings FILE] [--pdn FILE] [--positions FILE]\n"
     "       korvex-cli openings [PLIES [DEPTH [MARGIN]]]\n"
-    "       korvex-cli tune FILE [ITERATIONS]\n"
+    "       korvex-cli tune FILE [ITERATIONS [PRIOR]]\n"
     "       korvex-cli book build [--plies N] [--depth N] [--margin N] [--wide N]\n"
     "                             [--width N] [--reverse]\n"
     "       korvex-cli book show [POSITION] [--reverse]\n"

@@ -51,12 +51,12 @@ void ScreenCandidates(std::vector<MovePath>& candidates, const Board& board) {
     std::size_t i = 0;
     while (i < candidates.size() && candidates.size() > 1) {
         Board after = board;
-        ApplyMove(after, candidates[i], 1);
+        ApplyMove(after, candidates[i], Side::Opponent);
         bool dropped = false;
         if (UserCanCapture(after)) {
             for (const MovePath& reply : LegalMoves(after, Side::User)) {
                 Board replied = after;
-                ApplyMove(replied, reply, 0);
+                ApplyMove(replied, reply, Side::User);
                 if (!OpponentCanCapture(replied)) {
                     dropped = true;
                     break;

@@ -65,7 +65,7 @@ Deepening Deepen(SearchState& st, const Board& board, const std::vector<MovePath
             TakeLimits(st, stop, options, began);
             Board work = board;
             work[NoSquare] = OffBoard;
-            ApplyMove(work, root[j], 1);
+            ApplyMove(work, root[j], Side::Opponent);
             const Score guess = i > 0 ? run.scores[i - 1][j] : Score{0};
             run.scores[i][j] = MtdfSearch(st, work, guess);
             // Also looked at after every root move: a small tree may not reach a poll at all.

@@ -54,8 +54,15 @@ int Advancement(std::uint32_t men) {
 // One side's terms, its men moving up; `pieces` counts both sides.
 struct SideTerms {
     int men, kings, advance, centre, inner, golden, corner, mainRoad, doubles, mobility, runaway,
-        nearRunaway, blocked, trapped, flank;
+        nearRunaway, blocked, trapped, flank, backed;
 };
+
+// Men whose square behind along D is held by their own side or off the board.
+template <Direction D>
+std::uint32_t BackedToward(std::uint32_t men, std::uint32_t own) {
+    constexpr std::uint32_t edge = ~NeighborSet<D>(0xFFFFFFFFu);
+    return men & (Toward<D>(own) | edge);
+}
 
 SideTerms TermsOf(std::uint32_t men, std::uint32_t kings, std::uint32_t empty) {
     SideTerms t{};
@@ -83,6 +90,8 @@ SideTerms TermsOf(std::uint32_t men, std::uint32_t kings, std::uint32_t empty) {
     t.blocked = Count(men & ~(stepRight | stepLeft));
     t.trapped = Count(kings & ~kingFree);
     t.flank = -std::abs(Count(men & LeftHalf) - Count(men & RightHalf));
+    t.backed =
+        Count(BackedToward<DownLeft>(men, men | kings) & BackedToward<DownRight>(men, men | kings));
     return t;
 }
 
@@ -115,7 +124,10 @@ PieceSets PieceSetsOf(const Board& board) {
     return {u.men, u.kings, o.men, o.kings, u.empty};
 }
 
-void MasterFeaturesOf(const PieceSets& sets, Side toMove, MasterFeatures& out) {
+namespace {
+
+// The terms before the squares' (FeatManSquare on), which MasterEvaluate sums by table.
+void BandFeaturesOf(const PieceSets& sets, Side toMove, MasterFeatures& out) {
     const SideTerms u = TermsOf(sets.userMen, sets.userKings, sets.empty);
     const SideTerms o =
         TermsOf(TurnedSet(sets.oppMen), TurnedSet(sets.oppKings), TurnedSet(sets.empty));
@@ -144,6 +156,38 @@ void MasterFeaturesOf(const PieceSets& sets, Side toMove, MasterFeatures& out) {
     const int material = diff(u.men + 3 * u.kings, o.men + 3 * o.kings);
     out[FeatTradeDown] = (material > 0 ? gone : material < 0 ? -gone : 0);
     out[FeatTempo] = S;
+    out[FeatBackedMen] = S * diff(u.backed, o.backed);
+}
+
+// The user's men counted on their square, the opponent's on theirs turned round.
+template <class F>
+void ForEachManSquare(const PieceSets& sets, F add) {
+    for (std::uint32_t m = sets.userMen; m; m &= m - 1) add(__builtin_ctz(m), 1);
+    for (std::uint32_t m = TurnedSet(sets.oppMen); m; m &= m - 1) add(__builtin_ctz(m), -1);
+}
+
+// The squares' weights laid out by square, for the search's sum.
+struct SquareWeights {
+    std::array<int, NumSquares> normal{}, reverse{};
+    SquareWeights() {
+        for (int s = FirstManSquare; s < NumSquares; ++s) {
+            normal[s] = OrdinaryWeights()[FeatManSquare + s - FirstManSquare];
+            reverse[s] = ReverseWeights()[FeatManSquare + s - FirstManSquare];
+        }
+    }
+};
+const SquareWeights Squares;
+
+}  // namespace
+
+void MasterFeaturesOf(const PieceSets& sets, Side toMove, MasterFeatures& out) {
+    BandFeaturesOf(sets, toMove, out);
+    for (int i = FeatManSquare; i < MasterFeatureCount; ++i) out[i] = 0;
+    const int sign = toMove == Side::User ? 1 : -1;
+    ForEachManSquare(sets, [&](int s, int side) {
+        if (s >= FirstManSquare)
+            out[FeatManSquare + s - FirstManSquare] += sign * side * MasterFeatureScale;
+    });
 }
 
 KingsOnlyVerdict KingsOnlyOutlook(const PieceSets& sets, bool& userIsStrong) {
@@ -180,10 +224,14 @@ int MasterEvaluate(const PieceSets& sets, Side toMove, bool normalGame) {
         }
     }
     MasterFeatures f;
-    MasterFeaturesOf(sets, toMove, f);
+    BandFeaturesOf(sets, toMove, f);
     const MasterWeights& w = normalGame ? OrdinaryWeights() : ReverseWeights();
     int sum = 0;
-    for (int i = 0; i < MasterFeatureCount; ++i) sum += w[i] * f[i];
+    for (int i = 0; i < FeatManSquare; ++i) sum += w[i] * f[i];
+    const auto& bySquare = normalGame ? Squares.normal : Squares.reverse;
+    int onSquares = 0;
+    ForEachManSquare(sets, [&](int s, int side) { onSquares += side * bySquare[s]; });
+    sum += (toMove == Side::User ? onSquares : -onSquares) * MasterFeatureScale;
     return sum / MasterFeatureScale;
 }
 

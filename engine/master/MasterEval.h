@@ -42,8 +42,14 @@ enum MasterFeature : int {
     FeatFlankImbalance,  // how lopsided the men stand between the two halves of the board
     FeatTradeDown,       // ahead in material, the fewer pieces the better
     FeatTempo,           // to move: a constant for the side to move
-    MasterFeatureCount
+    FeatBackedMen,       // men that cannot be jumped from the front: both squares behind held
+    // Men on each square a man can stand on (rows 7 to 1 of its own side, 28 squares), the
+    // board's shape that the terms above describe only in broad bands.
+    FeatManSquare,
+    MasterFeatureCount = FeatManSquare + 28
 };
+// The first square a man can stand on: the promotion row (0 to 3) holds none.
+constexpr int FirstManSquare = 4;
 
 using MasterWeights = std::array<int, MasterFeatureCount>;
 using MasterFeatures = std::array<int, MasterFeatureCount>;

@@ -10,10 +10,6 @@ int PieceCount(const Board& board) {
     return n;
 }
 
-Side Other(Side s) {
-    return s == Side::User ? Side::Opponent : Side::User;
-}
-
 }  // namespace
 
 void MasterHistory::Reset(const Board& board, Side toMove) {

@@ -18,10 +18,6 @@ bool KingTakes(int s, std::uint32_t occupied, std::uint32_t enemy, std::uint32_t
 
 }  // namespace
 
-Side OtherSide(Side s) {
-    return s == Side::User ? Side::Opponent : Side::User;
-}
-
 MasterNode RootNode(const Board& board, Side toMove, int kingPlies, const DrawCounts& counts) {
     MasterNode n;
     n.board = board;
@@ -145,7 +141,7 @@ void MakeChild(const MasterNode& n, const MovePath& move, bool capture, MasterNo
             child.board[__builtin_ctz(x)] = Empty;
     }
     child.key = n.key ^ e.key;
-    child.side = OtherSide(n.side);
+    child.side = Other(n.side);
     child.kingPlies = ((e.piece & KingBit) && !capture) ? n.kingPlies + 1 : 0;
     FollowCounts(n, e, child);
 }

@@ -31,7 +31,6 @@ struct MasterNodeLists {
     std::array<std::uint16_t, MaxListRecords> order;
 };
 
-Side OtherSide(Side s);
 MasterNode RootNode(const Board& board, Side toMove, int kingPlies,
                     const DrawCounts& counts = DrawCounts{});
 void GenerateNodeMoves(const MasterNode& n, MasterNodeLists& lists);

@@ -43,7 +43,7 @@ bool MasterSearch::Impl::TableEnding(const MasterNode& n, int& score) const {
     score = 0;
     if (value->outcome == endgame::Outcome::Draw) return true;
     const bool won = value->outcome == endgame::Outcome::Win;
-    const Side winner = won ? n.side : OtherSide(n.side);
+    const Side winner = won ? n.side : Other(n.side);
     // The tables count from a fresh start; the game may have used some of its counts already.
     if (value->plies >
         PliesBeforeCountedDraw(n.counts, n.material, n.side, winner, LoneKingOnDiagonal(n)))
@@ -87,7 +87,7 @@ bool MasterSearch::Impl::ShallowCutoff(const MasterNode& n, int ply, int depth, 
                                        int beta, int& standing) const {
     constexpr int MarginPerPly = 60;
     if (pvNode || ply == 0 || depth > 3 || std::abs(beta) >= MasterKnownWin) return false;
-    if (CanCapture(n.sets, n.side) || CanCapture(n.sets, OtherSide(n.side))) return false;
+    if (CanCapture(n.sets, n.side) || CanCapture(n.sets, Other(n.side))) return false;
     standing = Evaluate(n);
     return standing - MarginPerPly * depth >= beta;
 }
@@ -244,8 +244,7 @@ int MasterSearch::Impl::Quiesce(const MasterNode& n, int ply, int alpha, int bet
     if (!CanCapture(n.sets, n.side)) {
         if (!HasQuietMove(n.sets, n.side)) return Terminal(ply);
         const int standing = Evaluate(n);
-        if (!threats || standing <= alpha || !CanCapture(n.sets, OtherSide(n.side)))
-            return standing;
+        if (!threats || standing <= alpha || !CanCapture(n.sets, Other(n.side))) return standing;
     }
     MasterNodeLists& l = nodes[static_cast<std::size_t>(ply)];
     GenerateNodeMoves(n, l);

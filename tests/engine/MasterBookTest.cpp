@@ -114,7 +114,7 @@ TEST(MasterBook, TheBuiltInBookCoversTheOpening) {
     ASSERT_TRUE(book.Find(start.board, start.toMove));
     for (const MovePath& m : LegalMoves(start.board, Side::User)) {
         Board after = start.board;
-        ApplyMove(after, m, 0);
+        ApplyMove(after, m, Side::User);
         EXPECT_TRUE(book.Find(after, Side::Opponent)) << MoveText(m, start.board);
     }
     EXPECT_EQ(MasterBook::BuiltIn(false).Positions(), 0u);

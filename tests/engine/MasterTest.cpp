@@ -35,10 +35,6 @@ std::string MoveOf(const MasterResult& r, const Position& p) {
     return r.move ? MoveText(*r.move, p.board) : "none";
 }
 
-Side Other(Side s) {
-    return s == Side::User ? Side::Opponent : Side::User;
-}
-
 // Master against itself from a position, each move by a node budget, until a side has no move
 // or a draw rule ends the game. Returns the side left without a move, or nothing for a draw.
 std::optional<Side> PlayOut(MasterSearch& master, Position p, int maxPlies) {
@@ -52,7 +48,7 @@ std::optional<Side> PlayOut(MasterSearch& master, Position p, int maxPlies) {
         r.history = &history;
         const MovePath move = *master.Think(r).move;
         Board after = p.board;
-        ApplyMove(after, move, p.toMove == Side::User ? 0 : 1);
+        ApplyMove(after, move, p.toMove);
         history.Played(p.board, move, after, p.toMove);
         p = Position{after, Other(p.toMove)};
         if (draws.Record(move) != DrawRule::None) return std::nullopt;
@@ -82,7 +78,7 @@ TEST_F(Master, FindsTheWinningMoveWithinADepthBudget) {
         {"B:We5,d4,h4,e3,b2,h2,a1,c1:Bf8,a7,c7,b6,f6,h6,g5,b4,a3", "f8-g7"},
         {"B:Wh6,h4,g3,a1,c1:Bb8,f8,h8,c7,f6,a5,a3", "c7-b6"},
         {"B:Wc5,h2,a1,g1:Ba7,e7,f6,f4,h4", "h4-g3"},
-        {"W:WKh8,a3,b2,d2:Bf8,b6,a5,c5", "b2-c3 h8-c3"},  // both win in 15 plies
+        {"W:WKh8,a3,b2,d2:Bf8,b6,a5,c5", "b2-c3 h8-c3 h8-f6"},  // each wins in 15 plies
         {"W:Wf4,h4,e3,b2,c1,e1,g1:Bc7,g7,b6,d6,f6,h6,g5,a3", "b2-c3"},
         {"W:Wh6,a3,c3,e3,g3,b2,f2,a1,g1:Bd8,f8,g7,b6,d6,f6,a5,c5", "g3-h4"},
     };
@@ -108,10 +104,32 @@ TEST_F(Master, PlaysEitherSideTheSame) {
         EXPECT_EQ(MasterEvaluate(p.board, p.toMove, true),
                   MasterEvaluate(turned.board, turned.toMove, true))
             << text;
+        master->Clear();  // neither think may start from what the previous one left
         const int score = master->Think(RequestFor(p, 8)).score;
         master->Clear();
         EXPECT_EQ(master->Think(RequestFor(turned, 8)).score, score) << text;
     }
+}
+
+// The search sums the squares' weights by table, the tuner weighs the feature list: the two must
+// agree, or a fit would tune an evaluation the search does not play.
+TEST(MasterEval, SearchScoreIsTheFeaturesWeighed) {
+    const char* positions[] = {
+        "W:Wb4,f4,h4,a3,c3,e3,g3,b2,f2,a1:Bb8,d8,e7,b6,d6,f6,h6,a5,c5,e5",
+        "B:WKb8,a3,g3,b2,d2,a1,c1:Bd8,f8,h8,a7,h6,a5,d4,Kg1",
+        "W:Wa7,c7,h2,g1:Bb2,h8,Ke1",
+    };
+    for (const char* text : positions)
+        for (const bool normal : {true, false}) {
+            const Position p = PositionOf(text);
+            MasterFeatures f;
+            MasterFeaturesOf(PieceSetsOf(p.board), p.toMove, f);
+            const MasterWeights& w = normal ? OrdinaryWeights() : ReverseWeights();
+            int sum = 0;
+            for (int i = 0; i < MasterFeatureCount; ++i) sum += w[i] * f[i];
+            EXPECT_EQ(MasterEvaluate(p.board, p.toMove, normal), sum / MasterFeatureScale)
+                << text << (normal ? "" : " reverse");
+        }
 }
 
 TEST_F(Master, ReverseGameGivesTheLastManAway) {
@@ -225,8 +243,8 @@ TEST(MasterNode, ChildrenAreWhatTheirBoardsMakeAnew) {
                 MasterNode child;
                 MakeChild(n, m, lists.capture, child);
                 Board after = n.board;
-                ApplyMove(after, m, n.side == Side::User ? 0 : 1);
-                const MasterNode fresh = RootNode(after, OtherSide(n.side), 0);
+                ApplyMove(after, m, n.side);
+                const MasterNode fresh = RootNode(after, Other(n.side), 0);
                 ASSERT_EQ(child.board, fresh.board) << PathToString(m);
                 EXPECT_EQ(child.key, fresh.key);
                 EXPECT_EQ(ChildKey(n, m, lists.capture), fresh.key);
@@ -317,7 +335,7 @@ TEST_F(Master, RepetitionOfTheGamesPositionsIsADraw) {
     for (const char* text : {"a1-b2", "h8-g7", "b2-a1", "g7-h8"}) {
         const MovePath m = *ParseMoveText(text);
         Board after = p.board;
-        ApplyMove(after, m, p.toMove == Side::User ? 0 : 1);
+        ApplyMove(after, m, p.toMove);
         history.Played(p.board, m, after, p.toMove);
         p = Position{after, Other(p.toMove)};
     }

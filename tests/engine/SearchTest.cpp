@@ -129,7 +129,7 @@ TEST_F(SearchTest, NoMoveScoresTheSameAtEveryPly) {
 
 Board AfterFirstMove(const Board& b) {
     Board after = b;
-    ApplyMove(after, LegalMoves(b, Side::Opponent).front(), 1);
+    ApplyMove(after, LegalMoves(b, Side::Opponent).front(), Side::Opponent);
     return after;
 }
 
