@@ -321,7 +321,10 @@ TEST_F(Cli, AnalyseMarksTheBlunderAndWritesItsNag) {
     EXPECT_TRUE(lines[16].starts_with("final -")) << lines[16];
     // What it wrote is a game the tool reads, the blunder carrying NAG 4.
     const std::string annotated = ReadAll(out);
-    EXPECT_NE(annotated.find("6. f4-g5 $4 {"), std::string::npos) << annotated;
+    const std::size_t blunder = annotated.find("6. f4-g5");
+    ASSERT_NE(blunder, std::string::npos) << annotated;
+    const std::size_t next = annotated.find_first_not_of(" \n", blunder + 8);
+    EXPECT_EQ(annotated.compare(next, 4, "$4 {"), 0) << annotated;
     const CliRun back = Korvex({"pdn", out});
     EXPECT_EQ(back.status, 0) << back.err;
 }
