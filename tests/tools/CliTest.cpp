@@ -320,11 +320,10 @@ TEST_F(Cli, AnalyseMarksTheBlunderAndWritesItsNag) {
     EXPECT_NE(lines[10].find("best "), std::string::npos);
     EXPECT_TRUE(lines[16].starts_with("final -")) << lines[16];
     // What it wrote is a game the tool reads, the blunder carrying NAG 4.
-    const std::string annotated = ReadAll(out);
-    const std::size_t blunder = annotated.find("6. f4-g5");
-    ASSERT_NE(blunder, std::string::npos) << annotated;
-    const std::size_t next = annotated.find_first_not_of(" \n", blunder + 8);
-    EXPECT_EQ(annotated.compare(next, 4, "$4 {"), 0) << annotated;
+    // The writer wraps its lines wherever the scores' widths put the break.
+    std::string annotated = ReadAll(out);
+    std::replace(annotated.begin(), annotated.end(), '\n', ' ');
+    EXPECT_NE(annotated.find("6. f4-g5 $4 {"), std::string::npos) << annotated;
     const CliRun back = Korvex({"pdn", out});
     EXPECT_EQ(back.status, 0) << back.err;
 }
