@@ -43,7 +43,13 @@ void CAnalysisDocks::Run(int id, void (*showMoveList)(QMainWindow&)) {
     if (id == ID_ANALYSIS) {
         const bool on = !m_analysis->IsOn();
         m_analysis->SetOn(on);
+        // A window of the player's size keeps its board: it grows or shrinks by the panel.
+        auto* frame = static_cast<QMainWindow*>(m_analysisDock->parentWidget());
+        const bool sized = !(frame->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+        const int width = m_analysisDock->sizeHint().width();
         m_analysisDock->setVisible(on);
+        if (sized && frame->isVisible())
+            frame->resize(frame->width() + (on ? width : -width), frame->height());
         return;
     }
     if (!m_review->CanStart()) return;

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -55,6 +56,7 @@ CAnalysisPanel::CAnalysisPanel(CKorvexView& view, QWidget* parent)
     m_speed = new QLabel(this);
     m_verdict = new QLabel(this);
     m_verdict->setWordWrap(true);
+    m_speed->setWordWrap(true);
     m_line = new QPushButton(this);
     m_line->setObjectName("analysisLine");
     m_line->setFlat(true);
@@ -166,7 +168,12 @@ void CAnalysisPanel::Poll() {
     const double seconds = static_cast<double>(std::max<std::int64_t>(a.milliseconds, 1)) / 1000;
     m_speed->setText(tr("%1 thousand nodes a second")
                          .arg(static_cast<double>(a.nodes) / seconds / 1000, 0, 'f', 0));
-    m_line->setText(QString::fromStdString(::LineText(m_position, a.line)));
+    // Four moves a row, so the line fits the panel's width.
+    QStringList moves =
+        QString::fromStdString(::LineText(m_position, a.line)).split(' ', Qt::SkipEmptyParts);
+    QStringList rows;
+    for (qsizetype i = 0; i < moves.size(); i += 4) rows << moves.mid(i, 4).join(' ');
+    m_line->setText(rows.join('\n'));
     if (m_overlay && m_overlay->Showing()) m_overlay->ShowLine(a.line);
 }
 

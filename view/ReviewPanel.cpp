@@ -167,6 +167,8 @@ void CReviewPanel::Join() {
 }
 
 void CReviewPanel::Poll() {
+    // Taken once: the timer and a caller may both ask after the end.
+    if (!Running()) return;
     m_progress->setValue(static_cast<int>(m_done.load()));
     if (!m_finished.load()) return;
     Join();

@@ -55,7 +55,8 @@ class CReviewPanel : public QWidget {
     void Start();
     void Cancel();
     bool Running() const { return m_thread.joinable(); }
-    // Takes the review's progress and, when it is done, its result (a timer calls it).
+    // Takes the review's progress and, when it is done, its result (a timer calls it; nothing
+    // once the result is taken).
     void Poll();
     // The review's thread has finished (for tests, which then Poll).
     bool Finished() const { return m_finished.load(); }
