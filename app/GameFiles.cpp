@@ -70,7 +70,7 @@ GameRecord RecordOfGame(const CGame& game, const GameRecord* opened, const Playe
     }
     const auto& history = game.History();
     if (history.empty()) {  // arranging: the position so far, the first to move by its colour
-        const Mover first = game.HumanFirst() ? Mover::User : Mover::Opponent;
+        const Side first = game.HumanFirst() ? Side::User : Side::Opponent;
         record.start =
             Position{ArrangedBoard(game.Position(), userWhite), BoardSide(first, userWhite)};
         return record;
@@ -105,7 +105,7 @@ GameRecord RecordOfGame(const CGame& game, const GameRecord* opened, const Playe
 bool LoadRecordIntoGame(CGame& game, const GameRecord& record) {
     std::vector<std::string> moves;
     for (const MovePath& m : record.moves) moves.push_back(PathToString(m));
-    const Mover first = record.start.toMove == Side::User ? Mover::User : Mover::Opponent;
+    const Side first = record.start.toMove;
     const bool normalBefore = game.NormalGame();
     game.SetNormalGame(!record.reverseGame);
     if (game.LoadGame(record.start.board, first, moves, OutcomeOf(record.result))) return true;

@@ -20,7 +20,7 @@ const char* TurnOf(const CGame& game) {
         case Outcome::None:
             break;
     }
-    if (game.ToMove() == Mover::User)
+    if (game.ToMove() == Side::User)
         return game.UserRed() ? QT_TRANSLATE_NOOP("CGameStatusBar", "Your move (red)")
                               : QT_TRANSLATE_NOOP("CGameStatusBar", "Your move (green)");
     return game.RemoteOpponent() ? QT_TRANSLATE_NOOP("CGameStatusBar", "Your opponent's move")

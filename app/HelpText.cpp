@@ -95,6 +95,18 @@ constexpr const char* kPieces[] = {
     "",
     QT_TRANSLATE_NOOP(
         "HelpText",
+        "\"Analysis\" in the \"View\" menu (key A) has the Master think without end on the "
+        "position shown: on your turn, on a position clicked in the move list, and while you "
+        "arrange pieces; never on the computer's turn nor in a network game. The panel left of "
+        "the board shows the evaluation in men from White's side (+1.00: White is a man ahead; "
+        "+#12: White wins by force within 12 plies) and as a bar beside the board, the depth, "
+        "the speed, and the line the Master expects: click it to see it drawn on the board as "
+        "numbered arrows, the game untouched. Where the endgame tables hold the position, their "
+        "verdict shows too, such as \"White wins in 11\" (the winner's moves until the capture "
+        "or promotion that keeps the win)."),
+    "",
+    QT_TRANSLATE_NOOP(
+        "HelpText",
         "A game ends drawn when the rules of the game say so: the same position three times, or "
         "kings that make no progress for too long. Start a new game if you believe you've tied "
         "before that. Treat yourself to pizza if you have beaten the game at the highest "
@@ -117,6 +129,17 @@ constexpr const char* kPieces[] = {
         "HelpText",
         "Hint -> (key H) On your turn, the Master thinks for a second and marks on the board "
         "the move it would play for you. The mark goes when you pick up a piece."),
+    "",
+    QT_TRANSLATE_NOOP(
+        "HelpText",
+        "Review Game -> The Master scores every position of the game on the board (played, or "
+        "opened from a PDN file) with the time a position set beside the progress bar (half a "
+        "second by default); Cancel stops it. A graph of the evaluation then shows under the move "
+        "list: click a point to see that position. The move list marks each mistake with ? and "
+        "each blunder with ??; hold the mouse over the move to read the better move and what was "
+        "lost. A move is a mistake when it loses 0.3 of a man or more against the Master's best "
+        "move, a blunder from 0.8 of a man (about a man given away for nothing); the Master's own "
+        "move is never marked."),
     "",
     QT_TRANSLATE_NOOP(
         "HelpText",

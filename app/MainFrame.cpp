@@ -37,6 +37,8 @@ CMainFrame::CMainFrame(CKorvexView* view, CommandHandler appCommands)
     m_moveListDock->setWidget(m_moveList);
     addDockWidget(Qt::RightDockWidgetArea, m_moveListDock);
     m_moveListDock->hide();
+    m_analysisDocks =
+        std::make_unique<CAnalysisDocks>(*this, *m_view, *m_moveList, *m_moveListDock);
 
     for (const MenuNode& top : MenuBarLayout()) {
         QMenu* menu = menuBar()->addMenu(CMenuTable::tr(top.text));
@@ -114,7 +116,8 @@ QAction* CMainFrame::ActionFor(int id) const {
 void CMainFrame::UpdateCommandStates() {
     for (const auto& [id, action] : m_actions) {
         const bool recent = id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE4;
-        const CommandState state = id == ID_MOVE_LIST ? CommandState{true, MoveListShown()}
+        const CommandState state = id == ID_MOVE_LIST         ? CommandState{true, MoveListShown()}
+                                   : CAnalysisDocks::Owns(id) ? m_analysisDocks->Query(id)
                                    : id == ID_FULL_SCREEN
                                        ? CommandState{true, isFullScreen()}
                                        : m_view->QueryCommand(recent ? ID_FILE_OPEN : id);
@@ -141,6 +144,9 @@ void CMainFrame::OnTriggered(int id) {
         ShowMoveList(!MoveListShown());
     } else if (id == ID_FULL_SCREEN) {
         SetFullScreen(!isFullScreen());
+    } else if (CAnalysisDocks::Owns(id)) {
+        m_analysisDocks->Run(
+            id, [](QMainWindow& frame) { static_cast<CMainFrame&>(frame).ShowMoveList(true); });
     } else {
         m_view->OnCommand(id);
     }

@@ -5,7 +5,10 @@
 #include <QMainWindow>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
+
+#include "app/AnalysisDocks.h"
 
 class CGameStatusBar;
 class CKorvexView;
@@ -42,6 +45,7 @@ class CMainFrame : public QMainWindow {
     void ShowMoveList(bool shown);
     bool MoveListShown() const;
     CMoveListPanel* MoveList() const { return m_moveList; }
+    CAnalysisDocks& AnalysisDocks() const { return *m_analysisDocks; }
 
     // Centred; at the top when the screen is 600 pixels high or less.
     static QPoint WindowPosition(const QRect& screen, const QSize& window);
@@ -78,4 +82,5 @@ class CMainFrame : public QMainWindow {
     CGameStatusBar* m_status;
     CMoveListPanel* m_moveList;
     QDockWidget* m_moveListDock;
+    std::unique_ptr<CAnalysisDocks> m_analysisDocks;
 };

@@ -37,6 +37,7 @@ std::vector<MenuNode> CMenuTable::BuildLayout() {
                 Item("&New Game", ID_NEW_GAME, "F2"),
                 Item("Move &Now", ID_MOVE_NOW, "Space"),
                 Item("&Hint", ID_HINT, "H"),
+                Item("Re&view Game", ID_REVIEW_GAME),
                 Sub("&Difficulty Level",
                     {
                         Check("1 Novice", ID_LEVEL_1),
@@ -74,6 +75,7 @@ std::vector<MenuNode> CMenuTable::BuildLayout() {
         Sub("&View",
             {
                 Check("&Move List", ID_MOVE_LIST),
+                Check("&Analysis", ID_ANALYSIS, "A"),
                 Separator(),
                 Check("&Coordinates", ID_COORDINATES),
                 Check("&Flip Board", ID_FLIP_BOARD),

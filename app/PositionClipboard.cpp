@@ -32,7 +32,7 @@ void CopyPosition(const CGame& game, Clipboard& clipboard) {
     if (game.InSetup())
         position =
             Position{ArrangedBoard(game.Position(), game.UserRed()),
-                     BoardSide(game.HumanFirst() ? Mover::User : Mover::Opponent, game.UserRed())};
+                     BoardSide(game.HumanFirst() ? Side::User : Side::Opponent, game.UserRed())};
     clipboard.SetText(QString::fromStdString(PositionText(position)));
 }
 
@@ -57,5 +57,5 @@ std::optional<Position> PastedPosition(QWidget* parent, Clipboard& clipboard, Me
 }
 
 void StartOnPosition(CGame& game, const Position& position) {
-    game.NewGameOn(position.board, position.toMove == Side::User ? Mover::User : Mover::Opponent);
+    game.NewGameOn(position.board, position.toMove);
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Think.h"
+#include "engine/classic/Think.h"
 #include "rules/Notation.h"
 
 namespace {

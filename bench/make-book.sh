@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Remakes engine/book/master-book.txt, the Master's opening book (the build embeds it in the
+# Remakes engine/master/book/master-book.txt, the Master's opening book (the build embeds it in the
 # program). Every position up to PLIES plies from the start that the book follows has each of its
 # moves scored by a search of fixed depth, so the same korvex-cli makes the same book whatever the
 # machine's load: every first move of white is followed (the user may open with any), then the
 # moves within MARGIN hundredths of the best, at most WIDTH positions a ply, those whose line gave
 # least away kept first. Takes about 9 minutes of processor time.
-# Usage: bench/make-book.sh [path/to/korvex-cli] > engine/book/master-book.txt
+# Usage: bench/make-book.sh [path/to/korvex-cli] > engine/master/book/master-book.txt
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 cli="${1:-$here/../build/bin/korvex-cli}"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/MasterSearch.h"
+#include "engine/master/MasterSearch.h"
 #include "rules/Notation.h"
 
 namespace {

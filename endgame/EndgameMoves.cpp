@@ -75,7 +75,7 @@ void ForEachUserCapture(const Pieces4& p, void (*f)(const Pieces4& child, void* 
     if (!list.QuietFlag) {
         for (int i = 0; i < list.count; ++i) {
             Board after = board;
-            ApplyMove(after, list.records[i], 0);
+            ApplyMove(after, list.records[i], Side::User);
             f(Turned(PiecesOf(after)), ctx);
         }
     }

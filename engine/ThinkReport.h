@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "Evaluation.h"
-#include "SearchStop.h"
+#include "engine/SearchStop.h"
+#include "engine/classic/Evaluation.h"
 #include "rules/MovePath.h"
 
 // Sent after every finished iteration of a search, on the thinking thread.

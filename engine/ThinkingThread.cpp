@@ -1,4 +1,4 @@
-#include "ThinkingThread.h"
+#include "engine/ThinkingThread.h"
 
 #include <ctime>
 #include <mutex>
@@ -8,9 +8,9 @@
 #include <malloc.h>
 #endif
 
-#include "ManualResetEvent.h"
-#include "MasterThink.h"
-#include "Think.h"
+#include "engine/ManualResetEvent.h"
+#include "engine/classic/Think.h"
+#include "engine/master/MasterThink.h"
 #include "rules/MovePool.h"
 
 // The default thread stack (8 MiB here) is far more than the searches need: the seven levels nest

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "MasterHistory.h"
-#include "ThinkReport.h"
+#include "engine/ThinkReport.h"
+#include "engine/master/MasterHistory.h"
 #include "rules/Board.h"
 
 // searchDepth for the Master (level 8), which searches by time instead.

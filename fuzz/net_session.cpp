@@ -38,7 +38,7 @@ class Window : public INetSessionSink {
             Finished();
             return;
         }
-        ApplyMove(board, moves.front(), 0);
+        ApplyMove(board, moves.front(), Side::User);
         session.SendMove(PathToString(moves.front()));
     }
     // What the input asks of the user between two reads.
@@ -72,7 +72,7 @@ class Window : public INetSessionSink {
         if (move.empty()) return Finished();
         MovePath p;
         if (!PathFromString(move, p)) std::abort();
-        ApplyMove(board, p, 1);
+        ApplyMove(board, p, Side::Opponent);
         PlayUser();
     }
     void PeerLeft(bool) override { End(); }

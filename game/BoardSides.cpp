@@ -10,11 +10,11 @@ std::string TurnedPath(const std::string& path) {
 
 }  // namespace
 
-Side BoardSide(Mover player, bool userRed) {
-    return (player == Mover::User) == userRed ? Side::User : Side::Opponent;
+Side BoardSide(Side player, bool userRed) {
+    return (player == Side::User) == userRed ? Side::User : Side::Opponent;
 }
 
-Position BoardPosition(const Board& position, Mover toMove, bool userRed) {
+Position BoardPosition(const Board& position, Side toMove, bool userRed) {
     return Position{userRed ? position : TurnedBoard(position), BoardSide(toMove, userRed)};
 }
 

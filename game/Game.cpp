@@ -8,14 +8,10 @@
 
 namespace {
 
-Side RulesSide(Mover m) {
-    return m == Mover::User ? Side::User : Side::Opponent;
-}
-
 // The move as one of the side's legal moves, or false.
-bool IsLegal(const Board& board, Mover side, const std::string& text, MovePath& path) {
+bool IsLegal(const Board& board, Side side, const std::string& text, MovePath& path) {
     if (text.size() < 2 || !PathFromString(text, path)) return false;
-    const auto moves = LegalMoves(board, RulesSide(side));
+    const auto moves = LegalMoves(board, side);
     return std::find(moves.begin(), moves.end(), path) != moves.end();
 }
 
@@ -45,11 +41,11 @@ void CGame::Resume() {
 }
 
 bool CGame::UserToMove() const {
-    return !m_setupMode && !m_result.Over() && !m_history.empty() && m_toMove == Mover::User;
+    return !m_setupMode && !m_result.Over() && !m_history.empty() && m_toMove == Side::User;
 }
 
 bool CGame::OpponentToMove() const {
-    return !m_setupMode && !m_result.Over() && !m_history.empty() && m_toMove == Mover::Opponent &&
+    return !m_setupMode && !m_result.Over() && !m_history.empty() && m_toMove == Side::Opponent &&
            !m_lookingBack;
 }
 
@@ -66,7 +62,7 @@ Phrase CGame::TitlePhrase() const {
             break;
     }
     if (m_lookingBack) return KORVEX_TR_NOOP("CGame", "Korvex:    looking back");
-    if (m_toMove == Mover::User) return KORVEX_TR_NOOP("CGame", "Korvex:    your turn");
+    if (m_toMove == Side::User) return KORVEX_TR_NOOP("CGame", "Korvex:    your turn");
     return RemoteOpponent() ? KORVEX_TR_NOOP("CGame", "Korvex:    waiting for opponent's move")
                             : KORVEX_TR_NOOP("CGame", "Korvex:    thinking...");
 }
@@ -83,7 +79,7 @@ void CGame::SetHumanFirst(bool first) {
     m_humanFirst = first;
 }
 
-void CGame::NewGame(bool initialPosition, Mover first, bool userRed) {
+void CGame::NewGame(bool initialPosition, Side first, bool userRed) {
     Interrupt();
     ++m_gameNumber;
     m_setupMode = false;
@@ -96,22 +92,22 @@ void CGame::NewGame(bool initialPosition, Mover first, bool userRed) {
     Settle(true);
 }
 
-void CGame::NewGameOn(const Board& position, Mover first) {
+void CGame::NewGameOn(const Board& position, Side first) {
     Interrupt();  // nobody may be reading the board when it changes
     m_board = position;
     NewGame(false, first);
 }
 
-bool CGame::LoadGame(const Board& start, Mover first, const std::vector<std::string>& moves,
+bool CGame::LoadGame(const Board& start, Side first, const std::vector<std::string>& moves,
                      Outcome result) {
     std::vector<HistoryEntry> entries{HistoryEntry{start, first, true, std::string()}};
     Board board = start;
-    Mover toMove = first;
+    Side toMove = first;
     for (const std::string& move : moves) {
         MovePath path;
         if (!IsLegal(board, toMove, move, path)) return false;
-        ApplyMove(board, path, toMove == Mover::User ? 0 : 1);
-        toMove = OtherMover(toMove);
+        ApplyMove(board, path, toMove);
+        toMove = Other(toMove);
         entries.push_back(HistoryEntry{board, toMove, true, move});
     }
     Interrupt();
@@ -127,11 +123,11 @@ bool CGame::LoadGame(const Board& start, Mover first, const std::vector<std::str
 
 bool CGame::PlayUserMove(const std::string& text) {
     MovePath path;
-    if (!UserToMove() || !IsLegal(m_board, Mover::User, text, path)) return false;
+    if (!UserToMove() || !IsLegal(m_board, Side::User, text, path)) return false;
     m_asked = nullptr;  // answered
     CutAfterShown();
-    ApplyMove(m_board, path, 0);
-    Append(Mover::Opponent, text);
+    ApplyMove(m_board, path, Side::User);
+    Append(Side::Opponent, text);
     if (m_opponent) m_opponent->OtherSideMoved(text);
     Settle(true);
     return true;
@@ -140,9 +136,9 @@ bool CGame::PlayUserMove(const std::string& text) {
 bool CGame::AcceptsOpponentMove(std::uint64_t turn, const std::string& move) const {
     if (turn != m_turn || !OpponentToMove()) return false;
     // Only a player on another machine can say it has no move where we would not know it.
-    if (move.empty()) return RemoteOpponent() || !SideHasMove(Mover::Opponent);
+    if (move.empty()) return RemoteOpponent() || !SideHasMove(Side::Opponent);
     MovePath path;
-    return IsLegal(m_board, Mover::Opponent, move, path);
+    return IsLegal(m_board, Side::Opponent, move, path);
 }
 
 bool CGame::PlayOpponentMove(std::uint64_t turn, const std::string& move) {
@@ -155,8 +151,8 @@ bool CGame::PlayOpponentMove(std::uint64_t turn, const std::string& move) {
     MovePath path;
     PathFromString(move, path);
     CutAfterShown();  // after Take Back and Switch Sides the answer follows the shown
-    ApplyMove(m_board, path, 1);
-    Append(Mover::User, move);
+    ApplyMove(m_board, path, Side::Opponent);
+    Append(Side::User, move);
     if (m_user) m_user->OtherSideMoved(move);
     Settle(true);
     return true;
@@ -171,14 +167,14 @@ void CGame::AgreeTie() {
 bool CGame::CanTakeBack() const {
     if (m_setupMode || RemoteOpponent()) return false;
     for (std::size_t i = 0; i < m_shown && i < m_history.size(); ++i)
-        if (m_history[i].toMove == Mover::User) return true;
+        if (m_history[i].toMove == Side::User) return true;
     return false;
 }
 
 void CGame::TakeBack() {
     if (!CanTakeBack()) return;
     std::size_t i = m_shown;
-    while (m_history[--i].toMove != Mover::User) {
+    while (m_history[--i].toMove != Side::User) {
     }
     Interrupt();
     Show(i);
@@ -192,7 +188,7 @@ bool CGame::CanReplay() const {
 void CGame::Replay() {
     if (!CanReplay()) return;
     std::size_t i = m_shown + 1;
-    while (i + 1 < m_history.size() && m_history[i].toMove != Mover::User) ++i;
+    while (i + 1 < m_history.size() && m_history[i].toMove != Side::User) ++i;
     Interrupt();
     Show(i);
     Settle(false);
@@ -207,7 +203,7 @@ void CGame::ShowEntry(std::size_t index) {
     Interrupt();
     Show(index);
     // The computer is not set thinking by a look at the list: it would replace what follows.
-    m_lookingBack = m_toMove == Mover::Opponent && index + 1 < m_history.size();
+    m_lookingBack = m_toMove == Side::Opponent && index + 1 < m_history.size();
     Settle(false);
 }
 
@@ -220,7 +216,7 @@ void CGame::SwitchSides() {
     Interrupt();
     for (HistoryEntry& entry : m_history) {
         entry.position = TurnedBoard(entry.position);
-        entry.toMove = OtherMover(entry.toMove);
+        entry.toMove = Other(entry.toMove);
         entry.userRed = !entry.userRed;
         entry.move = TurnedPath(entry.move);
     }
@@ -247,7 +243,7 @@ void CGame::Settle(bool announce) {
             return;
         }
         // A player on another machine tells us itself that it cannot move; we wait for its word.
-        const bool waitForWord = m_toMove == Mover::Opponent && RemoteOpponent();
+        const bool waitForWord = m_toMove == Side::Opponent && RemoteOpponent();
         // The rules judge: a side without a move first, then the draws. Both programs of a
         // network game apply the same rules to the same moves.
         const Judgement judged = JudgeShown();
@@ -256,13 +252,11 @@ void CGame::Settle(bool announce) {
             return;
         }
         if (judged.verdict != Verdict::Playing && !waitForWord) {
-            const Verdict userWins =
-                RulesSide(Mover::User) == Side::User ? Verdict::UserWins : Verdict::OpponentWins;
-            EndGame(judged.verdict == userWins ? Outcome::UserWon : Outcome::UserLost,
+            EndGame(judged.verdict == Verdict::UserWins ? Outcome::UserWon : Outcome::UserLost,
                     EndReason::NoMoveLeft, announce);
             return;
         }
-        IPlayer* player = m_toMove == Mover::User ? m_user : m_opponent;
+        IPlayer* player = m_toMove == Side::User ? m_user : m_opponent;
         if (player && !m_lookingBack) {
             m_asked = player;
             player->StartTurn(*this, m_turn);
@@ -284,7 +278,7 @@ void CGame::EndGame(Outcome outcome, EndReason reason, bool announce, DrawRule r
     }
 }
 
-void CGame::Append(Mover toMove, const std::string& move) {
+void CGame::Append(Side toMove, const std::string& move) {
     m_lookingBack = false;
     m_toMove = toMove;
     m_history.push_back(HistoryEntry{m_board, toMove, m_userRed, move});
@@ -300,27 +294,27 @@ void CGame::Show(std::size_t index) {
     m_userRed = entry.userRed;
 }
 
-bool CGame::SideHasMove(Mover side) const {
-    return !LegalMoves(m_board, RulesSide(side)).empty();
+bool CGame::SideHasMove(Side side) const {
+    return !LegalMoves(m_board, side).empty();
 }
 
 Judgement CGame::JudgeShown() const {
     // A recorded game is another program's: its rules held up to its last recorded move, so
     // the counts start where it ends.
     const std::size_t first = m_recordEnd == NoRecord ? 0 : std::min(m_recordEnd, m_shown);
-    DrawTracker tracker(m_history[first].position, RulesSide(m_history[first].toMove));
+    DrawTracker tracker(m_history[first].position, m_history[first].toMove);
     for (std::size_t i = first + 1; i <= m_shown; ++i) {
         MovePath path;
         if (!PathFromString(m_history[i].move, path)) {
-            tracker.Reset(m_board, RulesSide(m_toMove));
+            tracker.Reset(m_board, m_toMove);
             break;
         }
         tracker.Record(path);
     }
     // The board is the truth: where the history does not lead to it (a position set up over the
     // game), it is judged as it stands, without the counts.
-    if (tracker.board() != m_board || tracker.toMove() != RulesSide(m_toMove))
-        tracker.Reset(m_board, RulesSide(m_toMove));
+    if (tracker.board() != m_board || tracker.toMove() != m_toMove)
+        tracker.Reset(m_board, m_toMove);
     return JudgeGame(tracker, m_normalGame);
 }
 

@@ -45,7 +45,7 @@ class CGame {
 
     // ---- state ----
     const Board& Position() const { return m_board; }
-    Mover ToMove() const { return m_toMove; }
+    Side ToMove() const { return m_toMove; }
     // The user may lift a piece: the user's turn in a game that is on.
     bool UserToMove() const;
     // The opponent's answer is awaited.
@@ -83,15 +83,15 @@ class CGame {
     // ---- the game ----
     // A new game with the user red (unless userRed says otherwise: a network game gives each
     // player a colour of their own): on the start position, or on the board as it stands.
-    void NewGame(bool initialPosition, Mover first = Mover::User, bool userRed = true);
+    void NewGame(bool initialPosition, Side first = Side::User, bool userRed = true);
     // A new game on position (an opened saved game, a pasted position), the user to move
     // unless first says otherwise.
-    void NewGameOn(const Board& position, Mover first = Mover::User);
+    void NewGameOn(const Board& position, Side first = Side::User);
     // A recorded game (an opened game file): its start, its moves as path strings (each legal;
     // false and nothing changes otherwise) and the result the file gives. The last position
     // shows; the recorded moves are never cut short by the draw rules, which count afresh from
     // the last recorded position when play goes on from there.
-    bool LoadGame(const Board& start, Mover first, const std::vector<std::string>& moves,
+    bool LoadGame(const Board& start, Side first, const std::vector<std::string>& moves,
                   Outcome result);
     // A move of the user, given as a path string; false (and nothing changes) unless it is the
     // user's turn and the move is legal.
@@ -134,9 +134,9 @@ class CGame {
     // After a change: a side left without a move ends the game; otherwise the side to move is
     // asked. announce: tell the listener of a result reached now (not when walking the history).
     void Settle(bool announce);
-    void Append(Mover toMove, const std::string& move);
+    void Append(Side toMove, const std::string& move);
     void Show(std::size_t index);
-    bool SideHasMove(Mover side) const;
+    bool SideHasMove(Side side) const;
     // The rules' verdict on the entry shown, from the game's moves up to it.
     Judgement JudgeShown() const;
     // A move from a taken-back position replaces what followed it.
@@ -152,7 +152,7 @@ class CGame {
 
     std::vector<HistoryEntry> m_history;
     std::size_t m_shown = 0;
-    Mover m_toMove = Mover::User;
+    Side m_toMove = Side::User;
     bool m_userRed = true;
     bool m_normalGame = true;
     bool m_humanFirst = true;

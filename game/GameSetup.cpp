@@ -106,7 +106,7 @@ SetupStart CGame::LeaveSetup() {
             if (m_board[s] != Empty) m_board[s] ^= UserBit | OpponentBit;
     }
     m_history.clear();
-    Append(m_humanFirst ? Mover::User : Mover::Opponent, std::string());
+    Append(m_humanFirst ? Side::User : Side::Opponent, std::string());
     Settle(true);
     return SetupStart::Started;
 }

@@ -6,13 +6,7 @@
 
 #include "rules/Board.h"
 #include "rules/DrawRules.h"
-
-// The side to move: the user plays the bottom side (codes 1 and 5), the opponent the top side.
-enum class Mover : std::uint8_t { User, Opponent };
-
-constexpr Mover OtherMover(Mover m) {
-    return m == Mover::User ? Mover::Opponent : Mover::User;
-}
+#include "rules/Side.h"
 
 enum class Outcome : std::uint8_t { None, UserWon, UserLost, Drawn };
 
@@ -38,7 +32,7 @@ struct GameResult {
 // next) and the position the game started from.
 struct HistoryEntry {
     Board position{};  // the user's side at the bottom
-    Mover toMove = Mover::User;
+    Side toMove = Side::User;
     bool userRed = true;  // the user's pieces are drawn red
     // The move that led here from the entry before, as a path string in this entry's numbering;
     // empty for the start of a game.

@@ -84,7 +84,7 @@ void CNetPlay::Begin(bool userBegins) {
     ++m_gameSerial;
     m_opponentStarted = !userBegins;
     // The player who begins plays red, the other green: each sees their own colour.
-    m_game.NewGame(true, userBegins ? Mover::User : Mover::Opponent, userBegins);
+    m_game.NewGame(true, userBegins ? Side::User : Side::Opponent, userBegins);
     m_net.GameStarted(userBegins);
 }
 

@@ -10,6 +10,5 @@ void CRemotePlayer::OtherSideMoved(const std::string& path) {
 // The other program learns that this side has no move before the result is shown here.
 void CRemotePlayer::GameEnded(const GameResult& result) {
     m_net.SendHeldMove();  // our last move ended it; it waited for a tie offer's answer
-    if (result.reason == EndReason::NoMoveLeft && m_game.ToMove() == Mover::User)
-        m_net.SendNoMove();
+    if (result.reason == EndReason::NoMoveLeft && m_game.ToMove() == Side::User) m_net.SendNoMove();
 }

@@ -20,7 +20,7 @@ void GameRecord::SetTag(const std::string& name, const std::string& value) {
 Position GameRecord::PositionAfter(std::size_t count) const {
     Position pos = start;
     for (std::size_t i = 0; i < count && i < moves.size(); ++i) {
-        ApplyMove(pos.board, moves[i], pos.toMove == Side::User ? 0 : 1);
+        ApplyMove(pos.board, moves[i], pos.toMove);
         pos.toMove = pos.toMove == Side::User ? Side::Opponent : Side::User;
     }
     return pos;

@@ -39,12 +39,11 @@ std::optional<MovePath> MatchWrittenMove(const Board& board, Side side,
     }
     if (found.empty()) return std::nullopt;
     // Moves that differ only in a king's stops between the same captures end alike.
-    const std::uint8_t sideFlag = side == Side::User ? 0 : 1;
     Board first = board;
-    ApplyMove(first, found.front(), sideFlag);
+    ApplyMove(first, found.front(), side);
     for (const MovePath& m : found) {
         Board other = board;
-        ApplyMove(other, m, sideFlag);
+        ApplyMove(other, m, side);
         if (other != first) {
             why = KORVEX_TR_NOOP("PdnRead", "could be %1 or %2")
                       .Arg(MoveText(found.front(), board))

@@ -150,7 +150,7 @@ std::optional<GameRecord> ReadPdnGame(const PdnGameText& game, Phrase& error) {
                         .Arg(why);
             return std::nullopt;
         }
-        ApplyMove(pos.board, *move, pos.toMove == Side::User ? 0 : 1);
+        ApplyMove(pos.board, *move, pos.toMove);
         pos.toMove = pos.toMove == Side::User ? Side::Opponent : Side::User;
         record.moves.push_back(*move);
     }

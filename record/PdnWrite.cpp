@@ -87,7 +87,7 @@ std::string WritePdn(const GameRecord& game) {
         Append(text, lineLength, word);
         if (!note.empty()) Append(text, lineLength, note);
         noted = !note.empty();
-        ApplyMove(pos.board, move, pos.toMove == Side::User ? 0 : 1);
+        ApplyMove(pos.board, move, pos.toMove);
         if (pos.toMove == Side::Opponent) ++number;
         pos.toMove = pos.toMove == Side::User ? Side::Opponent : Side::User;
     }

@@ -11,10 +11,6 @@ int Index(Side side) {
     return side == Side::User ? 0 : 1;
 }
 
-Side Other(Side side) {
-    return side == Side::User ? Side::Opponent : Side::User;
-}
-
 std::uint8_t Bump(std::uint8_t n) {
     return n == 255 ? n : static_cast<std::uint8_t>(n + 1);
 }
@@ -201,7 +197,7 @@ DrawRule DrawTracker::Record(const MovePath& move) {
     bool onDiagonal = false;
     for (int s = 0; s < NumSquares; ++s)
         if (board_[s] == theirKing && ((LongDiagonalMask >> s) & 1u)) onDiagonal = true;
-    ApplyMove(board_, move, mover == Side::User ? 0 : 1);
+    ApplyMove(board_, move, mover);
     toMove_ = Other(mover);
 
     const Material before = material_;

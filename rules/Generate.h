@@ -5,8 +5,7 @@
 
 #include "Board.h"
 #include "MovePath.h"
-
-enum class Side : std::uint8_t { User, Opponent };
+#include "Side.h"
 
 // The far row, on which a man of the side is crowned: row 0 for the user, row 7 for the opponent.
 constexpr bool IsPromotionSquare(Side side, int s) {

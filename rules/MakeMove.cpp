@@ -3,8 +3,8 @@
 #include "BoardMasks.h"
 #include "Generate.h"
 
-void ApplyMove(Board& board, const MovePath& path, std::uint8_t side) {
-    const bool user = side == 0;
+void ApplyMove(Board& board, const MovePath& path, Side side) {
+    const bool user = side == Side::User;
     const std::uint8_t man = user ? UserMan : OpponentMan;
     const std::uint8_t king = user ? UserKing : OpponentKing;
     const std::uint8_t s = path.first();

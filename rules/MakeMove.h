@@ -5,8 +5,9 @@
 
 #include "Board.h"
 #include "MovePath.h"
+#include "Side.h"
 
-// side: 0 for the user's side, any other value for the opponent's. Legality is not checked.
-void ApplyMove(Board& board, const MovePath& path, std::uint8_t side);
+// The side whose move it is (its men crown on its far row). Legality is not checked.
+void ApplyMove(Board& board, const MovePath& path, Side side);
 // The moving piece must already stand on the path's last square (a king is read the king way).
 void RemoveCapturedPieces(const MovePath& path, Board& board);

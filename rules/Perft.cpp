@@ -15,22 +15,17 @@ struct PerftState {
     MovePool* pool = nullptr;  // this thread's, fetched once rather than at every node
 };
 
-Side Other(Side s) {
-    return s == Side::User ? Side::Opponent : Side::User;
-}
-
 std::uint64_t Walk(PerftState& st, Board& board, Side side, int depth, int ply) {
     MoveList& list = st.lists[ply];
     list.Prepare();
     MovePool& pool = *st.pool;
     std::uint8_t* const mark = pool.cursor;
     GenerateMoves(side, list, board);
-    const std::uint8_t sideFlag = side == Side::User ? 0 : 1;
     std::uint64_t nodes = 0;
     if (!list.QuietFlag) {
         for (int i = 0; i < list.count; ++i) {
             Board child = board;
-            ApplyMove(child, list.records[i], sideFlag);
+            ApplyMove(child, list.records[i], side);
             nodes += depth == 1 ? 1 : Walk(st, child, Other(side), depth - 1, ply + 1);
         }
     } else {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Redoes the fit of the Master's evaluation weights (engine/MasterWeights.cpp). The Master plays
+# Redoes the fit of the Master's evaluation weights (engine/master/MasterWeights.cpp). The Master plays
 # itself from six-ply openings drawn from every line it scores within 0.3 of a man at depth 6,
 # each opening twice with colours swapped, one side given a little more time so that the two
 # games differ; the quiet positions of those games are kept with each game's result, and

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of the game window for docs/, drawn offscreen: opened at 700x600, maximized and full
 # screen on a 1600x1000 screen, and at QT_SCALE_FACTOR=2 on the same screen (the window fitted to
-# it). Each run plays c3-d4, waits for the computer's answer and lifts the man on e3.
+# it). Each run plays c3-d4, waits for the computer's answer and lifts the man on e3; then View >
+# Analysis with its line drawn, and a game reviewed (docs/window-analysis.png, window-review.png).
 #   scripts/window-shots.sh [BUILD_DIR]     (default build-dev; writes docs/window-*.png)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,3 +29,5 @@ shot 700x600 700x600
 shot maximized maximized
 shot fullscreen fullscreen
 QT_SCALE_FACTOR=2 shot scale2 opened
+shot analysis analysis
+shot review review

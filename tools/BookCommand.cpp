@@ -6,8 +6,8 @@
 
 #include "CliCommands.h"
 #include "CliPosition.h"
-#include "engine/MasterBook.h"
-#include "engine/MasterSearch.h"
+#include "engine/master/MasterBook.h"
+#include "engine/master/MasterSearch.h"
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
 #include "rules/Notation.h"
@@ -32,10 +32,6 @@ struct Line {
 // Forced moves played out before a search, at most (a longer chain is searched as it stands).
 constexpr int MaxForcedPlies = 40;
 
-Side Other(Side s) {
-    return s == Side::User ? Side::Opponent : Side::User;
-}
-
 // The position's score for its side to move by a search of depth - 1, forced moves played out
 // first: the search answers a lone move at once, without weighing it (a man given away for a
 // forced capture would look even).
@@ -46,7 +42,7 @@ int ScoreOf(MasterSearch& master, Position pos, const BookSettings& s, std::uint
         // A side without a move has lost the ordinary game and won the reverse one.
         if (moves.empty()) return sign * (s.reverse ? MasterWin : -MasterWin);
         if (moves.size() > 1) break;
-        ApplyMove(pos.board, moves[0], pos.toMove == Side::User ? 0 : 1);
+        ApplyMove(pos.board, moves[0], pos.toMove);
         pos.toMove = Other(pos.toMove);
         sign = -sign;
     }
@@ -67,7 +63,7 @@ std::vector<BookMove> ScoreMoves(MasterSearch& master, const Position& pos, cons
     std::vector<BookMove> scored;
     for (const MovePath& m : LegalMoves(pos.board, pos.toMove)) {
         Position after{pos.board, Other(pos.toMove)};
-        ApplyMove(after.board, m, pos.toMove == Side::User ? 0 : 1);
+        ApplyMove(after.board, m, pos.toMove);
         scored.push_back({m, -ScoreOf(master, after, s, nodes)});
     }
     std::stable_sort(scored.begin(), scored.end(),
@@ -110,7 +106,7 @@ int Build(const BookSettings& s) {
             for (const BookMove& m : moves) {
                 if (p >= s.wide && m.score < moves.front().score - s.margin) break;
                 Position child{pos.board, Other(pos.toMove)};
-                ApplyMove(child.board, m.move, pos.toMove == Side::User ? 0 : 1);
+                ApplyMove(child.board, m.move, pos.toMove);
                 const int lag = p < s.wide ? 0 : moves.front().score - m.score;
                 if (seen.insert(PositionText(child)).second) next.push_back({child, behind + lag});
             }

@@ -29,8 +29,7 @@ std::optional<std::pair<std::string, int>> PdnReference(const std::string& argum
     return std::make_pair(argument.substr(0, hash), std::stoi(number));
 }
 
-std::optional<Position> FinalPositionOfGame(const std::string& file, int number,
-                                            std::string& error) {
+std::optional<GameRecord> GameOfFile(const std::string& file, int number, std::string& error) {
     if (number < 1) {
         error = "a game in a PDN file is chosen as FILE.pdn#N, N from 1";
         return std::nullopt;
@@ -42,19 +41,19 @@ std::optional<Position> FinalPositionOfGame(const std::string& file, int number,
                 (games->size() == 1 ? "" : "s") + ", not " + std::to_string(number);
         return std::nullopt;
     }
-    const auto record = ReadPdnGame((*games)[number - 1], error);
-    if (!record) {
-        error = file + ": " + error;
-        return std::nullopt;
-    }
-    return record->Final();
+    auto record = ReadPdnGame((*games)[number - 1], error);
+    if (!record) error = file + ": " + error;
+    return record;
 }
 
 }  // namespace
 
 std::optional<Position> LoadCliPosition(const std::string& argument, std::string& error) {
-    if (const auto pdn = PdnReference(argument))
-        return FinalPositionOfGame(pdn->first, pdn->second, error);
+    if (const auto pdn = PdnReference(argument)) {
+        const auto record = GameOfFile(pdn->first, pdn->second, error);
+        if (!record) return std::nullopt;
+        return record->Final();
+    }
     std::error_code ec;
     const bool looksLikeFile = std::filesystem::exists(argument, ec) ||
                                argument.ends_with(".kvx") ||
@@ -65,4 +64,13 @@ std::optional<Position> LoadCliPosition(const std::string& argument, std::string
         return Position{*board, Side::User};
     }
     return ParsePosition(argument, error);
+}
+
+std::optional<GameRecord> LoadCliGame(const std::string& argument, std::string& error) {
+    const auto pdn = PdnReference(argument);
+    if (!pdn) {
+        error = "'" + argument + "' is no game: FILE.pdn or FILE.pdn#N";
+        return std::nullopt;
+    }
+    return GameOfFile(pdn->first, pdn->second, error);
 }

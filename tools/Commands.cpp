@@ -2,9 +2,9 @@
 
 const std::vector<CliCommand>& CliCommands() {
     static const std::vector<CliCommand> commands = {
-        {"perft", RunPerft}, {"moves", RunMoves}, {"think", RunThink},
-        {"pdn", RunPdn},     {"match", RunMatch}, {"openings", RunOpenings},
-        {"tune", RunTune},   {"book", RunBook},   {"endgame", RunEndgame},
+        {"perft", RunPerft},     {"moves", RunMoves},       {"think", RunThink}, {"pdn", RunPdn},
+        {"match", RunMatch},     {"openings", RunOpenings}, {"tune", RunTune},   {"book", RunBook},
+        {"endgame", RunEndgame}, {"analyse", RunAnalyse},
     };
     return commands;
 }

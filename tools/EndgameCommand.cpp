@@ -143,7 +143,7 @@ int Probe(const EndgameArgs& a) {
     const Side other = pos->toMove == Side::User ? Side::Opponent : Side::User;
     for (const MovePath& move : LegalMoves(pos->board, pos->toMove)) {
         Board after = pos->board;
-        ApplyMove(after, move, pos->toMove == Side::User ? 0 : 1);
+        ApplyMove(after, move, pos->toMove);
         const auto reply = endgame::Probe(after, other, normal);
         std::printf(
             "  %-12s %s\n", MoveText(move, pos->board).c_str(),

@@ -14,7 +14,7 @@
 #include "CliCommands.h"
 #include "MatchPlay.h"
 #include "MatchStats.h"
-#include "engine/MasterSearch.h"
+#include "engine/master/MasterSearch.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "ExternalPlayer.h"
-#include "engine/MasterBook.h"
-#include "engine/MasterSearch.h"
-#include "engine/Think.h"
+#include "engine/classic/Think.h"
+#include "engine/master/MasterBook.h"
+#include "engine/master/MasterSearch.h"
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
 
@@ -95,10 +95,6 @@ class ExternalPlayer : public MatchPlayer {
   private:
     PlayerSpec m_spec;
 };
-
-Side Other(Side s) {
-    return s == Side::User ? Side::Opponent : Side::User;
-}
 
 bool IsLegal(const Position& pos, const MovePath& move) {
     for (const MovePath& m : LegalMoves(pos.board, pos.toMove))
@@ -218,7 +214,7 @@ PlayedGame PlayGame(const std::vector<MovePath>& opening, MatchPlayer& white, Ma
         g.before.push_back(pos.board);
         g.moves.push_back(move);
         Board after = pos.board;
-        ApplyMove(after, move, pos.toMove == Side::User ? 0 : 1);
+        ApplyMove(after, move, pos.toMove);
         history.Played(pos.board, move, after, pos.toMove);
         draws.Record(move);
         pos = Position{after, Other(pos.toMove)};
@@ -249,7 +245,7 @@ std::optional<std::vector<std::vector<MovePath>>> ReadOpenings(const std::string
                     file + ":" + std::to_string(number) + ": '" + word + "' is not a legal move";
                 return std::nullopt;
             }
-            ApplyMove(pos.board, *move, pos.toMove == Side::User ? 0 : 1);
+            ApplyMove(pos.board, *move, pos.toMove);
             pos.toMove = Other(pos.toMove);
             moves.push_back(*move);
         }

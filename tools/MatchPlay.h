@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/MasterHistory.h"
+#include "engine/master/MasterHistory.h"
 #include "rules/Notation.h"
 
 // "level=8 time=0.1": a level (1..8) and, optionally, seconds a move (whole seconds for the seven

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/MasterNode.h"
+#include "engine/master/MasterNode.h"
 #include "record/PdnWrite.h"
 #include "rules/MakeMove.h"
 #include "rules/Notation.h"
@@ -101,8 +101,8 @@ bool WritePositions(const std::string& file, const std::map<int, std::string>& l
             if (!path) break;
             if (ply >= skipPlies && !CanCapture(PieceSetsOf(pos.board), pos.toMove))
                 out << PositionText(pos) << ' ' << white << '\n';
-            ApplyMove(pos.board, *path, pos.toMove == Side::User ? 0 : 1);
-            pos.toMove = OtherSide(pos.toMove);
+            ApplyMove(pos.board, *path, pos.toMove);
+            pos.toMove = Other(pos.toMove);
         }
     }
     return static_cast<bool>(out);

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "CliCommands.h"
-#include "engine/MasterSearch.h"
+#include "engine/master/MasterSearch.h"
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
 #include "rules/Notation.h"
@@ -26,7 +26,7 @@ void Lines(const Position& pos, int plies, Line& line, std::vector<Line>& out) {
     }
     for (const MovePath& m : LegalMoves(pos.board, pos.toMove)) {
         Position next = pos;
-        ApplyMove(next.board, m, pos.toMove == Side::User ? 0 : 1);
+        ApplyMove(next.board, m, pos.toMove);
         next.toMove = pos.toMove == Side::User ? Side::Opponent : Side::User;
         line.moves.push_back(m);
         line.before.push_back(pos.board);

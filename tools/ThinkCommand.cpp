@@ -10,9 +10,9 @@
 
 #include "CliCommands.h"
 #include "CliPosition.h"
-#include "engine/MasterBook.h"
-#include "engine/MasterSearch.h"
 #include "engine/ThinkingThread.h"
+#include "engine/master/MasterBook.h"
+#include "engine/master/MasterSearch.h"
 #include "rules/DrawRules.h"
 #include "rules/MovePath.h"
 

@@ -1,5 +1,5 @@
 // korvex-cli tune: fits the Master's evaluation weights to the results of played games by
-// logistic regression, and prints them in the form engine/MasterWeights.cpp keeps them.
+// logistic regression, and prints them in the form engine/master/MasterWeights.cpp keeps them.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "CliCommands.h"
-#include "engine/MasterEval.h"
+#include "engine/master/MasterEval.h"
 #include "rules/Notation.h"
 
 namespace {
@@ -91,7 +91,7 @@ Weights Fit(Samples samples, int iterations, double prior) {
     return w;
 }
 
-// As engine/MasterWeights.cpp lays them out: one term a line, then the squares a row a line.
+// As engine/master/MasterWeights.cpp lays them out: one term a line, then the squares a row a line.
 void PrintWeights(const Weights& w) {
     for (int i = 0; i < FeatManSquare; ++i) std::printf("        %ld,\n", std::lround(w[i]));
     for (int i = FeatManSquare; i < MasterFeatureCount; i += 4)

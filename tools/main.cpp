@@ -28,6 +28,8 @@ constexpr const char* kUsage =
     "       korvex-cli endgame build [--pieces N] [--threads N] [--dir DIR] [--normal|--reverse]\n"
     "       korvex-cli endgame probe POSITION [--reverse] [--dir DIR]\n"
     "       korvex-cli endgame stats [--pieces N] [--reverse] [--dir DIR]\n"
+    "       korvex-cli analyse FILE.pdn[#N] [--time SECONDS | --depth N] [--write OUT.pdn]\n"
+    "                          [--threads N]\n"
     "       korvex-cli --help | --version\n"
     "SPEC is a quoted list: level=1..8 time=SECONDS clock=cpu|wall book=0|1, or\n"
     "exe=PATH level=N time=SECONDS for another build of korvex-cli, asked each move with\n"

@@ -56,6 +56,53 @@
     </message>
 </context>
 <context>
+    <name>CAnalysisPanel</name>
+    <message>
+        <source>Click to draw the line on the board</source>
+        <translation>Нажмите, чтобы показать вариант на доске</translation>
+    </message>
+    <message>
+        <source>Evaluation (White)</source>
+        <translation>Оценка (за белых)</translation>
+    </message>
+    <message>
+        <source>Expected line:</source>
+        <translation>Ожидаемый вариант:</translation>
+    </message>
+    <message>
+        <source>The endgame tables: a draw</source>
+        <translation>Таблицы эндшпиля: ничья</translation>
+    </message>
+    <message>
+        <source>White wins in %1 (endgame tables)</source>
+        <translation>Белые выигрывают за %1 (таблицы эндшпиля)</translation>
+    </message>
+    <message>
+        <source>Black wins in %1 (endgame tables)</source>
+        <translation>Чёрные выигрывают за %1 (таблицы эндшпиля)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выключен</translation>
+    </message>
+    <message>
+        <source>White wins by force</source>
+        <translation>Белые выигрывают форсированно</translation>
+    </message>
+    <message>
+        <source>Black wins by force</source>
+        <translation>Чёрные выигрывают форсированно</translation>
+    </message>
+    <message>
+        <source>Depth %1</source>
+        <translation>Глубина %1</translation>
+    </message>
+    <message>
+        <source>%1 thousand nodes a second</source>
+        <translation>%1 тыс. позиций в секунду</translation>
+    </message>
+</context>
+<context>
     <name>CConnectDlg</name>
     <message>
         <source>Connect to game server</source>
@@ -642,6 +689,14 @@ Only computer KING can stand on the bottom row.</source>
         <source>8</source>
         <translation>8</translation>
     </message>
+    <message>
+        <source>Re&amp;view Game</source>
+        <translation>&amp;Разбор партии</translation>
+    </message>
+    <message>
+        <source>&amp;Analysis</source>
+        <translation>&amp;Анализ</translation>
+    </message>
 </context>
 <context>
     <name>CMoveListPanel</name>
@@ -652,6 +707,41 @@ Only computer KING can stand on the bottom row.</source>
     <message>
         <source>Black</source>
         <translation>Чёрные</translation>
+    </message>
+</context>
+<context>
+    <name>CReviewPanel</name>
+    <message>
+        <source> s</source>
+        <translation> с</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Time a position:</source>
+        <translation>Время на позицию:</translation>
+    </message>
+    <message>
+        <source>Reviewing the game...</source>
+        <translation>Идёт разбор партии...</translation>
+    </message>
+    <message>
+        <source>Review cancelled.</source>
+        <translation>Разбор отменён.</translation>
+    </message>
+    <message>
+        <source>Blunder: loses %1 men; better %2</source>
+        <translation>Грубая ошибка: теряет %1 шашки; лучше %2</translation>
+    </message>
+    <message>
+        <source>Mistake: loses %1 men; better %2</source>
+        <translation>Неточность: теряет %1 шашки; лучше %2</translation>
+    </message>
+    <message>
+        <source>Mistakes (?): %1, blunders (??): %2</source>
+        <translation>Неточностей (?): %1, грубых ошибок (??): %2</translation>
     </message>
 </context>
 <context>
@@ -928,6 +1018,14 @@ Only computer KING can stand on the bottom row.</source>
     <message>
         <source>Draws by the rules (a move here is one move of each side): 1. the same position with the same side to move for the third time; 2. 15 moves with kings only and no capture, both sides having kings; 3. three or more kings against a lone king that have not won with their 15th move; 4. 30 moves without a capture or a promotion in an ending of 4 or 5 pieces with kings on both sides; 5. the same for 60 moves with 6 or 7 pieces; 6. three pieces, at least one of them a king, against a lone king that stands on the long diagonal a1-h8, and no win with their 5th move; 7. two kings, a king and a man, or a king against a lone king, and no win with their 5th move (king against king: the 5th move of the side that moved first). The result box, the status bar and the saved game name the rule that drew the game.</source>
         <translation>Ничья по правилам (ход здесь — это ход каждой стороны): 1. одна и та же позиция при той же очерёдности хода в третий раз; 2. 15 ходов одними дамками без взятий, когда дамки есть у обеих сторон; 3. три и более дамки против одинокой дамки не выиграли своим 15-м ходом; 4. 30 ходов без взятий и превращений в окончании из 4 или 5 шашек с дамками у обеих сторон; 5. то же за 60 ходов при 6 или 7 шашках; 6. три шашки, из них хотя бы одна дамка, против одинокой дамки, стоящей на большой дороге a1-h8, не выиграли своим 5-м ходом; 7. две дамки, дамка и простая или одна дамка против одинокой дамки не выиграли своим 5-м ходом (дамка против дамки: 5-й ход стороны, ходившей первой). Окно результата, строка состояния и сохранённая партия называют правило, по которому партия закончилась вничью.</translation>
+    </message>
+    <message>
+        <source>&quot;Analysis&quot; in the &quot;View&quot; menu (key A) has the Master think without end on the position shown: on your turn, on a position clicked in the move list, and while you arrange pieces; never on the computer&apos;s turn nor in a network game. The panel left of the board shows the evaluation in men from White&apos;s side (+1.00: White is a man ahead; +#12: White wins by force within 12 plies) and as a bar beside the board, the depth, the speed, and the line the Master expects: click it to see it drawn on the board as numbered arrows, the game untouched. Where the endgame tables hold the position, their verdict shows too, such as &quot;White wins in 11&quot; (the winner&apos;s moves until the capture or promotion that keeps the win).</source>
+        <translation>«Анализ» в меню «Вид» (клавиша A) заставляет «Мастера» без конца обдумывать показанную позицию: когда ход ваш, на позиции, выбранной в списке ходов, и пока вы расставляете шашки; никогда — во время хода компьютера и в сетевой игре. Панель слева от доски показывает оценку в шашках со стороны белых (+1.00: у белых лишняя шашка; +#12: белые форсированно выигрывают не более чем за 12 полуходов) и полосой рядом с доской, глубину, скорость и вариант, который ожидает «Мастер»: щёлкните по нему, чтобы увидеть его на доске пронумерованными стрелками, не трогая партию. Если позиция есть в таблицах эндшпиля, показан и их вердикт, например «Белые выигрывают за 11» (ходы победителя до взятия или превращения, сохраняющего выигрыш).</translation>
+    </message>
+    <message>
+        <source>Review Game -&gt; The Master scores every position of the game on the board (played, or opened from a PDN file) with the time a position set beside the progress bar (half a second by default); Cancel stops it. A graph of the evaluation then shows under the move list: click a point to see that position. The move list marks each mistake with ? and each blunder with ??; hold the mouse over the move to read the better move and what was lost. A move is a mistake when it loses 0.3 of a man or more against the Master&apos;s best move, a blunder from 0.8 of a man (about a man given away for nothing); the Master&apos;s own move is never marked.</source>
+        <translation>Разбор партии -&gt; «Мастер» оценивает каждую позицию партии на доске (сыгранной или открытой из файла PDN) за время на позицию, заданное рядом с полосой хода работы (по умолчанию полсекунды); «Отмена» прерывает разбор. Затем под списком ходов появляется график оценки: щелчок по точке показывает эту позицию. В списке ходов неточность отмечена знаком ?, грубая ошибка — знаком ??; наведите мышь на ход, чтобы увидеть лучший ход и потерю. Ход считается неточностью, если он теряет 0,3 шашки и больше по сравнению с лучшим ходом «Мастера», грубой ошибкой — от 0,8 шашки (примерно отданная даром шашка); собственный ход «Мастера» не отмечается никогда.</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,8 @@ enum CommandId : int {
     ID_SHOW_TARGETS = 32832,
     ID_FULL_SCREEN = 32833,
     ID_ENDGAME_TABLES = 32850,
+    ID_ANALYSIS = 32860,
+    ID_REVIEW_GAME = 32861,
     // the Master's threads: 1 to MaxThreadsChoice are 32840 to 32847
     ID_THREADS_1 = 32840,
     ID_THREADS_LAST = 32847,

@@ -5,24 +5,19 @@
 
 namespace {
 
-Side SideOf(Mover mover) {
-    return mover == Mover::User ? Side::User : Side::Opponent;
-}
-
 // The game up to the position shown, as the Master counts repetitions and king moves.
 MasterHistory HistoryOf(const CGame& game) {
     MasterHistory history;
     const auto& entries = game.History();
     if (entries.empty()) return history;
-    history.Reset(entries[0].position, SideOf(entries[0].toMove));
+    history.Reset(entries[0].position, entries[0].toMove);
     for (std::size_t i = 1; i <= game.Shown() && i < entries.size(); ++i) {
         MovePath move;
         if (!PathFromString(entries[i].move, move)) {
-            history.Reset(entries[i].position, SideOf(entries[i].toMove));
+            history.Reset(entries[i].position, entries[i].toMove);
             continue;
         }
-        history.Played(entries[i - 1].position, move, entries[i].position,
-                       SideOf(entries[i - 1].toMove));
+        history.Played(entries[i - 1].position, move, entries[i].position, entries[i - 1].toMove);
     }
     return history;
 }

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/MasterHistory.h"
 #include "engine/ThinkingThread.h"
+#include "engine/master/MasterHistory.h"
 #include "rules/Board.h"
 
 class ComputerPlayer {

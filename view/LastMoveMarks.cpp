@@ -17,7 +17,7 @@ CKorvexView::MoveMarks CKorvexView::LastMoveMarks() const {
     if (shown == 0 || shown >= history.size()) return marks;
     const HistoryEntry& entry = history[shown];
     // The position after the user's own move marks nothing: the user knows it.
-    if (entry.toMove != Mover::User || entry.move.empty()) return marks;
+    if (entry.toMove != Side::User || entry.move.empty()) return marks;
     for (char c : entry.move) marks.visited.push_back(static_cast<std::uint8_t>(c));
     const Board& before = history[shown - 1].position;
     for (int s = 0; s < NumSquares; ++s)

@@ -1,6 +1,7 @@
 #include "view/MoveListPanel.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 #include "game/BoardSides.h"
 #include "rules/Notation.h"
@@ -77,6 +78,35 @@ void CMoveListPanel::Refresh() {
                                tr("Black") + "\n" + (userWhite ? opponent : user)});
     Highlight(game.History().empty() ? 0 : game.Shown());
     Annotate();
+    ApplyMarks();
+}
+
+void CMoveListPanel::SetMarks(std::vector<std::string> moves, std::vector<QString> marks,
+                              std::vector<QString> tips) {
+    m_markedMoves = std::move(moves);
+    m_marks = std::move(marks);
+    m_markTips = std::move(tips);
+    Refresh();
+}
+
+QString CMoveListPanel::CellText(std::size_t index) const {
+    const QTableWidgetItem* cell = item(RowOfEntry(index), ColumnOfEntry(index));
+    return cell ? cell->text() : QString();
+}
+
+void CMoveListPanel::ApplyMarks() {
+    const bool same = m_markedMoves.size() <= m_moves.size() &&
+                      std::equal(m_markedMoves.begin(), m_markedMoves.end(), m_moves.begin());
+    for (std::size_t i = 1; i <= m_moves.size(); ++i) {
+        QTableWidgetItem* move = item(RowOfEntry(i), ColumnOfEntry(i));
+        if (!move) continue;
+        const bool marked = same && i <= m_marks.size() && !m_marks[i - 1].isEmpty();
+        move->setText(QString::fromStdString(m_moves[i - 1]) + (marked ? m_marks[i - 1] : ""));
+        if (!marked) continue;
+        // Annotate has just set the file's note, if there is a source of notes.
+        const QString note = m_annotations ? move->toolTip() : QString();
+        move->setToolTip(note.isEmpty() ? m_markTips[i - 1] : note + "\n" + m_markTips[i - 1]);
+    }
 }
 
 void CMoveListPanel::SetAnnotationSource(AnnotationSource source) {

@@ -30,6 +30,12 @@ class CMoveListPanel : public QTableWidget {
     using AnnotationSource = std::function<Annotations()>;
     void SetAnnotationSource(AnnotationSource source);
 
+    // The review's marks ("?", "??") and their explanations, one per move of `moves` (the game
+    // reviewed, as listed); shown while the list still starts with those moves.
+    void SetMarks(std::vector<std::string> moves, std::vector<QString> marks,
+                  std::vector<QString> tips);
+    QString CellText(std::size_t index) const;
+
     // Reads the game again; the window calls it on every change.
     void Refresh();
     // The history entry a move cell stands for (1 is the first move), 0 for none.
@@ -46,10 +52,13 @@ class CMoveListPanel : public QTableWidget {
     void Rebuild(const std::vector<std::string>& moves, int offset);
     void Highlight(std::size_t index);
     void Annotate();
+    void ApplyMarks();
 
     CKorvexView& m_view;
     std::vector<std::string> m_moves;  // the moves as listed, entry 1 first
     int m_offset = 0;                  // 1 when Black made the first move: White's cell is empty
     std::size_t m_highlighted = 0;
     AnnotationSource m_annotations;
+    std::vector<std::string> m_markedMoves;
+    std::vector<QString> m_marks, m_markTips;
 };

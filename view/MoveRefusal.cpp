@@ -15,7 +15,7 @@ int OpponentPieces(const Board& board) {
 bool CapturesListed(const Board& position, const std::vector<MovePath>& moves) {
     if (moves.empty()) return false;
     Board after = position;
-    ApplyMove(after, moves.front(), 0);
+    ApplyMove(after, moves.front(), Side::User);
     return OpponentPieces(after) < OpponentPieces(position);
 }
 

@@ -1,7 +1,7 @@
 // The Game menu's options as one record: read for keeping between runs, set again at start.
 #include <algorithm>
 
-#include "engine/MasterSearch.h"
+#include "engine/master/MasterSearch.h"
 #include "view/KorvexView.h"
 #include "view/NetWiring.h"
 #include "view/TimeLimitDlg.h"

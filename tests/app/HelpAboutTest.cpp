@@ -58,11 +58,11 @@ TEST(HelpText, SectionsAreLaidOutAsParagraphsWithBlankLinesBetween) {
     for (const char* rule : {"third time", "15 moves with kings only", "lone king",
                              "long diagonal a1-h8", "4 or 5 pieces", "60 moves with 6 or 7 pieces"})
         EXPECT_TRUE(lines[rules + 11].contains(rule)) << rule;
-    // Section III: 22 paragraphs, each followed by an empty line; PDN, FEN, Hint, Move Now and
-    // the Master's threads among them.
-    EXPECT_EQ(net - ui - 1, 2 * 22);
-    for (const char* topic :
-         {"PDN -> ", "FEN -> ", "Hint -> ", "Move Now -> ", "Master Threads -> "})
+    // Section III: 24 paragraphs, each followed by an empty line; PDN, FEN, Hint, Review Game,
+    // Move Now and the Master's threads among them.
+    EXPECT_EQ(net - ui - 1, 2 * 24);
+    for (const char* topic : {"PDN -> ", "FEN -> ", "Hint -> ", "Review Game -> ", "Move Now -> ",
+                              "Master Threads -> "})
         EXPECT_EQ(lines.mid(ui, net - ui)
                       .filter(QRegularExpression(QString("^") + QRegularExpression::escape(topic)))
                       .size(),

@@ -71,7 +71,7 @@ TEST_F(PdnAppTest, SeveralGamesOpenThePickedOneAndABrokenOneLeavesTheGameAlone) 
     m_app->OnFileOpen();
     EXPECT_EQ(m_dialogs.Shown(), (QStringList{"open", "pick:2", "open", "pick:2"}));
     ASSERT_EQ(game().History().size(), 2u);
-    EXPECT_EQ(game().ToMove(), Mover::Opponent);
+    EXPECT_EQ(game().ToMove(), Side::Opponent);
 }
 
 TEST_F(PdnAppTest, AReverseGameFileSetsTheGameType) {

@@ -78,7 +78,7 @@ Reading ReadIndependently(const std::string& text) {
             r.error = "not a legal move: " + word;
             return r;
         }
-        ApplyMove(pos.board, *path, pos.toMove == Side::User ? 0 : 1);
+        ApplyMove(pos.board, *path, pos.toMove);
         pos.toMove = pos.toMove == Side::User ? Side::Opponent : Side::User;
         r.positions.push_back(pos);
     }
@@ -94,13 +94,12 @@ class Headless {
     bool Play(const std::string& written) {
         const HistoryEntry now{game.Position(), game.ToMove(), game.UserRed(), ""};
         const Position seen = BoardPosition(now);
-        for (const MovePath& m : LegalMoves(
-                 game.Position(), game.ToMove() == Mover::User ? Side::User : Side::Opponent)) {
+        for (const MovePath& m : LegalMoves(game.Position(), game.ToMove())) {
             const HistoryEntry after{{}, now.toMove, now.userRed, PathToString(m)};
             MovePath path;
             if (!PathFromString(BoardMove(after), path) || MoveText(path, seen.board) != written)
                 continue;
-            return game.ToMove() == Mover::User
+            return game.ToMove() == Side::User
                        ? game.PlayUserMove(PathToString(m))
                        : game.PlayOpponentMove(game.Turn(), PathToString(m));
         }
@@ -143,7 +142,7 @@ TEST(RecordRoundTrip, TheWrittenGameIsTheBoardsWhoeverPlaysWhichColour) {
          "1. e3-f4 f6-g5 2. f4-e5 d6:f4 *", "Korvex Master", ""},
         {"the computer starting from the initial position",
          [](Headless& h) {
-             h.game.NewGame(true, Mover::Opponent);
+             h.game.NewGame(true, Side::Opponent);
              h.Play("b6-a5");
              h.Play("c3-d4");
          },

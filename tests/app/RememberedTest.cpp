@@ -14,7 +14,7 @@
 
 #include "AppFixture.h"
 #include "app/GameStatusBar.h"
-#include "engine/MasterSearch.h"
+#include "engine/master/MasterSearch.h"
 #include "view/CommandIds.h"
 #include "view/TimeLimitDlg.h"
 

@@ -59,7 +59,7 @@ TEST(EndgameMoves, SuccessorsAgreeWithTheRules) {
             bool captures = false;
             for (const MovePath& move : LegalMoves(board, Side::User)) {
                 Board after = board;
-                ApplyMove(after, move, 0);
+                ApplyMove(after, move, Side::User);
                 const Pieces4 child = Turned(PiecesOf(after));
                 captures |= MaterialOf(child).User() < m.Opp();
                 expected.push_back(child);

@@ -48,7 +48,7 @@ std::uint8_t FromMoves(const Pieces4& p, bool normalGame, const TableSet& raw,
     bool draw = false;
     for (const MovePath& move : moves) {
         Board after = board;
-        ApplyMove(after, move, 0);
+        ApplyMove(after, move, Side::User);
         const Pieces4 child = Turned(PiecesOf(after));
         const bool inside = MaterialOf(child) == here.Mirror();
         const std::uint8_t v = ValueIn(inside ? raw : solved, child, normalGame);

@@ -1,5 +1,5 @@
 #include "EngineTestSupport.h"
-#include "engine/Evaluation.h"
+#include "engine/classic/Evaluation.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <set>
 
 #include "EngineTestSupport.h"
-#include "engine/MasterBook.h"
-#include "engine/MasterEval.h"
-#include "engine/MasterTable.h"
+#include "engine/master/MasterBook.h"
+#include "engine/master/MasterEval.h"
+#include "engine/master/MasterTable.h"
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
 
@@ -114,7 +114,7 @@ TEST(MasterBook, TheBuiltInBookCoversTheOpening) {
     ASSERT_TRUE(book.Find(start.board, start.toMove));
     for (const MovePath& m : LegalMoves(start.board, Side::User)) {
         Board after = start.board;
-        ApplyMove(after, m, 0);
+        ApplyMove(after, m, Side::User);
         EXPECT_TRUE(book.Find(after, Side::Opponent)) << MoveText(m, start.board);
     }
     EXPECT_EQ(MasterBook::BuiltIn(false).Positions(), 0u);

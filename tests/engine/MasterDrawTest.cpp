@@ -5,10 +5,10 @@
 #include <random>
 
 #include "EngineTestSupport.h"
-#include "engine/KingsEndgame.h"
-#include "engine/MasterHistory.h"
-#include "engine/MasterNode.h"
-#include "engine/MasterSearch.h"
+#include "engine/master/KingsEndgame.h"
+#include "engine/master/MasterHistory.h"
+#include "engine/master/MasterNode.h"
+#include "engine/master/MasterSearch.h"
 #include "rules/DrawRules.h"
 #include "rules/MovePool.h"
 

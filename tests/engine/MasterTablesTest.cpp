@@ -4,15 +4,11 @@
 
 #include "EngineTestSupport.h"
 #include "endgame/EndgameTables.h"
-#include "engine/MasterSearch.h"
+#include "engine/master/MasterSearch.h"
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
 
 namespace {
-
-Side Other(Side s) {
-    return s == Side::User ? Side::Opponent : Side::User;
-}
 
 class MasterTables : public ::testing::Test {
   protected:
@@ -44,7 +40,7 @@ TEST_F(MasterTables, KeepsWinsAndDrawsAShallowSearchWouldLose) {
                     bool spoilable = false;
                     for (const MovePath& m : moves) {
                         Board after = board;
-                        ApplyMove(after, m, 0);
+                        ApplyMove(after, m, Side::User);
                         const auto reply = endgame::Probe(after, Side::Opponent, true);
                         const bool keeps = reply && ((value->outcome == endgame::Outcome::Win &&
                                                       reply->outcome == endgame::Outcome::Loss) ||
@@ -61,7 +57,7 @@ TEST_F(MasterTables, KeepsWinsAndDrawsAShallowSearchWouldLose) {
                     const MasterResult result = master.Think(request);
                     ASSERT_TRUE(result.move);
                     Board after = board;
-                    ApplyMove(after, *result.move, 0);
+                    ApplyMove(after, *result.move, Side::User);
                     const auto reply = endgame::Probe(after, Other(Side::User), true);
                     ASSERT_TRUE(reply);
                     if (value->outcome == endgame::Outcome::Win)

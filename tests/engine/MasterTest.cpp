@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
-#include "engine/KingsEndgame.h"
-#include "engine/MasterNode.h"
-#include "engine/MasterSearch.h"
-#include "engine/MasterTable.h"
+#include "engine/master/KingsEndgame.h"
+#include "engine/master/MasterNode.h"
+#include "engine/master/MasterSearch.h"
+#include "engine/master/MasterTable.h"
 #include "rules/DrawRules.h"
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
@@ -35,10 +35,6 @@ std::string MoveOf(const MasterResult& r, const Position& p) {
     return r.move ? MoveText(*r.move, p.board) : "none";
 }
 
-Side Other(Side s) {
-    return s == Side::User ? Side::Opponent : Side::User;
-}
-
 // Master against itself from a position, each move by a node budget, until a side has no move
 // or a draw rule ends the game. Returns the side left without a move, or nothing for a draw.
 std::optional<Side> PlayOut(MasterSearch& master, Position p, int maxPlies) {
@@ -52,7 +48,7 @@ std::optional<Side> PlayOut(MasterSearch& master, Position p, int maxPlies) {
         r.history = &history;
         const MovePath move = *master.Think(r).move;
         Board after = p.board;
-        ApplyMove(after, move, p.toMove == Side::User ? 0 : 1);
+        ApplyMove(after, move, p.toMove);
         history.Played(p.board, move, after, p.toMove);
         p = Position{after, Other(p.toMove)};
         if (draws.Record(move) != DrawRule::None) return std::nullopt;
@@ -247,8 +243,8 @@ TEST(MasterNode, ChildrenAreWhatTheirBoardsMakeAnew) {
                 MasterNode child;
                 MakeChild(n, m, lists.capture, child);
                 Board after = n.board;
-                ApplyMove(after, m, n.side == Side::User ? 0 : 1);
-                const MasterNode fresh = RootNode(after, OtherSide(n.side), 0);
+                ApplyMove(after, m, n.side);
+                const MasterNode fresh = RootNode(after, Other(n.side), 0);
                 ASSERT_EQ(child.board, fresh.board) << PathToString(m);
                 EXPECT_EQ(child.key, fresh.key);
                 EXPECT_EQ(ChildKey(n, m, lists.capture), fresh.key);
@@ -339,7 +335,7 @@ TEST_F(Master, RepetitionOfTheGamesPositionsIsADraw) {
     for (const char* text : {"a1-b2", "h8-g7", "b2-a1", "g7-h8"}) {
         const MovePath m = *ParseMoveText(text);
         Board after = p.board;
-        ApplyMove(after, m, p.toMove == Side::User ? 0 : 1);
+        ApplyMove(after, m, p.toMove);
         history.Played(p.board, m, after, p.toMove);
         p = Position{after, Other(p.toMove)};
     }

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "engine/MasterSearch.h"
+#include "engine/master/MasterSearch.h"
 #include "rules/MoveListing.h"
 #include "rules/Notation.h"
 

@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "EngineTestSupport.h"
-#include "engine/Search.h"
+#include "engine/classic/Search.h"
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
 #include "rules/MovePool.h"
@@ -34,7 +34,7 @@ struct Minimax {
         int best = side == Side::Opponent ? -32768 : 32767;
         for (const MovePath& m : moves) {
             Board child = board;
-            ApplyMove(child, m, side == Side::Opponent ? 1 : 0);
+            ApplyMove(child, m, side);
             const int s = Score(child, ply + 1);
             best = side == Side::Opponent ? std::max(best, s) : std::min(best, s);
         }

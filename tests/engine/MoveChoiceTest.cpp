@@ -1,7 +1,7 @@
 #include <set>
 
 #include "EngineTestSupport.h"
-#include "engine/MoveChoice.h"
+#include "engine/classic/MoveChoice.h"
 
 namespace {
 

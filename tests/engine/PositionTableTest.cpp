@@ -1,7 +1,7 @@
 #include <random>
 
 #include "EngineTestSupport.h"
-#include "engine/PositionTable.h"
+#include "engine/classic/PositionTable.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "EngineTestSupport.h"
-#include "engine/Think.h"
+#include "engine/classic/Think.h"
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
 
@@ -54,7 +54,7 @@ struct ReferenceSearch {
         int best = userToMove ? 32767 : -32768;
         for (const MovePath& m : moves) {
             Board node = board;
-            ApplyMove(node, m, userToMove ? 0 : 1);
+            ApplyMove(node, m, userToMove ? Side::User : Side::Opponent);
             const int score = AlphaBeta(node, alpha, beta, ply + 1);
             if (userToMove ? score < best : score > best) {
                 best = score;
@@ -103,7 +103,7 @@ struct ReferenceSearch {
             std::vector<Score> scores;
             for (std::size_t j = 0; j < root.size(); ++j) {
                 Board work = board;
-                ApplyMove(work, root[j], 1);
+                ApplyMove(work, root[j], Side::Opponent);
                 scores.push_back(static_cast<Score>(Mtdf(work, previous[j])));
                 if (conserve && iterationDepth == target) table.clear();
             }

@@ -3,7 +3,7 @@
 #include <tuple>
 
 #include "EngineTestSupport.h"
-#include "engine/Search.h"
+#include "engine/classic/Search.h"
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
 #include "rules/MovePool.h"
@@ -129,7 +129,7 @@ TEST_F(SearchTest, NoMoveScoresTheSameAtEveryPly) {
 
 Board AfterFirstMove(const Board& b) {
     Board after = b;
-    ApplyMove(after, LegalMoves(b, Side::Opponent).front(), 1);
+    ApplyMove(after, LegalMoves(b, Side::Opponent).front(), Side::Opponent);
     return after;
 }
 

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "EngineTestSupport.h"
-#include "engine/MoveChoice.h"
-#include "engine/Think.h"
+#include "engine/classic/MoveChoice.h"
+#include "engine/classic/Think.h"
 #include "rules/MoveListing.h"
 
 namespace {

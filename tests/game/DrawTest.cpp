@@ -79,8 +79,8 @@ TEST(NetworkDraw, BothProgramsEndTheGameDrawnAtTheSameMove) {
     toA.peer = &toB;
     a.SetOpponent(&toB);
     b.SetOpponent(&toA);
-    a.NewGame(false, Mover::User);
-    b.NewGame(false, Mover::Opponent);
+    a.NewGame(false, Side::User);
+    b.NewGame(false, Side::Opponent);
     // Seen from each program its own king is on c1 and moves to d2 and back.
     for (int ply = 1; ply <= 8; ++ply) {
         CGame& mover = ply % 2 ? a : b;
@@ -100,7 +100,7 @@ TEST_F(GameTest, ARecordedGameIsNotCutShortAndKeepsItsResult) {
     const std::vector<std::string> moves = {UserOut, OppOut,   UserBack, OppBack, UserOut,
                                             OppOut,  UserBack, OppBack,  UserOut};
     board = MakeBoard("M29 O2");
-    ASSERT_TRUE(game.LoadGame(board, Mover::User, moves, Outcome::None));
+    ASSERT_TRUE(game.LoadGame(board, Side::User, moves, Outcome::None));
     EXPECT_EQ(game.Shown(), 9u);
     EXPECT_FALSE(game.Result().Over());
     EXPECT_TRUE(game.OpponentToMove());
@@ -109,7 +109,7 @@ TEST_F(GameTest, ARecordedGameIsNotCutShortAndKeepsItsResult) {
     Answer(OppOut);
     EXPECT_FALSE(game.Result().Over());
 
-    ASSERT_TRUE(game.LoadGame(MakeBoard("M29 O2"), Mover::User, {UserOut}, Outcome::UserLost));
+    ASSERT_TRUE(game.LoadGame(MakeBoard("M29 O2"), Side::User, {UserOut}, Outcome::UserLost));
     EXPECT_EQ(game.Result(), (GameResult{Outcome::UserLost, EndReason::Recorded}));
     EXPECT_TRUE(listener.results.empty());  // the file's result is shown, not announced
     EXPECT_EQ(computer.starts, 1);          // nobody was asked after the loaded game ended
@@ -119,8 +119,7 @@ TEST_F(GameTest, ARecordedGameIsNotCutShortAndKeepsItsResult) {
     EXPECT_EQ(game.Result().outcome, Outcome::UserLost);
     // An illegal recorded move leaves the game as it was.
     const Board before = board;
-    EXPECT_FALSE(
-        game.LoadGame(MakeBoard("M29 O2"), Mover::User, {PathOf({29, 21})}, Outcome::None));
+    EXPECT_FALSE(game.LoadGame(MakeBoard("M29 O2"), Side::User, {PathOf({29, 21})}, Outcome::None));
     EXPECT_EQ(board, before);
     EXPECT_EQ(game.Result().outcome, Outcome::UserLost);
 }

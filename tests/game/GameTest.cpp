@@ -53,7 +53,7 @@ TEST_F(GameTest, AnswersForAnEarlierTurnAreRefused) {
 TEST_F(GameTest, ARemoteOpponentIsWaitedFor) {
     RecordingPlayer remote(true);
     game.SetOpponent(&remote);
-    game.NewGame(true, Mover::Opponent);
+    game.NewGame(true, Side::Opponent);
     EXPECT_EQ(game.Title(), "Korvex:    waiting for opponent's move");
     EXPECT_FALSE(game.CanTakeBack());
     EXPECT_FALSE(game.CanSwitchSides());

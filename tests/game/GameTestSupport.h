@@ -62,7 +62,7 @@ class GameTest : public ::testing::Test {
         game.SetOpponent(&computer);
     }
     // A new game on the position with the user to move (as opening a saved game does).
-    void Start(const std::string& pieces, Mover first = Mover::User) {
+    void Start(const std::string& pieces, Side first = Side::User) {
         board = MakeBoard(pieces);
         game.NewGame(false, first);
     }

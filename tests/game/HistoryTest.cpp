@@ -179,14 +179,14 @@ TEST_F(GameTest, TakeBackAfterALossReturnsToBeforeTheUsersLastMove) {
 // computer's turn. The user has no move of its own to take back until it has moved.
 struct ArrangedCase {
     const char* name;
-    Mover first;
+    Side first;
 };
 class ArrangedStart : public GameTest, public ::testing::WithParamInterface<ArrangedCase> {};
 
 TEST_P(ArrangedStart, TakeBackNeverHandsTheUserTheComputersTurn) {
     Start("m21 m22 o9 o10", GetParam().first);
     const Board arranged = board;
-    if (GetParam().first == Mover::Opponent) {
+    if (GetParam().first == Side::Opponent) {
         ASSERT_TRUE(game.OpponentToMove());
         Answer(PathOf({9, 13}));
         EXPECT_FALSE(game.CanTakeBack());
@@ -203,8 +203,8 @@ TEST_P(ArrangedStart, TakeBackNeverHandsTheUserTheComputersTurn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstMover, ArrangedStart,
-                         ::testing::Values(ArrangedCase{"UserFirst", Mover::User},
-                                           ArrangedCase{"ComputerFirst", Mover::Opponent}),
+                         ::testing::Values(ArrangedCase{"UserFirst", Side::User},
+                                           ArrangedCase{"ComputerFirst", Side::Opponent}),
                          [](const ::testing::TestParamInfo<ArrangedCase>& param) {
                              return std::string(param.param.name);
                          });
@@ -220,7 +220,7 @@ TEST_F(GameTest, TakeBackReachesTheStartOfALongGame) {
         moves.push_back(i % 2 == 0 ? PathOf({28, 24}) : PathOf({24, 28}));
         moves.push_back(i % 2 == 0 ? PathOf({0, 4}) : PathOf({4, 0}));
     }
-    ASSERT_TRUE(game.LoadGame(start, Mover::User, moves, Outcome::None));
+    ASSERT_TRUE(game.LoadGame(start, Side::User, moves, Outcome::None));
     for (int i = 0; i < Rounds; ++i) game.TakeBack();
     EXPECT_EQ(board, start);
     EXPECT_FALSE(game.CanTakeBack());

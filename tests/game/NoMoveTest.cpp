@@ -62,14 +62,14 @@ TEST_F(GameTest, UsersMoveLeavingTheComputerWithoutAMoveWinsWithoutAsking) {
 }
 
 TEST_F(GameTest, ComputersMoveLeavingTheUserBlockedEndsTheGame) {
-    Start("m28 o20 o21", Mover::Opponent);
+    Start("m28 o20 o21", Side::Opponent);
     Answer(PathOf({20, 24}));  // the man on 28 can neither step nor jump
     EXPECT_EQ(game.Result(), Lost);
     EXPECT_EQ(listener.titleAtResult, std::vector<std::string>{"Korvex:    you lost"});
 }
 
 TEST_F(GameTest, AComputerSayingItHasNoMoveIsBelievedOnlyWhenTrue) {
-    Start("m21 o0", Mover::Opponent);
+    Start("m21 o0", Side::Opponent);
     EXPECT_FALSE(game.PlayOpponentMove(computer.turn, ""));
     EXPECT_TRUE(game.OpponentToMove());
 }

@@ -126,8 +126,8 @@ TEST_P(Results, MultipleCaptureEndsTheGameAndTheNextGoesToTheOtherPlayer) {
     const int gameType = GetParam();
     Start(1, gameType);
     // The model judges the game from its history: the position is put there, not under it.
-    S.game.NewGameOn(CaptureBoard(), Mover::User);
-    C.game.NewGameOn(TurnedBoard(CaptureBoard()), Mover::Opponent);
+    S.game.NewGameOn(CaptureBoard(), Side::User);
+    C.game.NewGameOn(TurnedBoard(CaptureBoard()), Side::Opponent);
     S.UserMove(Path({29, 20, 13}));
     ASSERT_TRUE(Until([&] { return S.HasBox("You Won!") || S.HasBox("You Lost!"); }));
     ASSERT_EQ(C.movesReceived.size(), 1u);
@@ -237,7 +237,7 @@ TEST_F(Loopback, EndingWhileOnlyListeningLeavesTheLocalGameGoing) {
     EXPECT_FALSE(S.Play().CanOfferTie());
     // The computer is thinking in the local game.
     S.board[20] = Empty;
-    S.game.NewGame(false, Mover::Opponent);
+    S.game.NewGame(false, Side::Opponent);
     ASSERT_EQ(S.computer.starts, 1);
     const Board local = S.board;
     S.Play().EndNetworking();
@@ -259,8 +259,8 @@ TEST_F(Loopback, MoveOfTheNextGameWaitsWhileTheResultBoxIsOpen) {
     // The client begins, captures the server's last men; the server (no move left) begins the
     // next game and moves while the client's "You Won!" box is still open.
     Start(0);
-    C.game.NewGameOn(CaptureBoard(), Mover::User);
-    S.game.NewGameOn(TurnedBoard(CaptureBoard()), Mover::Opponent);
+    C.game.NewGameOn(CaptureBoard(), Side::User);
+    S.game.NewGameOn(TurnedBoard(CaptureBoard()), Side::Opponent);
     S.gamesStarted = 1;  // the same first game, on another position
     C.holdResults = true;
     C.UserMove(Path({29, 20, 13}));

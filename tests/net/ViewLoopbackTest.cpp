@@ -297,8 +297,8 @@ TEST_F(ViewLoopback, NoMoveEndsTheGameOnBothSides) {
     Board position = EmptyBoard();
     position[29] = UserMan;
     position[24] = OpponentMan;
-    S.game.NewGameOn(position, Mover::User);
-    C.game.NewGameOn(TurnedBoard(position), Mover::Opponent);
+    S.game.NewGameOn(position, Side::User);
+    C.game.NewGameOn(TurnedBoard(position), Side::Opponent);
     S.Enter(PathOf({29, 20}));
     ASSERT_TRUE(Until([&] { return Count("You Won!") == 1 && Count("You Lost!") == 1; }))
         << Texts().toStdString();

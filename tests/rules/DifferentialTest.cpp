@@ -72,12 +72,11 @@ bool CompareMoves(const Board& board, Side side) {
         return false;
     }
 
-    const std::uint8_t sideFlag = side == Side::User ? 0 : 1;
     for (const MovePath& m : moves) {
         const ReferenceMove& r = *expected.at(SquaresOf(m));
         const Board want = ReferenceAfter(board, side, r);
         Board applied = board;
-        ApplyMove(applied, m, sideFlag);
+        ApplyMove(applied, m, side);
         // The window's way: place the piece (promoted if it touched the far row), then remove.
         Board placed = board;
         const std::uint8_t code = board[m.first()];
@@ -123,7 +122,7 @@ TEST(Differential, RandomGames) {
             if (moves.empty()) break;
             const MovePath& m =
                 moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(rng)];
-            ApplyMove(board, m, side == Side::User ? 0 : 1);
+            ApplyMove(board, m, side);
             side = side == Side::User ? Side::Opponent : Side::User;
         }
     }

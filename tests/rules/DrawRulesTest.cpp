@@ -27,12 +27,8 @@ int Pieces(const Board& board) {
 
 Board After(const Board& board, Side side, const MovePath& move) {
     Board b = board;
-    ApplyMove(b, move, side == Side::User ? 0 : 1);
+    ApplyMove(b, move, side);
     return b;
-}
-
-Side Other(Side side) {
-    return side == Side::User ? Side::Opponent : Side::User;
 }
 
 bool CanCapture(const Board& board, Side side) {

@@ -24,7 +24,7 @@ TEST_P(MakeMove, ApplyMoveAndRemoveCapturedPiecesAgree) {
     const MakeCase& c = GetParam();
     const MovePath path = PathOf(c.path);
     Board applied = c.before;
-    ApplyMove(applied, path, c.side == Side::User ? 0 : 1);
+    ApplyMove(applied, path, c.side);
     EXPECT_EQ(applied, c.after);
 
     // The window's way: the piece already stands (promoted) on the last square.

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -284,6 +285,68 @@ TEST_F(Cli, MatchPlaysEachOpeningWithBothColoursAndReports) {
     EXPECT_NE(games.find("[White \"level=2\"]\n[Black \"level=1\"]"), std::string::npos);
     EXPECT_NE(games.find("[White \"level=1\"]\n[Black \"level=2\"]"), std::string::npos);
     EXPECT_NE(games.find("1. c3-d4 f6-g5 2. "), std::string::npos) << games;
+}
+
+}  // namespace
+
+namespace {
+
+// The Master's moves at depth 8 but for White's sixth, f4-g5, a man given away.
+constexpr const char* PlantedBlunderGame =
+    "[Event \"review\"]\n"
+    "1. e3-f4 d6-c5 2. g3-h4 b6-a5 3. f2-e3 f6-g5 4. h4:f6 g7:e5:g3 5. h2:f4 e7-f6\n"
+    "6. f4-g5 f6:h4 7. c3-b4 a5:c3 8. b2:d4:b6 a7:c5 *\n";
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST_F(Cli, AnalyseMarksTheBlunderAndWritesItsNag) {
+    const std::string game = WriteFile("game.pdn", PlantedBlunderGame).string();
+    const std::string out = (dir_ / "out.pdn").string();
+    const CliRun r = Korvex({"analyse", game, "--depth", "8", "--write", out});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 17u) << r.out;
+    for (std::size_t i = 0; i < 16; ++i) {
+        const bool blunder = i == 10;
+        EXPECT_EQ(lines[i].ends_with(" ??"), blunder) << lines[i];
+        EXPECT_EQ(lines[i].ends_with(" ?"), false) << lines[i];
+    }
+    EXPECT_TRUE(lines[10].starts_with("6.     f4-g5")) << lines[10];
+    EXPECT_NE(lines[10].find("best "), std::string::npos);
+    EXPECT_TRUE(lines[16].starts_with("final -")) << lines[16];
+    // What it wrote is a game the tool reads, the blunder carrying NAG 4.
+    const std::string annotated = ReadAll(out);
+    EXPECT_NE(annotated.find("6. f4-g5 $4 {"), std::string::npos) << annotated;
+    const CliRun back = Korvex({"pdn", out});
+    EXPECT_EQ(back.status, 0) << back.err;
+}
+
+TEST_F(Cli, AnalyseRefusesWhatIsNoGame) {
+    const std::string bad = WriteFile("bad.pdn", "1. c3-d4 c3-d4 *\n").string();
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {{"analyse", bad}, "bad.pdn"},
+        {{"analyse", (dir_ / "missing.pdn").string()}, "missing.pdn"},
+        {{"analyse", bad + "#3"}, "bad.pdn"},
+        {{"analyse", "W:Wc3:Bd4"}, "no game"},
+        {{"analyse"}, "needs"},
+        {{"analyse", bad, "--time", "0"}, "--time"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = Korvex(c.args);
+        EXPECT_EQ(r.status, 2) << c.says;
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
 }
 
 }  // namespace

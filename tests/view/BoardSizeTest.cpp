@@ -93,7 +93,7 @@ TEST_P(SizedBoard, ADragPlaysTheMoveUnderThePointer) {
 // The last move's marks, the hint's and the frames of a capture under way fill their own squares
 // at every size.
 TEST_P(SizedBoard, MarksAreDrawnOnTheirSquares) {
-    Start("m17 m28 o13 o0", Mover::Opponent);  // c5 takes d4, landing on e3
+    Start("m17 m28 o13 o0", Side::Opponent);  // c5 takes d4, landing on e3
     Reply(PathOf({13, 22}));
     const QImage marked = Shot(*view);
     const auto corner = [](const QRect& r) { return r.topLeft() + QPoint(3, 3); };

@@ -20,7 +20,7 @@ TEST_P(ResultTable, AnnouncesTheResult) {
     view->OnCommand(c.normalGame ? ID_NORMAL_GAME : ID_REVERSE_GAME);
     QString titleAtBox;
     boxes.OnShow([&](const MessageBoxCall&) { titleAtBox = Title(); });
-    Start(c.position, Mover::Opponent);
+    Start(c.position, Side::Opponent);
     std::string reply;
     for (char ch : std::string(c.reply)) reply.push_back(static_cast<char>(ch - 'A'));
     // A computer without a move is never asked.
@@ -95,12 +95,12 @@ TEST(TwoWindows, EachSeesOnlyItsOwnBoxesAndSounds) {
     normal.sounds.Clear();
     reverse.sounds.Clear();
     // The computer has no move: won in the ordinary game, lost in the reverse one.
-    normal.game.NewGame(false, Mover::Opponent);
+    normal.game.NewGame(false, Side::Opponent);
     EXPECT_EQ(normal.boxes.Texts(), std::vector<QString>{"You Won!"});
     EXPECT_EQ(normal.sounds.Played(), std::vector<int>{157});
     EXPECT_TRUE(reverse.boxes.Calls().empty());
     EXPECT_TRUE(reverse.sounds.Played().empty());
-    reverse.game.NewGame(false, Mover::Opponent);
+    reverse.game.NewGame(false, Side::Opponent);
     EXPECT_EQ(reverse.boxes.Texts(), std::vector<QString>{"You Lost!"});
     EXPECT_EQ(reverse.sounds.Played(), std::vector<int>{158});
     EXPECT_EQ(normal.boxes.Texts(), std::vector<QString>{"You Won!"});
@@ -127,7 +127,7 @@ TEST_F(ViewTest, OpponentMoveIsShownAndTheTurnComesBack) {
 }
 
 TEST_F(ViewTest, OpponentManCrownedMidCaptureGoesOnAsKing) {
-    Start("o21 m25 m23 m28", Mover::Opponent);
+    Start("o21 m25 m23 m28", Side::Opponent);
     sounds.Clear();
     Reply(PathOf({21, 30, 19}));
     EXPECT_EQ(board, MakeBoard("O19 m28"));
@@ -138,7 +138,7 @@ TEST_F(ViewTest, OpponentManCrownedMidCaptureGoesOnAsKing) {
 TEST_F(ViewTest, MoveSoundWaitsForASoundStillPlaying) {
     sounds.HoldSounds(true);
     view->PlayEffect(162);
-    Start("m21 o9 o0", Mover::Opponent);
+    Start("m21 o9 o0", Side::Opponent);
     Reply(PathOf({9, 13}));
     EXPECT_EQ(sounds.Played(), std::vector<int>{162});
 }
@@ -147,7 +147,7 @@ TEST_F(ViewTest, WithSoundsOffMessagesStillShow) {
     view->OnCommand(ID_PLAY_SOUNDS);
     EXPECT_FALSE(view->QueryCommand(ID_PLAY_SOUNDS).checked);
     view->OnCommand(ID_NEW_GAME);
-    Start("m18 o14 o0", Mover::Opponent);
+    Start("m18 o14 o0", Side::Opponent);
     Reply(PathOf({14, 23}));
     EXPECT_TRUE(sounds.Played().empty());
     ASSERT_EQ(boxes.Calls().size(), 1u);

@@ -83,7 +83,7 @@ class GeneratorAgreement : public ViewTest {
                 // The computer is asked, unless the move left it without one.
                 ASSERT_EQ(player->starts, startsBefore + (game.Result().Over() ? 0 : 1));
                 Board made = start;
-                ApplyMove(made, move, 0);
+                ApplyMove(made, move, Side::User);
                 ASSERT_EQ(board, made);
                 entered += PathToString(move) == path;
             } else if (prefix.size() > 1) {
@@ -127,7 +127,7 @@ TEST_F(GeneratorAgreement, EveryListedMoveAndNothingElse) {
         ++positions;
         listed += moves.size();
         Board after = start;
-        ApplyMove(after, moves[0], 0);
+        ApplyMove(after, moves[0], Side::User);
         int piecesBefore = 0, piecesAfter = 0;
         for (int s = 0; s < 32; ++s) {
             piecesBefore += start[s] != Empty;

@@ -116,7 +116,7 @@ TEST_F(ViewTest, TakeBackAfterAWinShowsThePositionBeforeTheWinningMove) {
 // Regression: in an arranged game where the computer moved first, Take Back gave the user the
 // computer's turn on the arranged position.
 TEST_F(ViewTest, TakeBackWaitsForAMoveOfTheUsersOwnInAGameTheComputerBegan) {
-    Start("m21 m22 o9 o10", Mover::Opponent);
+    Start("m21 m22 o9 o10", Side::Opponent);
     Reply(PathOf({9, 13}));
     EXPECT_FALSE(view->QueryCommand(ID_TAKE_BACK).enabled);
     const Board before = board;

@@ -10,7 +10,7 @@ class LastMove : public ViewTest {
   protected:
     // The opponent's man on c5 takes the user's on d4 and lands on e3; the user has a1 left.
     LastMove() {
-        Start("m17 m28 o13 o0", Mover::Opponent);
+        Start("m17 m28 o13 o0", Side::Opponent);
         Reply(PathOf({13, 22}));
     }
     QColor CornerOf(int s) {

@@ -53,7 +53,7 @@ TEST_F(MoveList, CapturesShowEveryLanding) {
 
 // White's column stays White's: Black's first move leaves White's first cell empty.
 TEST_F(MoveList, BlackMovingFirstLeavesWhitesFirstCellEmpty) {
-    Start("m21 o9 o0", Mover::Opponent);
+    Start("m21 o9 o0", Side::Opponent);
     Reply(PathOf({9, 13}));
     EXPECT_EQ(Header(1), "White\n" + CKorvexView::SystemUserName());
     EXPECT_EQ(Cell(0, 0), "1.");

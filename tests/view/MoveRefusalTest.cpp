@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ViewTest, NothingIsExplainedWhileTheComputerThinks) {
-    Start("m21 o0", Mover::Opponent);
+    Start("m21 o0", Side::Opponent);
     QSignalSpy refused(view.get(), &CKorvexView::MoveRefused);
     Click(21);
     EXPECT_EQ(refused.count(), 0);

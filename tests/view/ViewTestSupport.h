@@ -92,7 +92,7 @@ class ViewTest : public ::testing::Test {
     ~ViewTest() override { CKorvexView::SetAnimationSpeed(150); }
 
     // A new game on the given position, the user to move unless first says otherwise.
-    void Start(const std::string& pieces, Mover first = Mover::User) {
+    void Start(const std::string& pieces, Side first = Side::User) {
         board = MakeBoard(pieces);
         game.NewGame(false, first);
     }

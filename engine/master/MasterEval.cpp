@@ -1,0 +1,250 @@
+#include "engine/master/MasterEval.h"
+
+#include <cstdlib>
+
+#include "rules/BoardMasks.h"
+
+namespace {
+
+// Square sets in the user's orientation (men move up, toward row 0); the opponent's pieces are
+// turned round first, so one set of masks serves both sides.
+constexpr std::uint32_t RowMask(int r) {
+    return 0xFu << (4 * r);
+}
+template <class Pred>
+constexpr std::uint32_t SquaresWhere(Pred pred) {
+    std::uint32_t m = 0;
+    for (int s = 0; s < NumSquares; ++s)
+        if (pred(RowOf(s), ColumnOf(s))) m |= std::uint32_t{1} << s;
+    return m;
+}
+constexpr std::uint32_t Centre =
+    SquaresWhere([](int r, int c) { return (r == 3 || r == 4) && (c >= 2 && c <= 5); });
+constexpr std::uint32_t Inner =
+    SquaresWhere([](int r, int c) { return r >= 2 && r <= 5 && c >= 1 && c <= 6; }) & ~Centre;
+constexpr std::uint32_t GoldenGuard = (1u << 29) | (1u << 30);  // c1, e1
+constexpr std::uint32_t CornerGuard = (1u << 28) | (1u << 31);  // a1, g1
+constexpr std::uint32_t MainRoad = SquaresWhere([](int r, int c) { return r + c == 7; });
+constexpr std::uint32_t Doubles =
+    SquaresWhere([](int r, int c) { return c == r - 1 || c == r + 1; });
+constexpr std::uint32_t LeftHalf = SquaresWhere([](int, int c) { return c < 4; });
+constexpr std::uint32_t RightHalf = ~LeftHalf;
+
+// The release build targets plain x86-64, without the population-count instruction, where the
+// builtin becomes a library call; the evaluation counts a dozen sets per position.
+int Count(std::uint32_t x) {
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((x * 0x01010101u) >> 24);
+}
+
+// Squares whose neighbour along D is in `set`.
+template <Direction D>
+std::uint32_t Toward(std::uint32_t set) {
+    return NeighborSet<D>(set);
+}
+
+int Advancement(std::uint32_t men) {
+    int sum = 0;
+    for (int r = 0; r < 7; ++r) sum += (7 - r) * Count(men & RowMask(r));
+    return sum;
+}
+
+// One side's terms, its men moving up; `pieces` counts both sides.
+struct SideTerms {
+    int men, kings, advance, centre, inner, golden, corner, mainRoad, doubles, mobility, runaway,
+        nearRunaway, blocked, trapped, flank, backed;
+};
+
+// Men whose square behind along D is held by their own side or off the board.
+template <Direction D>
+std::uint32_t BackedToward(std::uint32_t men, std::uint32_t own) {
+    constexpr std::uint32_t edge = ~NeighborSet<D>(0xFFFFFFFFu);
+    return men & (Toward<D>(own) | edge);
+}
+
+SideTerms TermsOf(std::uint32_t men, std::uint32_t kings, std::uint32_t empty) {
+    SideTerms t{};
+    t.men = Count(men);
+    t.kings = Count(kings);
+    t.advance = Advancement(men);
+    t.centre = Count(men & Centre);
+    t.inner = Count(men & Inner);
+    t.golden = Count(men & GoldenGuard);
+    t.corner = Count(men & CornerGuard);
+    t.mainRoad = Count(kings & MainRoad);
+    t.doubles = Count(kings & Doubles);
+    const std::uint32_t stepRight = men & Toward<UpRight>(empty);
+    const std::uint32_t stepLeft = men & Toward<UpLeft>(empty);
+    const std::uint32_t kingFree = Toward<UpRight>(empty) | Toward<UpLeft>(empty) |
+                                   Toward<DownRight>(empty) | Toward<DownLeft>(empty);
+    t.mobility = Count(stepRight) + Count(stepLeft) + Count(kings & Toward<UpRight>(empty)) +
+                 Count(kings & Toward<UpLeft>(empty)) + Count(kings & Toward<DownRight>(empty)) +
+                 Count(kings & Toward<DownLeft>(empty));
+    t.runaway = Count((stepRight | stepLeft) & RowMask(1));
+    const std::uint32_t openRow1 =
+        empty & RowMask(1) & (Toward<UpRight>(empty) | Toward<UpLeft>(empty));
+    t.nearRunaway =
+        Count(men & RowMask(2) & (Toward<UpRight>(openRow1) | Toward<UpLeft>(openRow1)));
+    t.blocked = Count(men & ~(stepRight | stepLeft));
+    t.trapped = Count(kings & ~kingFree);
+    t.flank = -std::abs(Count(men & LeftHalf) - Count(men & RightHalf));
+    t.backed =
+        Count(BackedToward<DownLeft>(men, men | kings) & BackedToward<DownRight>(men, men | kings));
+    return t;
+}
+
+// How many squares a king on s can reach in one move over empty squares.
+int KingReach(int s, std::uint32_t empty) {
+    int reach = 0;
+    for (int d = UpRight; d <= DownLeft; ++d)
+        for (int n = NeighborTable[d][s]; n != NoSquare && ((empty >> n) & 1u);
+             n = NeighborTable[d][n])
+            ++reach;
+    return reach;
+}
+
+// Three kings or more against one holding no long diagonal: the lone king is hunted into a
+// corner of the double diagonals. Scored for the strong side.
+int HuntScore(std::uint32_t strongKings, std::uint32_t weakKing, std::uint32_t empty) {
+    const int weak = __builtin_ctz(weakKing);
+    int score = 1500 + 100 * Count(strongKings);
+    score -= 12 * KingReach(weak, empty);
+    score += 25 * Count(strongKings & MainRoad) + 10 * Count(strongKings & Doubles);
+    if (weakKing & ~(MainRoad | Doubles)) score += 30;  // off the three roads it is soon caught
+    return score;
+}
+
+}  // namespace
+
+PieceSets PieceSetsOf(const Board& board) {
+    const BoardMasks u = MasksOf(board, UserMan, UserKing, OpponentBit);
+    const BoardMasks o = MasksOf(board, OpponentMan, OpponentKing, UserBit);
+    return {u.men, u.kings, o.men, o.kings, u.empty};
+}
+
+namespace {
+
+// The terms before the squares' (FeatManSquare on), which MasterEvaluate sums by table.
+void BandFeaturesOf(const PieceSets& sets, Side toMove, MasterFeatures& out) {
+    const SideTerms u = TermsOf(sets.userMen, sets.userKings, sets.empty);
+    const SideTerms o =
+        TermsOf(TurnedSet(sets.oppMen), TurnedSet(sets.oppKings), TurnedSet(sets.empty));
+    const int sign = toMove == Side::User ? 1 : -1;
+    const int pieces = std::min(24, u.men + u.kings + o.men + o.kings);
+    const int gone = 24 - pieces;
+    constexpr int S = MasterFeatureScale;
+    const auto diff = [&](int a, int b) { return sign * (a - b); };
+    out[FeatMan] = S * diff(u.men, o.men);
+    out[FeatKingMid] = pieces * diff(u.kings, o.kings);
+    out[FeatKingEnd] = gone * diff(u.kings, o.kings);
+    out[FeatAdvanceMid] = pieces * diff(u.advance, o.advance);
+    out[FeatAdvanceEnd] = gone * diff(u.advance, o.advance);
+    out[FeatCentreMen] = S * diff(u.centre, o.centre);
+    out[FeatInnerMen] = S * diff(u.inner, o.inner);
+    out[FeatGoldenGuard] = S * diff(u.golden, o.golden);
+    out[FeatCornerGuard] = S * diff(u.corner, o.corner);
+    out[FeatKingMainRoad] = S * diff(u.mainRoad, o.mainRoad);
+    out[FeatKingDoubles] = S * diff(u.doubles, o.doubles);
+    out[FeatMobility] = S * diff(u.mobility, o.mobility);
+    out[FeatRunaway] = S * diff(u.runaway, o.runaway);
+    out[FeatNearRunaway] = S * diff(u.nearRunaway, o.nearRunaway);
+    out[FeatBlockedMen] = S * diff(u.blocked, o.blocked);
+    out[FeatTrappedKings] = S * diff(u.trapped, o.trapped);
+    out[FeatFlankImbalance] = S * diff(u.flank, o.flank);
+    const int material = diff(u.men + 3 * u.kings, o.men + 3 * o.kings);
+    out[FeatTradeDown] = (material > 0 ? gone : material < 0 ? -gone : 0);
+    out[FeatTempo] = S;
+    out[FeatBackedMen] = S * diff(u.backed, o.backed);
+}
+
+// The user's men counted on their square, the opponent's on theirs turned round.
+template <class F>
+void ForEachManSquare(const PieceSets& sets, F add) {
+    for (std::uint32_t m = sets.userMen; m; m &= m - 1) add(__builtin_ctz(m), 1);
+    for (std::uint32_t m = TurnedSet(sets.oppMen); m; m &= m - 1) add(__builtin_ctz(m), -1);
+}
+
+// The squares' weights summed a byte of the square set at a time (two rows), so that the search
+// adds four numbers a side instead of one a man.
+class SquareWeights {
+  public:
+    explicit SquareWeights(const MasterWeights& w) {
+        for (int k = 0; k < 4; ++k)
+            for (int b = 0; b < 256; ++b)
+                for (int bit = 0; bit < 8; ++bit) {
+                    const int s = 8 * k + bit;
+                    if ((b >> bit) & 1 && s >= FirstManSquare)
+                        m_sums[k][b] += w[FeatManSquare + s - FirstManSquare];
+                }
+    }
+    int Of(std::uint32_t men) const {
+        return m_sums[0][men & 0xFF] + m_sums[1][(men >> 8) & 0xFF] +
+               m_sums[2][(men >> 16) & 0xFF] + m_sums[3][men >> 24];
+    }
+
+  private:
+    std::array<std::array<int, 256>, 4> m_sums{};
+};
+const SquareWeights NormalSquares(OrdinaryWeights()), ReverseSquares(ReverseWeights());
+
+}  // namespace
+
+void MasterFeaturesOf(const PieceSets& sets, Side toMove, MasterFeatures& out) {
+    BandFeaturesOf(sets, toMove, out);
+    for (int i = FeatManSquare; i < MasterFeatureCount; ++i) out[i] = 0;
+    const int sign = toMove == Side::User ? 1 : -1;
+    ForEachManSquare(sets, [&](int s, int side) {
+        if (s >= FirstManSquare)
+            out[FeatManSquare + s - FirstManSquare] += sign * side * MasterFeatureScale;
+    });
+}
+
+KingsOnlyVerdict KingsOnlyOutlook(const PieceSets& sets, bool& userIsStrong) {
+    if (sets.userMen | sets.oppMen) return KingsOnlyVerdict::NotKingsOnly;
+    const int u = Count(sets.userKings), o = Count(sets.oppKings);
+    if (u == 0 || o == 0) return KingsOnlyVerdict::NotKingsOnly;
+    userIsStrong = u >= o;
+    const int strong = userIsStrong ? u : o, weak = userIsStrong ? o : u;
+    const std::uint32_t strongKings = userIsStrong ? sets.userKings : sets.oppKings;
+    const std::uint32_t weakKings = userIsStrong ? sets.oppKings : sets.userKings;
+    // With flying kings two kings cannot catch one, nor three catch two.
+    if (strong <= 2 || strong - weak <= 1) return KingsOnlyVerdict::Drawn;
+    if (weak == 1) {
+        if (strongKings & MainRoad) return KingsOnlyVerdict::StrongWins;
+        // A lone king on the long diagonal cannot be driven off it.
+        if (weakKings & MainRoad) return KingsOnlyVerdict::Drawn;
+    }
+    return KingsOnlyVerdict::Unclear;
+}
+
+int MasterEvaluate(const PieceSets& sets, Side toMove, bool normalGame) {
+    if (normalGame) {
+        bool userStrong = false;
+        const KingsOnlyVerdict v = KingsOnlyOutlook(sets, userStrong);
+        const int sign = (toMove == Side::User) == userStrong ? 1 : -1;
+        if (v == KingsOnlyVerdict::Drawn) {
+            const int diff = Count(sets.userKings) - Count(sets.oppKings);
+            return (toMove == Side::User ? diff : -diff) * 4;
+        }
+        if (v == KingsOnlyVerdict::StrongWins) {
+            const std::uint32_t strong = userStrong ? sets.userKings : sets.oppKings;
+            const std::uint32_t weak = userStrong ? sets.oppKings : sets.userKings;
+            return sign * HuntScore(strong, weak, sets.empty);
+        }
+    }
+    MasterFeatures f;
+    BandFeaturesOf(sets, toMove, f);
+    const MasterWeights& w = normalGame ? OrdinaryWeights() : ReverseWeights();
+    int sum = 0;
+    for (int i = 0; i < FeatManSquare; ++i) sum += w[i] * f[i];
+    const SquareWeights& squares = normalGame ? NormalSquares : ReverseSquares;
+    const int onSquares = squares.Of(sets.userMen) - squares.Of(TurnedSet(sets.oppMen));
+    sum += (toMove == Side::User ? onSquares : -onSquares) * MasterFeatureScale;
+    return sum / MasterFeatureScale;
+}
+
+int MasterEvaluate(const Board& board, Side toMove, bool normalGame) {
+    return MasterEvaluate(PieceSetsOf(board), toMove, normalGame);
+}

@@ -1,0 +1,179 @@
+#include "engine/master/MasterNode.h"
+
+#include "engine/master/MasterTable.h"
+#include "rules/BoardMasks.h"
+#include "rules/MoveListing.h"
+#include "rules/MovePool.h"
+
+namespace {
+
+// A king's capture along D from s: the first piece met is an enemy with an empty square behind.
+template <Direction D>
+bool KingTakes(int s, std::uint32_t occupied, std::uint32_t enemy, std::uint32_t empty) {
+    const int x = NearestOf<D>(RayMasks[D][s] & occupied);
+    if (x == NoSquare || !((enemy >> x) & 1u)) return false;
+    const int behind = NeighborTable[D][x];
+    return behind != NoSquare && ((empty >> behind) & 1u);
+}
+
+}  // namespace
+
+MasterNode RootNode(const Board& board, Side toMove, int kingPlies, const DrawCounts& counts) {
+    MasterNode n;
+    n.board = board;
+    n.board[NoSquare] = OffBoard;
+    n.sets = PieceSetsOf(n.board);
+    n.side = toMove;
+    n.key = ZobristKey(n.sets, toMove);
+    n.kingPlies = kingPlies;
+    n.material = MaterialOf(n.sets.userMen, n.sets.userKings, n.sets.oppMen, n.sets.oppKings);
+    n.counts = counts;
+    return n;
+}
+
+void GenerateNodeMoves(const MasterNode& n, MasterNodeLists& lists) {
+    MoveList& list = lists.list;
+    list.Prepare();
+    MovePool& pool = ThePool();
+    std::uint8_t* const mark = pool.cursor;
+    Board work = n.board;  // the generator changes its board during the call
+    GenerateMoves(n.side, list, work);
+    lists.capture = !list.QuietFlag;
+    if (list.QuietFlag) {
+        *pool.cursor = 0;  // the terminator; the list is decoded at once and not kept
+        int count = 0;
+        ForEachPoolMove(list.quietStart, n.side, [&](const MovePath& p) {
+            if (count < MaxListRecords) list.records[count++] = p;
+        });
+        list.count = static_cast<std::uint16_t>(count);
+        pool.cursor = mark;
+    }
+}
+
+namespace {
+
+// What a move changes: the piece leaves its square and lands, crowned if it touched the far row
+// on the way, and the enemy pieces on the squares it passed over are taken.
+struct MoveEffect {
+    std::uint8_t piece = 0, landed = 0;
+    std::uint32_t men = 0, kings = 0;  // the enemy's pieces taken
+    std::uint64_t key = 0;             // what the move does to the key
+};
+
+MoveEffect EffectOf(const MasterNode& n, const MovePath& move, bool capture) {
+    const bool user = n.side == Side::User;
+    const int from = move.first(), to = move.last();
+    MoveEffect e;
+    e.piece = n.board[from];
+    bool crowned = false;
+    if (!(e.piece & KingBit))
+        for (int k = 1; k < move.count; ++k)
+            crowned = crowned || IsPromotionSquare(n.side, move.squares[k]);
+    const std::uint8_t crownedCode = user ? UserKing : OpponentKing;
+    e.landed = crowned ? crownedCode : e.piece;
+    e.key = ZobristSideKey() ^ ZobristPieceKey(e.piece, from) ^ ZobristPieceKey(e.landed, to);
+    if (capture) {
+        std::uint32_t passed = 0;
+        for (int k = 0; k + 1 < move.count; ++k)
+            passed |= BetweenMasks[move.squares[k]][move.squares[k + 1]];
+        e.men = passed & (user ? n.sets.oppMen : n.sets.userMen);
+        e.kings = passed & (user ? n.sets.oppKings : n.sets.userKings);
+        const std::uint8_t manCode = user ? OpponentMan : UserMan;
+        const std::uint8_t kingCode = user ? OpponentKing : UserKing;
+        for (std::uint32_t x = e.men; x; x &= x - 1)
+            e.key ^= ZobristPieceKey(manCode, __builtin_ctz(x));
+        for (std::uint32_t x = e.kings; x; x &= x - 1)
+            e.key ^= ZobristPieceKey(kingCode, __builtin_ctz(x));
+    }
+    return e;
+}
+
+}  // namespace
+
+namespace {
+
+// The draw rules' material and counts after the move, from the parent's.
+void FollowCounts(const MasterNode& n, const MoveEffect& e, MasterNode& child) {
+    const bool user = n.side == Side::User;
+    const int us = user ? 0 : 1, them = 1 - us;
+    Material& m = child.material;
+    m = n.material;
+    if (e.landed != e.piece) {
+        --m.men[us];
+        ++m.kings[us];
+    }
+    if (e.men | e.kings) {
+        m.men[them] = static_cast<std::uint8_t>(m.men[them] - __builtin_popcount(e.men));
+        m.kings[them] = static_cast<std::uint8_t>(m.kings[them] - __builtin_popcount(e.kings));
+    }
+    const std::uint32_t theirKings = user ? n.sets.oppKings : n.sets.userKings;
+    child.counts = n.counts.After(n.side, n.material, m, (e.piece & KingBit) != 0,
+                                  (theirKings & LongDiagonalMask) != 0);
+}
+
+}  // namespace
+
+std::uint64_t ChildKey(const MasterNode& n, const MovePath& move, bool capture) {
+    return n.key ^ EffectOf(n, move, capture).key;
+}
+
+// The child's board, square sets and key follow from the parent's by what the move changes.
+void MakeChild(const MasterNode& n, const MovePath& move, bool capture, MasterNode& child) {
+    const MoveEffect e = EffectOf(n, move, capture);
+    const bool user = n.side == Side::User;
+    const int from = move.first(), to = move.last();
+    const std::uint32_t fromBit = std::uint32_t{1} << from, toBit = std::uint32_t{1} << to;
+    child.board = n.board;
+    child.sets = n.sets;
+    PieceSets& p = child.sets;
+    std::uint32_t& ownMen = user ? p.userMen : p.oppMen;
+    std::uint32_t& ownKings = user ? p.userKings : p.oppKings;
+    (e.piece & KingBit ? ownKings : ownMen) &= ~fromBit;
+    (e.landed & KingBit ? ownKings : ownMen) |= toBit;
+    p.empty = (p.empty | fromBit) & ~toBit;
+    child.board[from] = Empty;
+    child.board[to] = e.landed;
+    if (e.men | e.kings) {
+        (user ? p.oppMen : p.userMen) &= ~e.men;
+        (user ? p.oppKings : p.userKings) &= ~e.kings;
+        p.empty |= e.men | e.kings;
+        for (std::uint32_t x = e.men | e.kings; x; x &= x - 1)
+            child.board[__builtin_ctz(x)] = Empty;
+    }
+    child.key = n.key ^ e.key;
+    child.side = Other(n.side);
+    child.kingPlies = ((e.piece & KingBit) && !capture) ? n.kingPlies + 1 : 0;
+    FollowCounts(n, e, child);
+}
+
+bool CanCapture(const PieceSets& p, Side side) {
+    BoardMasks m;
+    const bool user = side == Side::User;
+    m.men = user ? p.userMen : p.oppMen;
+    m.kings = user ? p.userKings : p.oppKings;
+    m.enemy = user ? (p.oppMen | p.oppKings) : (p.userMen | p.userKings);
+    m.empty = p.empty;
+    if (MenThatCapture(m)) return true;
+    const std::uint32_t occupied = ~p.empty;
+    for (std::uint32_t k = m.kings; k; k &= k - 1) {
+        const int s = __builtin_ctz(k);
+        if (KingTakes<UpRight>(s, occupied, m.enemy, m.empty) ||
+            KingTakes<UpLeft>(s, occupied, m.enemy, m.empty) ||
+            KingTakes<DownRight>(s, occupied, m.enemy, m.empty) ||
+            KingTakes<DownLeft>(s, occupied, m.enemy, m.empty))
+            return true;
+    }
+    return false;
+}
+
+bool HasQuietMove(const PieceSets& p, Side side) {
+    const bool user = side == Side::User;
+    const std::uint32_t men = user ? p.userMen : p.oppMen;
+    const std::uint32_t kings = user ? p.userKings : p.oppKings;
+    const std::uint32_t e = p.empty;
+    const std::uint32_t anyWay = NeighborSet<UpRight>(e) | NeighborSet<UpLeft>(e) |
+                                 NeighborSet<DownRight>(e) | NeighborSet<DownLeft>(e);
+    const std::uint32_t forward = user ? (NeighborSet<UpRight>(e) | NeighborSet<UpLeft>(e))
+                                       : (NeighborSet<DownRight>(e) | NeighborSet<DownLeft>(e));
+    return (men & forward) || (kings & anyWay);
+}

@@ -1,0 +1,56 @@
+// One searching thread's state, shared by the tree search and the root's iterative deepening.
+// The table is the search's, shared by all its threads; the rest is the thread's own.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/master/MasterNode.h"
+#include "engine/master/MasterSearch.h"
+
+constexpr int MasterInfinite = MasterWin + 1;
+
+struct MasterSearch::Impl {
+    explicit Impl(MasterTable& shared) : table(&shared), nodes(MaxMasterPly + 1) {}
+
+    MasterTable* table;
+    std::vector<MasterNodeLists> nodes;  // one move list per ply
+    std::vector<std::uint64_t> keys;     // the game's reversible positions, then the path
+    std::size_t keyBase = 0;             // index of the root's key
+    std::array<std::array<std::uint16_t, 2>, MaxMasterPly + 1> killers{};
+    std::array<std::array<std::array<int, 32>, 32>, 2> history{};
+
+    bool normal = true;
+    int tablePieces = 0;  // the endgame tables hold every position of up to this many pieces
+    std::uint64_t count = 0;
+    std::uint64_t maxNodes = 0;
+    // The main thread polls the think's stop; a helper only the main thread's word to quit.
+    SearchStop* stop = nullptr;
+    const std::atomic<bool>* quit = nullptr;
+    SearchStop::Clock::time_point started;
+    bool aborted = false;
+
+    void CheckLimits() {
+        if (maxNodes && count >= maxNodes) aborted = true;
+        if ((count & 1023) == 0 && (stop ? stop->Poll() : quit->load(std::memory_order_relaxed)))
+            aborted = true;
+    }
+    double Elapsed() const { return std::chrono::duration<double>(stop->Now() - started).count(); }
+    int Terminal(int ply) const { return normal ? -MasterWin + ply : MasterWin - ply; }
+    int Evaluate(const MasterNode& n) const { return MasterEvaluate(n.sets, n.side, normal); }
+    bool Repeated(const MasterNode& n, int ply) const;
+    bool DrawnByCounts(const MasterNode& n) const;
+    // Kings only, at most three against one: the solved score.
+    bool KnownEnding(const MasterNode& n, int& score) const;
+    // The endgame tables' value, as the game's counts let it stand.
+    bool TableEnding(const MasterNode& n, int& score) const;
+
+    bool ShallowCutoff(const MasterNode& n, int ply, int depth, bool pvNode, int beta,
+                       int& standing) const;
+    void OrderMoves(const MasterNode& n, MasterNodeLists& l, int ply, int ttMove);
+    int PickNext(MasterNodeLists& l, int i) const;
+    void RewardQuiet(const MasterNode& n, const MovePath& m, int ply, int depth);
+    int Search(const MasterNode& n, int ply, int depth, int alpha, int beta);
+    int Quiesce(const MasterNode& n, int ply, int alpha, int beta, bool threats);
+    int Child(const MasterNode& n, int ply, int index, int depth, int alpha, int beta, int reduce);
+};

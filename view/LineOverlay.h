@@ -1,0 +1,25 @@
+// The analysis's expected line drawn over the board as numbered arrows, the game untouched.
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "rules/MovePath.h"
+
+class CKorvexView;
+
+class CLineOverlay : public QWidget {
+  public:
+    explicit CLineOverlay(CKorvexView& view);
+    // The moves in the board's numbering (White at the bottom); empty hides the arrows.
+    void ShowLine(const std::vector<MovePath>& line);
+    bool Showing() const { return !m_line.empty(); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    CKorvexView& m_view;
+    std::vector<MovePath> m_line;
+};
