@@ -40,7 +40,7 @@ std::optional<GameReview> ReviewGame(
         if (progress) progress(i + 1, total);
         if (i == game.moves.size()) break;
         const Position before = p;
-        ApplyMove(p.board, game.moves[i], p.toMove == Side::User ? 0 : 1);
+        ApplyMove(p.board, game.moves[i], p.toMove);
         p.toMove = p.toMove == Side::User ? Side::Opponent : Side::User;
         history.Played(before.board, game.moves[i], p.board, before.toMove);
     }

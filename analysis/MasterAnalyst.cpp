@@ -15,13 +15,9 @@ namespace {
 constexpr int MaxForcedPlies = 24;
 constexpr int JudgedLimit = 2000;
 
-Side Other(Side s) {
-    return s == Side::User ? Side::Opponent : Side::User;
-}
-
 Position After(const Position& p, const MovePath& move) {
     Position next = p;
-    ApplyMove(next.board, move, p.toMove == Side::User ? 0 : 1);
+    ApplyMove(next.board, move, p.toMove);
     next.toMove = Other(p.toMove);
     return next;
 }

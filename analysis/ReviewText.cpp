@@ -42,7 +42,7 @@ std::string LineText(const Position& from, const std::vector<MovePath>& line) {
     for (const MovePath& move : line) {
         if (!text.empty()) text += ' ';
         text += MoveText(move, p.board);
-        ApplyMove(p.board, move, p.toMove == Side::User ? 0 : 1);
+        ApplyMove(p.board, move, p.toMove);
         p.toMove = p.toMove == Side::User ? Side::Opponent : Side::User;
     }
     return text;

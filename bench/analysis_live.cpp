@@ -105,7 +105,7 @@ void ReviewFigures(double seconds) {
         const auto a = player.Analyse(p, true, AnalysisBudget{0.1, 0}, stop);
         if (!a || a->line.empty()) break;
         game.moves.push_back(a->line.front());
-        ApplyMove(p.board, a->line.front(), p.toMove == Side::User ? 0 : 1);
+        ApplyMove(p.board, a->line.front(), p.toMove);
         p.toMove = p.toMove == Side::User ? Side::Opponent : Side::User;
     }
     MasterAnalyst analyst;

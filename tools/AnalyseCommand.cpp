@@ -95,7 +95,8 @@ int RunAnalyse(const std::vector<std::string>& args) {
     auto record = LoadCliGame(a.game, error);
     if (!record) return CliError(error);
     // A game that ends near the tables reaches them within a review.
-    if (MaterialOf(record->Final().board).Pieces() <= 10) LoadEndgameTables(false);
+    if (MaterialOf(record->Final().board).Pieces() <= 10)
+        LoadEndgameTables(false, !record->reverseGame);
     MasterAnalyst analyst(a.threads);
     SearchStop stop;
     const ReviewGameInput input{record->start, record->moves, !record->reverseGame};

@@ -195,7 +195,7 @@ void CReviewPanel::ShowReview() {
             const Board before = [&] {
                 Position p = m_input.start;
                 for (std::size_t k = 0; k < i; ++k) {
-                    ApplyMove(p.board, m_input.moves[k], p.toMove == Side::User ? 0 : 1);
+                    ApplyMove(p.board, m_input.moves[k], p.toMove);
                     p.toMove = p.toMove == Side::User ? Side::Opponent : Side::User;
                 }
                 return p.board;
