@@ -54,7 +54,8 @@ void AnnotateRecord(GameRecord& record, const GameReview& review) {
         const Analysis& after = review.positions[i + 1];
         std::string note;
         if (m.mark != MoveMark::None) note = m.mark == MoveMark::Blunder ? "$4 " : "$2 ";
-        note += "{" + ScoreText(after);
+        note += '{';
+        note += ScoreText(after);
         if (m.mark != MoveMark::None && m.best) {
             const Position before = record.PositionAfter(i);
             note += "; " + MarkText(m.mark) + " loses " + ScoreText(m.loss, false, 0).substr(1) +

@@ -89,7 +89,7 @@ std::optional<Position> CAnalysisPanel::PositionShown() const {
     Position p;
     if (game.InSetup()) {
         p.board = ArrangedBoard(game.Position(), game.UserRed());
-        p.toMove = BoardSide(game.HumanFirst() ? Mover::User : Mover::Opponent, game.UserRed());
+        p.toMove = BoardSide(game.HumanFirst() ? Side::User : Side::Opponent, game.UserRed());
     } else if (!game.History().empty()) {
         p = BoardPosition(game.History()[std::min(game.Shown(), game.History().size() - 1)]);
     } else {

@@ -108,7 +108,7 @@ TEST(AnalysisWindow, ReviewMarksTheBlunderAndItsGraphLeadsToAMove) {
     ASSERT_TRUE(games) << error;
     std::vector<std::string> moves;
     for (const MovePath& m : games->front().moves) moves.push_back(PathToString(m));
-    ASSERT_TRUE(w.game.LoadGame(InitialBoard(), Mover::User, moves, Outcome::None));
+    ASSERT_TRUE(w.game.LoadGame(InitialBoard(), Side::User, moves, Outcome::None));
     CReviewPanel& review = w.frame->AnalysisDocks().Review();
     review.SetDepthPerPosition(8);
     w.frame->ExecuteCommand(ID_REVIEW_GAME);
@@ -136,7 +136,7 @@ TEST(AnalysisWindow, ReviewCancelLeavesNoMarks) {
     ASSERT_TRUE(games) << error;
     std::vector<std::string> moves;
     for (const MovePath& m : games->front().moves) moves.push_back(PathToString(m));
-    ASSERT_TRUE(w.game.LoadGame(InitialBoard(), Mover::User, moves, Outcome::None));
+    ASSERT_TRUE(w.game.LoadGame(InitialBoard(), Side::User, moves, Outcome::None));
     CReviewPanel& review = w.frame->AnalysisDocks().Review();
     review.SetSecondsPerPosition(60);
     w.frame->ExecuteCommand(ID_REVIEW_GAME);

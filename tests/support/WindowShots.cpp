@@ -47,7 +47,7 @@ void DriveAnalysis(CKorvexView* view, CMainFrame* frame, const QString& out) {
     const auto games = ReadPdnText("1. c3-d4 f6-g5 *", error);
     std::vector<std::string> moves;
     for (const MovePath& m : games->front().moves) moves.push_back(PathToString(m));
-    view->Game().LoadGame(InitialBoard(), Mover::User, moves, Outcome::None);
+    view->Game().LoadGame(InitialBoard(), Side::User, moves, Outcome::None);
     frame->ExecuteCommand(ID_ANALYSIS);
     QTimer::singleShot(1500, view, [frame, out] {
         CAnalysisPanel& panel = frame->AnalysisDocks().Analysis();
@@ -62,7 +62,7 @@ void DriveReview(CKorvexView* view, CMainFrame* frame, const QString& out) {
     const auto games = ReadPdnText(ReviewedGame, error);
     std::vector<std::string> moves;
     for (const MovePath& m : games->front().moves) moves.push_back(PathToString(m));
-    view->Game().LoadGame(InitialBoard(), Mover::User, moves, Outcome::None);
+    view->Game().LoadGame(InitialBoard(), Side::User, moves, Outcome::None);
     CReviewPanel& review = frame->AnalysisDocks().Review();
     review.SetDepthPerPosition(10);
     frame->ExecuteCommand(ID_REVIEW_GAME);

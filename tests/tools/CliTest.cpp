@@ -320,7 +320,9 @@ TEST_F(Cli, AnalyseMarksTheBlunderAndWritesItsNag) {
     EXPECT_NE(lines[10].find("best "), std::string::npos);
     EXPECT_TRUE(lines[16].starts_with("final -")) << lines[16];
     // What it wrote is a game the tool reads, the blunder carrying NAG 4.
-    const std::string annotated = ReadAll(out);
+    // The writer wraps its lines wherever the scores' widths put the break.
+    std::string annotated = ReadAll(out);
+    std::replace(annotated.begin(), annotated.end(), '\n', ' ');
     EXPECT_NE(annotated.find("6. f4-g5 $4 {"), std::string::npos) << annotated;
     const CliRun back = Korvex({"pdn", out});
     EXPECT_EQ(back.status, 0) << back.err;
