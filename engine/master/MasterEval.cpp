@@ -166,17 +166,28 @@ void ForEachManSquare(const PieceSets& sets, F add) {
     for (std::uint32_t m = TurnedSet(sets.oppMen); m; m &= m - 1) add(__builtin_ctz(m), -1);
 }
 
-// The squares' weights laid out by square, for the search's sum.
-struct SquareWeights {
-    std::array<int, NumSquares> normal{}, reverse{};
-    SquareWeights() {
-        for (int s = FirstManSquare; s < NumSquares; ++s) {
-            normal[s] = OrdinaryWeights()[FeatManSquare + s - FirstManSquare];
-            reverse[s] = ReverseWeights()[FeatManSquare + s - FirstManSquare];
-        }
+// The squares' weights summed a byte of the square set at a time (two rows), so that the search
+// adds four numbers a side instead of one a man.
+class SquareWeights {
+  public:
+    explicit SquareWeights(const MasterWeights& w) {
+        for (int k = 0; k < 4; ++k)
+            for (int b = 0; b < 256; ++b)
+                for (int bit = 0; bit < 8; ++bit) {
+                    const int s = 8 * k + bit;
+                    if ((b >> bit) & 1 && s >= FirstManSquare)
+                        m_sums[k][b] += w[FeatManSquare + s - FirstManSquare];
+                }
     }
+    int Of(std::uint32_t men) const {
+        return m_sums[0][men & 0xFF] + m_sums[1][(men >> 8) & 0xFF] +
+               m_sums[2][(men >> 16) & 0xFF] + m_sums[3][men >> 24];
+    }
+
+  private:
+    std::array<std::array<int, 256>, 4> m_sums{};
 };
-const SquareWeights Squares;
+const SquareWeights NormalSquares(OrdinaryWeights()), ReverseSquares(ReverseWeights());
 
 }  // namespace
 
@@ -228,9 +239,8 @@ int MasterEvaluate(const PieceSets& sets, Side toMove, bool normalGame) {
     const MasterWeights& w = normalGame ? OrdinaryWeights() : ReverseWeights();
     int sum = 0;
     for (int i = 0; i < FeatManSquare; ++i) sum += w[i] * f[i];
-    const auto& bySquare = normalGame ? Squares.normal : Squares.reverse;
-    int onSquares = 0;
-    ForEachManSquare(sets, [&](int s, int side) { onSquares += side * bySquare[s]; });
+    const SquareWeights& squares = normalGame ? NormalSquares : ReverseSquares;
+    const int onSquares = squares.Of(sets.userMen) - squares.Of(TurnedSet(sets.oppMen));
     sum += (toMove == Side::User ? onSquares : -onSquares) * MasterFeatureScale;
     return sum / MasterFeatureScale;
 }
