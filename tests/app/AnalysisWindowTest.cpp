@@ -10,6 +10,7 @@
 
 #include "app/MainFrame.h"
 #include "record/PdnRead.h"
+#include "tests/support/SoundDoubles.h"
 #include "view/AnalysisPanel.h"
 #include "view/CommandIds.h"
 #include "view/ComputerPlayer.h"
@@ -33,10 +34,12 @@ class QuietPlayer : public ComputerPlayer {
 
 struct Window {
     Window() : board(InitialBoard()) {
-        auto* view =
-            new CKorvexView(game, [](const Board*, const ThinkOptions*, ThinkingThread::Deliver) {
+        auto* view = new CKorvexView(
+            game,
+            [](const Board*, const ThinkOptions*, ThinkingThread::Deliver) {
                 return std::make_unique<QuietPlayer>();
-            });
+            },
+            Seams());
         frame = std::make_unique<CMainFrame>(view, [](int) { return false; });
         view->OnInitialUpdate();
         frame->show();
@@ -49,6 +52,14 @@ struct Window {
         return Panel().Shown().has_value();
     }
 
+    // Recorded sounds: a real sound effect still decoding at exit can hang the process.
+    WindowSeams Seams() {
+        WindowSeams seams;
+        seams.sounds = &sounds;
+        return seams;
+    }
+
+    RecordingSoundPlayer sounds;
     Board board;
     CGame game{board};
     std::unique_ptr<CMainFrame> frame;

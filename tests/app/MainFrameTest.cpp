@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/MainFrame.h"
+#include "tests/support/SoundDoubles.h"
 #include "view/CommandIds.h"
 #include "view/ComputerPlayer.h"
 #include "view/KorvexView.h"
@@ -40,11 +41,13 @@ class SilentPlayer : public ComputerPlayer {
 struct FrameHarness {
     FrameHarness() : board(InitialBoard()) {
         auto* view = new CKorvexView(
-            game, [this](const Board*, const ThinkOptions*, ThinkingThread::Deliver) {
+            game,
+            [this](const Board*, const ThinkOptions*, ThinkingThread::Deliver) {
                 auto silent = std::make_unique<SilentPlayer>();
                 player = silent.get();
                 return silent;
-            });
+            },
+            Seams());
         frame = std::make_unique<CMainFrame>(view, [this](int id) {
             if (id == ID_APP_EXIT || id < ID_FILE_NEW) return false;
             shellCommands.push_back(id);
@@ -67,6 +70,14 @@ struct FrameHarness {
         QTest::keyClick(frame.get(), seq[0].key(), seq[0].keyboardModifiers());
     }
 
+    // Recorded sounds: a real sound effect still decoding at exit can hang the process.
+    WindowSeams Seams() {
+        WindowSeams seams;
+        seams.sounds = &sounds;
+        return seams;
+    }
+
+    RecordingSoundPlayer sounds;
     Board board;
     CGame game{board};
     SilentPlayer* player = nullptr;
