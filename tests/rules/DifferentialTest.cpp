@@ -153,16 +153,16 @@ TEST(Differential, HandEditedBoards) {
 // The longest sequences and the longest lists a long search over hand-edited boards turned up:
 // 11 squares and 63 sequences, well inside the 14 squares and 512 records a list holds.
 TEST(Differential, DensestKnownPositions) {
-    struct Case {
+    struct DenseCase {
         const char* position;
         std::size_t longest, sequences;
     };
-    const Case cases[] = {
+    const DenseCase cases[] = {
         {"W:WKh6:Be7,Kg7,b6,c5,Ke5,Kg5,Kc3,e3,Kb2,Kf2,h2,a1", 11, 0},
         {"W:WK25:B5,6,7,8,13,14,15,16,21,22,23,24", 10, 9},
         {"W:WKc3:Bf8,a7,e7,g7,Kb6,d6,Kc5,Kg5,b4,d4,f4,Kb2,Kd2,f2", 0, 63},
     };
-    for (const Case& c : cases) {
+    for (const DenseCase& c : cases) {
         std::string error;
         const auto pos = ParsePosition(c.position, error);
         ASSERT_TRUE(pos) << error;
