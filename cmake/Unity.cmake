@@ -24,5 +24,10 @@ set(KORVEX_UNITY_TARGETS
 foreach(target IN LISTS KORVEX_UNITY_TARGETS)
   if(TARGET ${target})
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    # A test fixture in an anonymous namespace is fine in its own file, but once that file is
+    # included into a combined source GCC warns about the test classes derived from it.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
 endforeach()
