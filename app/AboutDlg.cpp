@@ -23,6 +23,11 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     purpose->setObjectName("aboutPurpose");
     auto* authors = new QLabel(tr("Written by the Korvex developers."), this);
     authors->setObjectName("aboutAuthors");
+    auto* licence = new QLabel(tr("Korvex is free software under the GNU General Public License, "
+                                  "version 3 or any later version. It comes with no warranty."),
+                               this);
+    licence->setObjectName("aboutLicence");
+    licence->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
@@ -35,6 +40,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     lines->addWidget(text);
     lines->addWidget(purpose);
     lines->addWidget(authors);
+    lines->addWidget(licence);
     row->addLayout(lines, 1);
     auto* column = new QVBoxLayout(this);
     column->addLayout(row);

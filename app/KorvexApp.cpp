@@ -65,6 +65,14 @@ void CKorvexApp::OfferUnfinishedGame() {
     QFile::remove(path);
 }
 
+void CKorvexApp::UpdateTitle() {
+    if (!m_frame) return;
+    const bool named = m_doc->GameIsFromFile();
+    GetView()->SetDocumentName(named ? QFileInfo(m_doc->GetPathName()).fileName() : QString());
+    // Qt warns of a mark set on a title with no place for it.
+    m_frame->setWindowModified(named && m_doc->IsModified());
+}
+
 CKorvexView* CKorvexApp::GetView() const {
     return m_frame ? m_frame->GetView() : nullptr;
 }
@@ -100,6 +108,7 @@ bool CKorvexApp::InitInstance(const QStringList& arguments) {
         SaveViewOptions(GetView()->CurrentViewOptions());
     });
     m_frame->SetRecentFiles(RecentFiles());
+    connect(view, &CKorvexView::StatusChanged, this, &CKorvexApp::UpdateTitle);
     m_frame->MoveList()->SetAnnotationSource([this] {
         const GameRecord record = m_doc->Record();
         CMoveListPanel::Annotations annotations;
@@ -187,6 +196,7 @@ bool CKorvexApp::OpenDocumentFile(const QString& path, bool* cancelled) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     m_doc->SetPathName(absolute);
     AddToRecentFiles(absolute);
+    UpdateTitle();
     return true;
 }
 
@@ -220,6 +230,7 @@ bool CKorvexApp::OnFileSaveAs() {
     const QString path = QFileInfo(WithDefaultExtension(chosen)).absoluteFilePath();
     if (!SaveTo(path)) return false;
     m_doc->SetPathName(path);
+    UpdateTitle();
     return true;
 }
 
@@ -253,6 +264,7 @@ bool CKorvexApp::SaveTo(const QString& path) {
         return false;
     }
     AddToRecentFiles(path);
+    UpdateTitle();
     return true;
 }
 

@@ -74,6 +74,8 @@ class CKorvexApp : public QObject {
     void OnOpenRecentFile(int index);
     // The game in progress kept at close, and offered again at the next start.
     void KeepUnfinishedGame();
+    // The title names the game's file and marks it changed since read or saved.
+    void UpdateTitle();
     void OfferUnfinishedGame();
 
     const AppSeams m_seams;

@@ -34,6 +34,20 @@ std::optional<std::string> ExistingText(const QString& path) {
 
 CKorvexDoc::CKorvexDoc(FileDialogs& dialogs) : m_dialogs(dialogs), m_board(InitialBoard()) {}
 
+void CKorvexDoc::SetPathName(const QString& path) {
+    m_pathName = path;
+    m_savedForm = SavedForm();
+}
+
+bool CKorvexDoc::IsModified() const {
+    return GameIsFromFile() && SavedForm() != m_savedForm;
+}
+
+std::string CKorvexDoc::SavedForm() const {
+    if (!IsPdnPath(m_pathName)) return Serialize().toStdString();
+    return WritePdn(Record());
+}
+
 void CKorvexDoc::OnNewDocument() {
     m_pathName.clear();
     m_fileGame = 0;
@@ -171,6 +185,7 @@ bool CKorvexDoc::SaveFile(const QString& path, QString& error, SaveMode mode) {
         m_fileGame = m_game.GameNumber();
         m_fileRecord.reset();
         m_fileDigest.clear();
+        SetPathName(path);
         return true;
     }
     const GameRecord record = Record();
@@ -199,9 +214,9 @@ bool CKorvexDoc::SaveFile(const QString& path, QString& error, SaveMode mode) {
     const auto bytes = QByteArray::fromStdString(text);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return fail(file.errorString());
-    m_pathName = path;
     m_fileGame = m_game.GameNumber();
     m_fileRecord = record;
     Remember(text, begin, begin + game.size());
+    SetPathName(path);
     return true;
 }

@@ -33,7 +33,11 @@ class CKorvexDoc {
     // The file the game on the board was read from or last saved to; empty once another game
     // has begun (New Game, Open, Paste, setup), so Save asks where instead of writing over it.
     QString GetPathName() const { return GameIsFromFile() ? m_pathName : QString(); }
-    void SetPathName(const QString& path) { m_pathName = path; }
+    // The game now on the board belongs to path (read from it or saved there).
+    void SetPathName(const QString& path);
+    // The game differs from what its file holds (moves played or taken back since it was read or
+    // saved); false for a game of no file.
+    bool IsModified() const;
     bool GameIsFromFile() const {
         return !m_pathName.isEmpty() && m_fileGame == m_game.GameNumber();
     }
@@ -66,6 +70,8 @@ class CKorvexDoc {
     bool LoadPdn(const QString& path, QString& error, QWidget* parent);
     // The text of the file at path when it is still as this game's file was read or written.
     std::optional<std::string> OwnFileText(const QString& path) const;
+    // What Save would write to the file now: the PDN game, or the position's bytes.
+    std::string SavedForm() const;
     // Remembers the file and where the game stands in it.
     void Remember(const std::string& text, std::size_t begin, std::size_t end);
 
@@ -83,4 +89,6 @@ class CKorvexDoc {
     std::size_t m_fileBegin = 0;
     std::size_t m_fileEnd = 0;
     QByteArray m_fileDigest;
+    // SavedForm() when the game was last read or saved.
+    std::string m_savedForm;
 };

@@ -62,6 +62,7 @@ CMainFrame::~CMainFrame() {
 }
 
 void CMainFrame::AddItems(QMenu* menu, const std::vector<MenuNode>& items) {
+    menu->setToolTipsVisible(true);  // the reasons entries are off
     connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
     for (const MenuNode& node : items) {
         if (!node.text) {
@@ -85,7 +86,7 @@ int ExclusiveGroupOf(int id) {
     if (LevelOfCommand(id) != 0) return ID_LEVEL_1;
     for (const auto& [first, second] :
          {std::pair{ID_NORMAL_GAME, ID_REVERSE_GAME}, std::pair{ID_HUMAN_RED, ID_HUMAN_GREEN},
-          std::pair{ID_HUMAN_FIRST, ID_COMPUTER_FIRST}})
+          std::pair{ID_HUMAN_FIRST, ID_COMPUTER_FIRST}, std::pair{ID_PLAY_WHITE, ID_PLAY_BLACK}})
         if (id == first || id == second) return first;
     return 0;
 }
@@ -122,6 +123,10 @@ void CMainFrame::UpdateCommandStates() {
                                        ? CommandState{true, isFullScreen()}
                                        : m_view->QueryCommand(recent ? ID_FILE_OPEN : id);
         action->setEnabled(state.enabled);
+        // Hovered, an entry that is off says why.
+        action->setToolTip(!state.enabled && state.whyNot
+                               ? QCoreApplication::translate("Availability", state.whyNot)
+                               : QString());
         if (action->isCheckable()) action->setChecked(state.checked);
         const auto text = m_defaultTexts.find(id);
         if (text != m_defaultTexts.end())

@@ -35,6 +35,8 @@ std::vector<MenuNode> CMenuTable::BuildLayout() {
         Sub("&Game",
             {
                 Item("&New Game", ID_NEW_GAME, "F2"),
+                Sub("New Game &As", {Check("&White (red, first to move)", ID_PLAY_WHITE),
+                                     Check("&Black (green)", ID_PLAY_BLACK)}),
                 Item("Move &Now", ID_MOVE_NOW, "Space"),
                 Item("&Hint", ID_HINT, "H"),
                 Item("Re&view Game", ID_REVIEW_GAME),

@@ -41,6 +41,7 @@ GameOptions LoadOptions() {
     o.masterThreads = ReadInt(s, "Options/MasterThreads", o.masterThreads);
     o.playSounds = ReadBool(s, "Options/PlaySounds", o.playSounds);
     o.showLastMove = ReadBool(s, "Options/ShowLastMove", o.showLastMove);
+    if (s.value("Options/Side").toString() == "black") o.playWhite = false;
     return o;
 }
 
@@ -54,6 +55,7 @@ void SaveOptions(const GameOptions& o) {
     s.setValue("Options/MasterThreads", o.masterThreads);
     s.setValue("Options/PlaySounds", o.playSounds);
     s.setValue("Options/ShowLastMove", o.showLastMove);
+    s.setValue("Options/Side", o.playWhite ? "white" : "black");
 }
 
 ViewOptions LoadViewOptions() {

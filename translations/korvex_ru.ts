@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>Availability</name>
+    <message>
+        <source>A move is being shown.</source>
+        <translation>Показывается ход.</translation>
+    </message>
+    <message>
+        <source>The computer is thinking.</source>
+        <translation>Компьютер думает.</translation>
+    </message>
+    <message>
+        <source>The pieces are being arranged.</source>
+        <translation>Идёт расстановка шашек.</translation>
+    </message>
+    <message>
+        <source>Only while the pieces are being arranged.</source>
+        <translation>Только во время расстановки шашек.</translation>
+    </message>
+    <message>
+        <source>A network game is on.</source>
+        <translation>Идёт сетевая игра.</translation>
+    </message>
+    <message>
+        <source>A piece is lifted.</source>
+        <translation>Шашка поднята.</translation>
+    </message>
+    <message>
+        <source>No move of yours to take back.</source>
+        <translation>Нет вашего хода, который можно вернуть.</translation>
+    </message>
+    <message>
+        <source>No later move to replay.</source>
+        <translation>Нет следующего хода для повтора.</translation>
+    </message>
+    <message>
+        <source>No game to switch sides in.</source>
+        <translation>Нет игры, в которой можно поменяться сторонами.</translation>
+    </message>
+    <message>
+        <source>The computer is not thinking.</source>
+        <translation>Компьютер не думает.</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>Сейчас не ваш ход.</translation>
+    </message>
+    <message>
+        <source>A hint is being thought out.</source>
+        <translation>Подсказка обдумывается.</translation>
+    </message>
+    <message>
+        <source>More threads than this computer has cores.</source>
+        <translation>Потоков больше, чем ядер у этого компьютера.</translation>
+    </message>
+    <message>
+        <source>Networking is already on.</source>
+        <translation>Сетевая игра уже идёт.</translation>
+    </message>
+    <message>
+        <source>Networking is not on.</source>
+        <translation>Сетевая игра не идёт.</translation>
+    </message>
+    <message>
+        <source>Only in a network game that is on, one offer at a time.</source>
+        <translation>Только в идущей сетевой игре и по одному предложению за раз.</translation>
+    </message>
+</context>
+<context>
     <name>BoardFile</name>
     <message>
         <source>it is %1 bytes long; a saved game has exactly 33</source>
@@ -61,6 +128,10 @@
     <message>
         <source>Written by the Korvex developers.</source>
         <translation>Авторы: разработчики Korvex.</translation>
+    </message>
+    <message>
+        <source>Korvex is free software under the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
+        <translation>Korvex — свободная программа, распространяемая по лицензии GNU General Public License версии 3 или любой более поздней версии. Она поставляется без каких-либо гарантий.</translation>
     </message>
 </context>
 <context>
@@ -708,6 +779,18 @@ Only computer KING can stand on the bottom row.</source>
     <message>
         <source>&amp;Analysis</source>
         <translation>&amp;Анализ</translation>
+    </message>
+    <message>
+        <source>New Game &amp;As</source>
+        <translation>Новая игра &amp;за</translation>
+    </message>
+    <message>
+        <source>&amp;White (red, first to move)</source>
+        <translation>&amp;Белых (красные, ходят первыми)</translation>
+    </message>
+    <message>
+        <source>&amp;Black (green)</source>
+        <translation>&amp;Чёрных (зелёные)</translation>
     </message>
 </context>
 <context>

@@ -1,54 +1,56 @@
-// The program's command numbers, shared by the menu bar and the game window.
+// The program's commands, shared by the menu bar and the game window. The values only tell
+// the commands apart (nothing stores them); the ranges below are in order.
 #pragma once
 
 enum CommandId : int {
-    ID_FILE_NEW = 57600,
-    ID_FILE_OPEN = 57601,
-    ID_FILE_SAVE = 57603,
-    ID_FILE_SAVE_AS = 57604,
-    ID_APP_EXIT = 57665,
-    ID_APP_ABOUT = 57664,
-    ID_FILE_MRU_FILE1 = 57616,  // the recent files 1 to 4 are 57616 to 57619
-    ID_FILE_MRU_FILE4 = 57619,
-    ID_NEW_GAME = 32771,
-    ID_TAKE_BACK = 32772,
-    ID_TIME_LIMIT = 32778,
-    ID_LEVEL_1 = 32779,  // levels 1 to 7 are 32779 to 32785
-    ID_LEVEL_7 = 32785,
-    ID_SWITCH_SIDES = 32789,
-    ID_ARRANGE_PIECES = 32791,
-    ID_HUMAN_RED = 32793,
-    ID_HUMAN_GREEN = 32794,
-    ID_HUMAN_FIRST = 32795,
-    ID_COMPUTER_FIRST = 32796,
-    ID_REPLAY = 32798,
-    ID_NORMAL_GAME = 32799,
-    ID_REVERSE_GAME = 32800,
-    ID_CONSERVE_MEMORY = 32801,
-    ID_CREATE_GAME = 32802,
-    ID_CONNECT_GAME = 32803,
-    ID_END_NETWORKING = 32804,
-    ID_OFFER_TIE = 32805,
-    ID_PLAY_SOUNDS = 32806,
-    ID_GET_HELP = 32807,
-    ID_MOVE_NOW = 32808,
-    ID_LEVEL_8 = 32809,  // the Master; the numbers after level 7 were taken
-    ID_HINT = 32810,
-    ID_SHOW_LAST_MOVE = 32820,
-    ID_MOVE_LIST = 32821,
-    ID_COPY_POSITION = 32822,
-    ID_PASTE_POSITION = 32823,
-    // View menu: the board's look (numbers apart from the Game menu's for options to come)
-    ID_COORDINATES = 32830,
-    ID_FLIP_BOARD = 32831,
-    ID_SHOW_TARGETS = 32832,
-    ID_FULL_SCREEN = 32833,
-    ID_ENDGAME_TABLES = 32850,
-    ID_ANALYSIS = 32860,
-    ID_REVIEW_GAME = 32861,
-    // the Master's threads: 1 to MaxThreadsChoice are 32840 to 32847
-    ID_THREADS_1 = 32840,
-    ID_THREADS_LAST = 32847,
+    ID_NONE = 0,
+    ID_FILE_NEW,
+    ID_FILE_OPEN,
+    ID_FILE_SAVE,
+    ID_FILE_SAVE_AS,
+    ID_APP_EXIT,
+    ID_APP_ABOUT,
+    ID_FILE_MRU_FILE1,  // the recent files 1 to 4
+    ID_FILE_MRU_FILE4 = ID_FILE_MRU_FILE1 + 3,
+    ID_NEW_GAME,
+    ID_TAKE_BACK,
+    ID_TIME_LIMIT,
+    ID_LEVEL_1,  // levels 1 to 7
+    ID_LEVEL_7 = ID_LEVEL_1 + 6,
+    ID_LEVEL_8,  // the Master
+    ID_SWITCH_SIDES,
+    ID_ARRANGE_PIECES,
+    ID_HUMAN_RED,
+    ID_HUMAN_GREEN,
+    ID_HUMAN_FIRST,
+    ID_COMPUTER_FIRST,
+    ID_REPLAY,
+    ID_NORMAL_GAME,
+    ID_REVERSE_GAME,
+    ID_CONSERVE_MEMORY,
+    ID_CREATE_GAME,
+    ID_CONNECT_GAME,
+    ID_END_NETWORKING,
+    ID_OFFER_TIE,
+    ID_PLAY_SOUNDS,
+    ID_GET_HELP,
+    ID_MOVE_NOW,
+    ID_HINT,
+    ID_SHOW_LAST_MOVE,
+    ID_MOVE_LIST,
+    ID_COPY_POSITION,
+    ID_PASTE_POSITION,
+    ID_COORDINATES,
+    ID_FLIP_BOARD,
+    ID_SHOW_TARGETS,
+    ID_FULL_SCREEN,
+    ID_ENDGAME_TABLES,
+    ID_ANALYSIS,
+    ID_REVIEW_GAME,
+    ID_PLAY_WHITE,  // New Game As White: the user red, first to move
+    ID_PLAY_BLACK,
+    ID_THREADS_1,  // the Master's threads: 1 to MaxThreadsChoice
+    ID_THREADS_LAST = ID_THREADS_1 + 7,
 };
 
 // The computer's levels: 1 to 7 search to a fixed depth, 8 is the Master.
@@ -78,4 +80,7 @@ struct CommandState {
     bool enabled = false;
     bool checked = false;
     const char* text = nullptr;
+    // Why the command is off, in English (context "Availability"); nullptr when no reason is
+    // given.
+    const char* whyNot = nullptr;
 };

@@ -1,7 +1,4 @@
 // The menu commands the game window serves and the state each one shows.
-#include <algorithm>
-#include <thread>
-
 #include "platform/SoundPlayer.h"
 #include "view/ComputerOpponent.h"
 #include "view/KorvexView.h"
@@ -9,88 +6,83 @@
 
 namespace {
 CommandState Enabled(bool enabled, bool checked = false, const char* text = nullptr) {
-    return CommandState{enabled, checked, text};
+    return CommandState{enabled, checked, text, nullptr};
+}
+CommandState StateOf(Availability availability, bool checked = false, const char* text = nullptr) {
+    return CommandState{availability.available, checked, text, availability.whyNot};
 }
 }  // namespace
 
 CommandState CKorvexView::QueryCommand(int id) const {
-    // Nothing may touch the board while a move is being shown.
-    const bool still = !IsAnimating();
-    const bool local = !m_game.RemoteOpponent();
-    const bool awaiting = m_game.OpponentToMove();
-    const bool setup = m_game.InSetup();
     if (const int level = LevelOfCommand(id))
-        return Enabled(local, LevelNumber(m_level.load()) == level);
-    // No more threads than the machine has cores.
+        return StateOf(CanChangeGameOptions(), LevelNumber(m_level.load()) == level);
     if (const int threads = ThreadsOfCommand(id))
-        return Enabled(
-            local && threads <= std::max(1, static_cast<int>(std::thread::hardware_concurrency())),
-            m_masterThreads == threads);
+        return StateOf(CanChooseThreads(threads), m_masterThreads == threads);
     if (IsViewCommand(id)) return QueryViewCommand(id);
+    const bool setup = m_game.InSetup();
     switch (id) {
         case ID_FILE_NEW:
-            // A new document would replace the board under the network game. A move being shown
-            // is dropped with the game it belonged to.
-            return Enabled(local);
+        case ID_NEW_GAME:
+            return StateOf(CanStartNewGame());
+        case ID_PLAY_WHITE:
+            return StateOf(CanStartNewGame(), m_playWhite);
+        case ID_PLAY_BLACK:
+            return StateOf(CanStartNewGame(), !m_playWhite);
         case ID_FILE_OPEN:
-            return Enabled(still && !awaiting && !setup && local);
+        case ID_PASTE_POSITION:  // it starts a game as Open does
+            return StateOf(CanOpenFile());
         case ID_FILE_SAVE:
         case ID_FILE_SAVE_AS:
-            // A lifted piece is off the board: a file saved now would lack it.
-            return Enabled(still && !m_entry.Active() && !awaiting && local);
+            return StateOf(CanSaveFile());
         case ID_APP_EXIT:
         case ID_APP_ABOUT:
         case ID_GET_HELP:
         case ID_ENDGAME_TABLES:
             return Enabled(true);
-        case ID_NEW_GAME:
-            return Enabled(local);
         case ID_MOVE_NOW:
-            return Enabled(local && m_computer->Thinking());
+            return StateOf(CanMoveNow());
         case ID_HINT:
-            return Enabled(HintAllowed());
+            return StateOf(CanHint());
         case ID_TAKE_BACK:
-            return Enabled(still && m_game.CanTakeBack());
+            return StateOf(CanTakeBack());
         case ID_REPLAY:
-            return Enabled(still && m_game.CanReplay());
+            return StateOf(CanReplay());
         case ID_SWITCH_SIDES:
-            return Enabled(still && m_game.CanSwitchSides());
+            return StateOf(CanSwitchSides());
         case ID_NORMAL_GAME:
-            return Enabled(local, m_game.NormalGame());
+            return StateOf(CanChangeGameOptions(), m_game.NormalGame());
         case ID_REVERSE_GAME:
-            return Enabled(local, !m_game.NormalGame());
+            return StateOf(CanChangeGameOptions(), !m_game.NormalGame());
         case ID_CONSERVE_MEMORY:
-            return Enabled(local, m_conserveMemory);
+            return StateOf(CanChangeGameOptions(), m_conserveMemory);
+        case ID_TIME_LIMIT:
+            return StateOf(CanChangeGameOptions());
         case ID_PLAY_SOUNDS:
             return Enabled(true, m_playSounds);
         case ID_SHOW_LAST_MOVE:
             return Enabled(true, m_showLastMove);
         case ID_COPY_POSITION:
-            return Enabled(!setup);
-        case ID_PASTE_POSITION:
-            return QueryCommand(ID_FILE_OPEN);  // it starts a game as Open does
+            return StateOf(CanCopyPosition());
         case ID_CREATE_GAME:
         case ID_CONNECT_GAME:
         case ID_END_NETWORKING:
         case ID_OFFER_TIE:
-            return Enabled(m_netWiring->CommandEnabled(id));
-        case ID_TIME_LIMIT:
-            return Enabled(local);
+            return StateOf(m_netWiring->CommandAvailability(id));
         case ID_ARRANGE_PIECES:
             // Shown by the frame in the menus' language.
-            return Enabled(still && local, false,
+            return StateOf(CanArrangePieces(), false,
                            setup ? QT_TRANSLATE_NOOP("CMenuTable", "&Start Playing")
                                  : QT_TRANSLATE_NOOP("CMenuTable", "&Arrange Pieces"));
         // Colours and who begins are chosen for a game started from an arranged position; the
         // check shows the colour the user plays now.
         case ID_HUMAN_RED:
-            return Enabled(setup && local, m_game.UserRed());
+            return StateOf(CanChooseSetupSides(), m_game.UserRed());
         case ID_HUMAN_GREEN:
-            return Enabled(setup && local, !m_game.UserRed());
+            return StateOf(CanChooseSetupSides(), !m_game.UserRed());
         case ID_HUMAN_FIRST:
-            return Enabled(setup && local, m_game.HumanFirst());
+            return StateOf(CanChooseSetupSides(), m_game.HumanFirst());
         case ID_COMPUTER_FIRST:
-            return Enabled(setup && local, !m_game.HumanFirst());
+            return StateOf(CanChooseSetupSides(), !m_game.HumanFirst());
         default:
             return Enabled(false);
     }
@@ -113,6 +105,10 @@ void CKorvexView::OnCommand(int id) {
         return;
     }
     switch (id) {
+        case ID_PLAY_WHITE:
+        case ID_PLAY_BLACK:
+            m_playWhite = id == ID_PLAY_WHITE;
+            [[fallthrough]];
         case ID_NEW_GAME:
             PlayEffect(164);
             ResetGame(true);

@@ -10,4 +10,5 @@ struct GameOptions {
     int masterThreads = 0;  // 1 to 8; 0: the machine's cores less one (at least one)
     bool playSounds = true;
     bool showLastMove = true;
+    bool playWhite = true;  // New Game gives the user White (red, first to move), else Black
 };

@@ -61,7 +61,9 @@ void CKorvexView::OnInitialUpdate() {
 
 void CKorvexView::ResetGame(bool initialPosition) {
     AbortAnimation();
-    m_game.NewGame(initialPosition);
+    // Black is the green pieces at the bottom, red (the computer) moving first.
+    const bool white = m_playWhite || !(initialPosition || Position() == InitialBoard());
+    m_game.NewGame(initialPosition, white ? Side::User : Side::Opponent, white);
 }
 
 void CKorvexView::ComputerAnswered(std::uint64_t thinkId, const std::string& move) {
@@ -74,7 +76,21 @@ void CKorvexView::ComputerAnswered(std::uint64_t thinkId, const std::string& mov
 }
 
 void CKorvexView::SetTitle(const Phrase& title) {
-    window()->setWindowTitle(Translated(title));
+    m_stateTitle = Translated(title);
+    ShowTitle();
+}
+
+void CKorvexView::SetDocumentName(const QString& name) {
+    m_documentName = name;
+    ShowTitle();
+}
+
+void CKorvexView::ShowTitle() {
+    if (m_stateTitle.isEmpty()) return;  // before the first game
+    // "[*]" is where Qt shows the window's modified mark.
+    window()->setWindowTitle(m_documentName.isEmpty()
+                                 ? m_stateTitle
+                                 : QStringLiteral("%1[*] - %2").arg(m_documentName, m_stateTitle));
 }
 
 void CKorvexView::PlayEffect(int resource) {

@@ -5,17 +5,12 @@
 #include "view/ComputerOpponent.h"
 #include "view/KorvexView.h"
 
-bool CKorvexView::HintAllowed() const {
-    return !m_game.RemoteOpponent() && m_game.UserToMove() && !IsAnimating() && !m_entry.Active() &&
-           !m_computer->Thinking() && !m_computer->HintPending();
-}
-
 bool CKorvexView::HintThinking() const {
     return m_computer->HintPending();
 }
 
 void CKorvexView::StartHint() {
-    if (!HintAllowed()) return;
+    if (!CanHint().available) return;
     ClearHint();
     m_computer->StartHint(m_game);
     emit StatusChanged();

@@ -19,6 +19,7 @@
 #include "game/MoveEntry.h"
 #include "rules/Board.h"
 #include "rules/MovePath.h"
+#include "view/Availability.h"
 #include "view/BoardGeometry.h"
 #include "view/CommandIds.h"
 #include "view/ComputerPlayer.h"
@@ -59,7 +60,29 @@ class CKorvexView : public QWidget, private IGameListener {
     // Runs a game command; ignored while the command is disabled.
     void OnCommand(int id);
 
-    // A new game, on the start position or on the board as it stands.
+    // --- what each command needs now (Availability.cpp) ---
+    Availability CanStartNewGame() const;
+    Availability CanOpenFile() const;  // Open, Paste Position and the recent files
+    Availability CanSaveFile() const;  // Save and Save As
+    Availability CanCopyPosition() const;
+    Availability CanMoveNow() const;
+    Availability CanHint() const;
+    Availability CanTakeBack() const;
+    Availability CanReplay() const;
+    Availability CanSwitchSides() const;
+    // Levels, time limit, game type, Conserve Memory.
+    Availability CanChangeGameOptions() const;
+    Availability CanChooseThreads(int threads) const;
+    Availability CanArrangePieces() const;
+    // Human Color and First To Go, for the game the arranged position starts.
+    Availability CanChooseSetupSides() const;
+
+    // The file the game belongs to, shown in the title before the game's state with Qt's mark
+    // of a modified window ("name.pdn* - Korvex: ..."); empty for a game of no file.
+    void SetDocumentName(const QString& name);
+
+    // A new game, on the start position or on the board as it stands. On the start position the
+    // user plays the side last chosen (New Game As); on any other, red with the move.
     void ResetGame(bool initialPosition);
     // The opponent's answer for the model's turn: shown, then played (empty: it has no move).
     void ShowOpponentMove(std::uint64_t turn, const std::string& move);
@@ -201,8 +224,11 @@ class CKorvexView : public QWidget, private IGameListener {
 
     const Board& Position() const { return m_game.Position(); }
     void SetTitle(const Phrase& title);
+    void ShowTitle();
+    // Nothing is refused for being a network game, or for a move being shown.
+    Availability Local() const;
+    Availability Still() const;
     // Hint
-    bool HintAllowed() const;
     void ShowHint(const std::string& path);
     // The mark goes and a Hint's think under way is given up.
     void ClearHint();
@@ -245,9 +271,13 @@ class CKorvexView : public QWidget, private IGameListener {
 
     HintMarks m_hint;  // the move marked for the user
 
+    QString m_stateTitle;    // "Korvex:    your turn", translated
+    QString m_documentName;  // the file's name, or empty
+
     PiecePictures m_pictures;
     bool m_playSounds = true;
     bool m_showLastMove = true;
+    bool m_playWhite = true;  // the side New Game gives the user
     // View menu: the board's coordinates, turned round, where a lifted piece may go.
     bool m_showCoordinates = true;
     bool m_flipped = false;

@@ -24,16 +24,28 @@ CNetWiring::~CNetWiring() {
 }
 
 bool CNetWiring::CommandEnabled(int id) const {
+    return CommandAvailability(id).available;
+}
+
+Availability CNetWiring::CommandAvailability(int id) const {
+    const auto unless = [](bool refused, const char* why) {
+        return refused ? Availability::No(why) : Availability::Yes();
+    };
     switch (id) {
         case ID_CREATE_GAME:
         case ID_CONNECT_GAME:
-            return m_play.CanCreateOrConnect();
+            return unless(!m_play.CanCreateOrConnect(),
+                          QT_TRANSLATE_NOOP("Availability", "Networking is already on."));
         case ID_END_NETWORKING:
-            return m_play.CanEndNetworking();
+            return unless(!m_play.CanEndNetworking(),
+                          QT_TRANSLATE_NOOP("Availability", "Networking is not on."));
         case ID_OFFER_TIE:
-            return m_play.CanOfferTie();
+            return unless(!m_play.CanOfferTie(),
+                          QT_TRANSLATE_NOOP("Availability",
+                                            "Only in a network game that is on, one offer at a "
+                                            "time."));
         default:
-            return false;
+            return Availability::No(nullptr);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "net/NetDialogs.h"
 #include "net/NetGameHost.h"
 #include "net/NetPlay.h"
+#include "view/Availability.h"
 #include "view/WindowSeams.h"
 
 class CKorvexView;
@@ -28,6 +29,8 @@ class CNetWiring : public INetGameHost {
 
     // The four Network commands.
     bool CommandEnabled(int id) const;
+    // The same with the reason when it is off.
+    Availability CommandAvailability(int id) const;
     void OnCommand(int id);
     void SetPlaySounds(bool on) { m_play.Socket().SetPlaySounds(on); }
 

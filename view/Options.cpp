@@ -16,6 +16,7 @@ GameOptions CKorvexView::CurrentOptions() const {
     options.masterThreads = m_masterThreads;
     options.playSounds = m_playSounds;
     options.showLastMove = m_showLastMove;
+    options.playWhite = m_playWhite;
     return options;
 }
 
@@ -36,6 +37,7 @@ void CKorvexView::ApplyOptions(const GameOptions& options) {
     m_playSounds = options.playSounds;
     m_netWiring->SetPlaySounds(m_playSounds);
     m_showLastMove = options.showLastMove;
+    m_playWhite = options.playWhite;
     update();
     emit StatusChanged();
 }

@@ -208,6 +208,11 @@ TEST(AboutBox, ShowsTheIconNameAndVersionWithOneOkButton) {
     ASSERT_NE(purpose, nullptr);
     EXPECT_TRUE(purpose->text().contains("draughts", Qt::CaseInsensitive));
     EXPECT_NE(dialog.findChild<QLabel*>("aboutAuthors"), nullptr);
+    // The licence the project declares (LICENSE, README): GPL-3.0-or-later.
+    auto* licence = dialog.findChild<QLabel*>("aboutLicence");
+    ASSERT_NE(licence, nullptr);
+    EXPECT_TRUE(licence->text().contains("GNU General Public License"));
+    EXPECT_TRUE(licence->text().contains("version 3 or any later version"));
     auto* icon = dialog.findChild<QLabel*>("aboutIcon");
     ASSERT_NE(icon, nullptr);
     EXPECT_FALSE(icon->pixmap().isNull());

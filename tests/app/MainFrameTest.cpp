@@ -49,7 +49,7 @@ struct FrameHarness {
             },
             Seams());
         frame = std::make_unique<CMainFrame>(view, [this](int id) {
-            if (id == ID_APP_EXIT || id < ID_FILE_NEW) return false;
+            if (id == ID_APP_EXIT || id < ID_FILE_NEW || id > ID_FILE_MRU_FILE4) return false;
             shellCommands.push_back(id);
             return true;
         });
@@ -120,29 +120,31 @@ TEST(MainFrame, MenuBarHoldsEveryItemWithItsCommandAndShortcut) {
         {"&File/-", 0, "", false},
         {"&File/E&xit", ID_APP_EXIT, "Ctrl+Q", false},
         {"&Game/&New Game", ID_NEW_GAME, "F2", false},
+        {"&Game/New Game &As/&White (red, first to move)", ID_PLAY_WHITE, "", true},
+        {"&Game/New Game &As/&Black (green)", ID_PLAY_BLACK, "", true},
         {"&Game/Move &Now", ID_MOVE_NOW, "Space", false},
         {"&Game/&Hint", ID_HINT, "H", false},
         {"&Game/Re&view Game", ID_REVIEW_GAME, "", false},
-        {"&Game/&Difficulty Level/1 Novice", 32779, "", true},
-        {"&Game/&Difficulty Level/2 Beginner", 32780, "", true},
-        {"&Game/&Difficulty Level/3 Easy", 32781, "", true},
-        {"&Game/&Difficulty Level/4 Medium", 32782, "", true},
-        {"&Game/&Difficulty Level/5 Hard", 32783, "", true},
-        {"&Game/&Difficulty Level/6 Challenge", 32784, "", true},
-        {"&Game/&Difficulty Level/7 Champion", 32785, "", true},
+        {"&Game/&Difficulty Level/1 Novice", ID_LEVEL_1, "", true},
+        {"&Game/&Difficulty Level/2 Beginner", ID_LEVEL_1 + 1, "", true},
+        {"&Game/&Difficulty Level/3 Easy", ID_LEVEL_1 + 2, "", true},
+        {"&Game/&Difficulty Level/4 Medium", ID_LEVEL_1 + 3, "", true},
+        {"&Game/&Difficulty Level/5 Hard", ID_LEVEL_1 + 4, "", true},
+        {"&Game/&Difficulty Level/6 Challenge", ID_LEVEL_1 + 5, "", true},
+        {"&Game/&Difficulty Level/7 Champion", ID_LEVEL_7, "", true},
         {"&Game/&Difficulty Level/8 Master", ID_LEVEL_8, "", true},
-        {"&Game/Set &Time Limit...", 32778, "", false},
-        {"&Game/Take &Back", 32772, "Ctrl+Z", false},
-        {"&Game/&Replay", 32798, "Ctrl+Y", false},
-        {"&Game/&Setup Board/&Arrange Pieces", 32791, "", false},
-        {"&Game/&Setup Board/Human &Color/&Red", 32793, "", true},
-        {"&Game/&Setup Board/Human &Color/&Green", 32794, "", true},
-        {"&Game/&Setup Board/&First To Go/&Human", 32795, "", true},
-        {"&Game/&Setup Board/&First To Go/&Computer", 32796, "", true},
-        {"&Game/S&witch Sides", 32789, "", false},
-        {"&Game/&Game Type/&Korvex", 32799, "", true},
-        {"&Game/&Game Type/&Reverse Korvex", 32800, "", true},
-        {"&Game/Conserve Memory", 32801, "", true},
+        {"&Game/Set &Time Limit...", ID_TIME_LIMIT, "", false},
+        {"&Game/Take &Back", ID_TAKE_BACK, "Ctrl+Z", false},
+        {"&Game/&Replay", ID_REPLAY, "Ctrl+Y", false},
+        {"&Game/&Setup Board/&Arrange Pieces", ID_ARRANGE_PIECES, "", false},
+        {"&Game/&Setup Board/Human &Color/&Red", ID_HUMAN_RED, "", true},
+        {"&Game/&Setup Board/Human &Color/&Green", ID_HUMAN_GREEN, "", true},
+        {"&Game/&Setup Board/&First To Go/&Human", ID_HUMAN_FIRST, "", true},
+        {"&Game/&Setup Board/&First To Go/&Computer", ID_COMPUTER_FIRST, "", true},
+        {"&Game/S&witch Sides", ID_SWITCH_SIDES, "", false},
+        {"&Game/&Game Type/&Korvex", ID_NORMAL_GAME, "", true},
+        {"&Game/&Game Type/&Reverse Korvex", ID_REVERSE_GAME, "", true},
+        {"&Game/Conserve Memory", ID_CONSERVE_MEMORY, "", true},
         {"&Game/Master &Threads/1", ID_THREADS_1, "", true},
         {"&Game/Master &Threads/2", ID_THREADS_1 + 1, "", true},
         {"&Game/Master &Threads/3", ID_THREADS_1 + 2, "", true},
@@ -152,22 +154,22 @@ TEST(MainFrame, MenuBarHoldsEveryItemWithItsCommandAndShortcut) {
         {"&Game/Master &Threads/7", ID_THREADS_1 + 6, "", true},
         {"&Game/Master &Threads/8", ID_THREADS_LAST, "", true},
         {"&Game/&Endgame Tables...", ID_ENDGAME_TABLES, "", false},
-        {"&Game/&Play Sounds", 32806, "", true},
+        {"&Game/&Play Sounds", ID_PLAY_SOUNDS, "", true},
         {"&Game/Show &Last Move", ID_SHOW_LAST_MOVE, "", true},
         {"&View/&Move List", ID_MOVE_LIST, "", true},
         {"&View/&Analysis", ID_ANALYSIS, "A", true},
         {"&View/-", 0, "", false},
-        {"&View/&Coordinates", 32830, "", true},
-        {"&View/&Flip Board", 32831, "", true},
-        {"&View/Show &Possible Moves", 32832, "", true},
+        {"&View/&Coordinates", ID_COORDINATES, "", true},
+        {"&View/&Flip Board", ID_FLIP_BOARD, "", true},
+        {"&View/Show &Possible Moves", ID_SHOW_TARGETS, "", true},
         {"&View/-", 0, "", false},
-        {"&View/F&ull Screen", 32833, "F11", true},
-        {"&Network/&Create Game", 32802, "", false},
-        {"&Network/C&onnect to a Game", 32803, "", false},
-        {"&Network/Offer a &Tie", 32805, "", false},
-        {"&Network/&End Networking", 32804, "", false},
-        {"&Help/&Get Help", 32807, "F1", false},
-        {"&Help/&About Korvex...", 57664, "", false},
+        {"&View/F&ull Screen", ID_FULL_SCREEN, "F11", true},
+        {"&Network/&Create Game", ID_CREATE_GAME, "", false},
+        {"&Network/C&onnect to a Game", ID_CONNECT_GAME, "", false},
+        {"&Network/Offer a &Tie", ID_OFFER_TIE, "", false},
+        {"&Network/&End Networking", ID_END_NETWORKING, "", false},
+        {"&Help/&Get Help", ID_GET_HELP, "F1", false},
+        {"&Help/&About Korvex...", ID_APP_ABOUT, "", false},
     };
     std::vector<Row> actual;
     for (QAction* top : h.frame->menuBar()->actions()) Collect(top->menu(), top->text(), actual);
@@ -214,6 +216,8 @@ TEST(MainFrame, DisabledCommandsIgnoreTheirShortcuts) {
     h.Press("Ctrl+S");
     EXPECT_TRUE(h.shellCommands.empty());
     EXPECT_FALSE(h.frame->ActionFor(ID_FILE_OPEN)->isEnabled());
+    // Hovered in the menu, the entry says why it is off.
+    EXPECT_EQ(h.frame->ActionFor(ID_FILE_OPEN)->toolTip(), "The computer is thinking.");
     h.frame->ExecuteCommand(ID_FILE_SAVE_AS);
     EXPECT_TRUE(h.shellCommands.empty());
 }

@@ -2,7 +2,9 @@
 #include <QTest>
 
 #include "AppFixture.h"
+#include "record/PdnWrite.h"
 #include "rules/MoveListing.h"
+#include "tests/support/BoardFixtures.h"
 #include "view/CommandIds.h"
 
 namespace {
@@ -81,7 +83,39 @@ TEST_F(PdnAppTest, AReverseGameFileSetsTheGameType) {
     EXPECT_TRUE(m_boxes.Calls().empty());
     EXPECT_FALSE(game().NormalGame());
     EXPECT_EQ(game().Result().outcome, Outcome::UserLost);
-    EXPECT_EQ(m_app->GetMainFrame()->windowTitle(), "Korvex:    you lost");
+    EXPECT_EQ(m_app->GetMainFrame()->windowTitle(), "rev.pdn[*] - Korvex:    you lost");
+    EXPECT_FALSE(m_app->GetMainFrame()->isWindowModified());
 }
 
 }  // namespace
+
+// A game begun as Black is written as the board has it: White (red, the computer here) moves
+// first from the standard start, and the user is named Black.
+TEST_F(AppTest, AGameStartedAsBlackIsRecordedWithWhiteFirst) {
+    view().OnCommand(ID_PLAY_BLACK);
+    ASSERT_FALSE(game().UserRed());
+    ASSERT_TRUE(view().AwaitingReply());
+    // Red's c3-d4, seen from the green side at the bottom.
+    ASSERT_TRUE(game().PlayOpponentMove(game().Turn(), PathOf({10, 14})));
+    const GameRecord asBlack = m_app->GetDocument()->Record();
+
+    view().OnCommand(ID_PLAY_WHITE);
+    view().OnLButtonDown(view().SquareCentre(21));
+    view().OnLButtonUp(view().SquareCentre(17));
+    ASSERT_EQ(game().History().size(), 2u);
+    const GameRecord asWhite = m_app->GetDocument()->Record();
+
+    EXPECT_EQ(asBlack.start.board, asWhite.start.board);
+    EXPECT_EQ(asBlack.start.toMove, asWhite.start.toMove);
+    EXPECT_EQ(asBlack.moves, asWhite.moves);
+    const std::string user = CKorvexView::SystemUserName().toStdString();
+    EXPECT_EQ(asBlack.Tag("Black"), user);
+    EXPECT_NE(asBlack.Tag("White"), user);
+    EXPECT_EQ(asWhite.Tag("White"), user);
+    // The moves as written are the same text.
+    const auto movesOf = [](const GameRecord& record) {
+        const std::string text = WritePdn(record);
+        return text.substr(text.find("\n\n"));
+    };
+    EXPECT_EQ(movesOf(asBlack), movesOf(asWhite));
+}

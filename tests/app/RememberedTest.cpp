@@ -104,6 +104,7 @@ void ExpectDefaults(const GameOptions& o) {
     EXPECT_FALSE(o.conserveMemory);
     EXPECT_TRUE(o.playSounds);
     EXPECT_TRUE(o.showLastMove);
+    EXPECT_TRUE(o.playWhite);
     EXPECT_EQ(o.masterThreads, std::min(MasterDefaultThreads(), MaxThreadsChoice));
 }
 
@@ -118,6 +119,7 @@ TEST_F(Remembered, OptionsChosenInTheMenusComeBackAtTheNextStart) {
     Frame().ExecuteCommand(ID_PLAY_SOUNDS);
     Frame().ExecuteCommand(ID_SHOW_LAST_MOVE);
     Frame().ExecuteCommand(ID_MOVE_LIST);
+    Frame().ExecuteCommand(ID_PLAY_BLACK);
     // Another count than the default where the machine has the cores for it.
     const int threads = std::thread::hardware_concurrency() >= 3 ? 3 : 1;
     Frame().ExecuteCommand(ID_THREADS_1 + threads - 1);
@@ -137,6 +139,8 @@ TEST_F(Remembered, OptionsChosenInTheMenusComeBackAtTheNextStart) {
     EXPECT_TRUE(o.timeLimitOn);
     EXPECT_EQ(o.timeLimitSeconds, 42);
     EXPECT_FALSE(o.showLastMove);
+    EXPECT_FALSE(o.playWhite);
+    EXPECT_FALSE(game().UserRed());  // the first game is played as Black too
     EXPECT_TRUE(Frame().MoveListShown());
     // The menus show them, and the computer plays by them.
     Frame().UpdateCommandStates();

@@ -43,9 +43,42 @@ TEST_F(AppTest, SaveAndOpenRoundTripWithTheUserToMove) {
     EXPECT_FALSE(view().AwaitingReply());
     ASSERT_EQ(game().History().size(), 1u);
     EXPECT_EQ(game().History()[0].position, saved);
-    EXPECT_EQ(m_app->GetMainFrame()->windowTitle(), "Korvex:    your turn");
+    EXPECT_EQ(m_app->GetMainFrame()->windowTitle(), "game.kvx[*] - Korvex:    your turn");
     EXPECT_EQ(m_app->GetDocument()->GetPathName(), Path("game.kvx"));
     EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
+// The title names the game's file and marks it once the game differs from what the file holds.
+TEST_F(AppTest, TitleNamesTheFileAndMarksTheGameChangedSinceSaved) {
+    CMainFrame& frame = *m_app->GetMainFrame();
+    EXPECT_EQ(frame.windowTitle(), "Korvex:    your turn");  // a game of no file
+    EXPECT_FALSE(frame.isWindowModified());
+
+    m_dialogs.Answer(Path("title.pdn"));
+    ASSERT_TRUE(m_app->OnFileSaveAs());
+    EXPECT_EQ(frame.windowTitle(), "title.pdn[*] - Korvex:    your turn");
+    EXPECT_FALSE(frame.isWindowModified());
+
+    view().OnLButtonDown(view().SquareCentre(21));
+    view().OnLButtonUp(view().SquareCentre(17));
+    ASSERT_EQ(game().History().size(), 2u);
+    EXPECT_TRUE(frame.windowTitle().startsWith("title.pdn[*] - "));
+    EXPECT_TRUE(frame.isWindowModified());
+
+    // Read again, the file's game is the game: no mark.
+    view().OnCommand(ID_NEW_GAME);
+    EXPECT_EQ(frame.windowTitle(), "Korvex:    your turn");
+    EXPECT_FALSE(frame.isWindowModified());
+    m_dialogs.Answer(Path("title.pdn"));
+    m_app->OnFileOpen();
+    EXPECT_EQ(frame.windowTitle(), "title.pdn[*] - Korvex:    your turn");
+    EXPECT_FALSE(frame.isWindowModified());
+    // Saved over its own file after a move, the mark goes.
+    view().OnLButtonDown(view().SquareCentre(21));
+    view().OnLButtonUp(view().SquareCentre(17));
+    EXPECT_TRUE(frame.isWindowModified());
+    ASSERT_TRUE(m_app->OnFileSave());
+    EXPECT_FALSE(frame.isWindowModified());
 }
 
 TEST_F(AppTest, SaveAsAddsThePdnExtensionToABareName) {

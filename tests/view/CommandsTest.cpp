@@ -84,3 +84,30 @@ TEST_F(ViewTest, NoSavingWhileAPieceIsLifted) {
     for (int id : {ID_FILE_SAVE, ID_FILE_SAVE_AS})
         EXPECT_TRUE(view->QueryCommand(id).enabled) << id;
 }
+
+// New Game As Black: the green pieces at the bottom and the computer (red) to move first; New
+// Game keeps the side chosen, and the choice is one of the options kept between runs.
+TEST_F(ViewTest, NewGameAsBlackHandsTheFirstMoveToTheComputerAndIsRemembered) {
+    EXPECT_TRUE(view->QueryCommand(ID_PLAY_WHITE).checked);  // as before: the user plays White
+    Enter(PathOf({21, 17}));
+    view->OnCommand(ID_PLAY_BLACK);
+    EXPECT_EQ(board, InitialBoard());
+    EXPECT_FALSE(game.UserRed());
+    EXPECT_EQ(view->PieceImage(UserMan), 1);  // green at the bottom
+    EXPECT_TRUE(view->AwaitingReply());
+    ASSERT_EQ(game.History().size(), 1u);
+    EXPECT_TRUE(view->QueryCommand(ID_PLAY_BLACK).checked);
+
+    Reply(PathOf({10, 14}));
+    view->OnCommand(ID_NEW_GAME);
+    EXPECT_FALSE(game.UserRed());
+    EXPECT_TRUE(view->AwaitingReply());
+    EXPECT_FALSE(view->CurrentOptions().playWhite);
+
+    GameOptions options = view->CurrentOptions();
+    options.playWhite = true;
+    view->ApplyOptions(options);
+    view->OnCommand(ID_NEW_GAME);
+    EXPECT_TRUE(game.UserRed());
+    EXPECT_TRUE(view->HumanToMove());
+}
