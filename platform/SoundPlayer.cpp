@@ -1,9 +1,11 @@
 #include "platform/SoundPlayer.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QSoundEffect>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 QtSoundPlayer::QtSoundPlayer() = default;
@@ -36,6 +38,25 @@ bool QtSoundPlayer::IsPlaying() const {
     return m_current && m_current->isPlaying();
 }
 
+bool QtSoundPlayer::Loading() const {
+    for (const auto& [n, effect] : m_effects)
+        if (effect && effect->status() == QSoundEffect::Loading) return true;
+    return false;
+}
+
+void QtSoundPlayer::FinishLoading() {
+    constexpr int MaxWaitMs = 3000;
+    for (const auto& [n, effect] : m_effects) {
+        if (!effect || effect->status() != QSoundEffect::Loading) continue;
+        QEventLoop loop;
+        QObject::connect(effect.get(), &QSoundEffect::statusChanged, &loop, [&loop, &effect] {
+            if (effect->status() != QSoundEffect::Loading) loop.quit();
+        });
+        QTimer::singleShot(MaxWaitMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
 namespace {
 
 QtSoundPlayer* g_real = nullptr;
@@ -51,6 +72,10 @@ QtSoundPlayer& RealPlayer() {
     if (!g_real) {
         g_real = new QtSoundPlayer;
         qAddPostRoutine(DropRealPlayer);
+        // While the event loop can still deliver the decoder's word (see FinishLoading).
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+            if (g_real) g_real->FinishLoading();
+        });
     }
     return *g_real;
 }

@@ -24,6 +24,13 @@ class QtSoundPlayer : public SoundPlayer {
     void Play(int n) override;
     void PlayIfIdle(int n) override;
     bool IsPlaying() const override;
+    // Some sound is still being read and decoded.
+    bool Loading() const;
+    // Returns once no sound is being decoded, running the event loop meanwhile (at most a few
+    // seconds, for a decoder that never answers). Qt Multimedia's sample cache, destroyed when
+    // the process exits, waits for its loader thread while holding the lock that thread needs
+    // when it finishes a sample: a sound asked for just before quitting hangs the exit.
+    void FinishLoading();
 
   private:
     QSoundEffect* Effect(int n);

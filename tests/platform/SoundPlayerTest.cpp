@@ -23,3 +23,13 @@ TEST(SoundPlayer, RealPlayerIsSilentWithoutTheSound) {
     player.PlayIfIdle(998);
     EXPECT_FALSE(player.IsPlaying());
 }
+
+// A sound asked for just before quitting is decoded before the process exits: the sample cache
+// Qt destroys at exit deadlocks with a decode still under way.
+TEST(SoundPlayer, RealPlayerFinishesDecodingBeforeTheExit) {
+    QtSoundPlayer player;
+    player.Play(157);
+    player.Play(164);  // cuts off the first, which may still be decoding
+    player.FinishLoading();
+    EXPECT_FALSE(player.Loading());
+}

@@ -211,6 +211,10 @@ class CNetTestScript : public QObject {
             if (m_sent == m_stepSent && UsersTurn()) MakeMove();
             return m_sent > m_stepSent;
         }
+        if (op == "sound") {
+            m_view.PlayEffect(arg.toInt());
+            return true;
+        }
         if (op == "wait-got") return m_got >= arg.toInt();
         if (op == "hold") {
             m_shared.hold = true;

@@ -17,6 +17,7 @@
 //                          wait-local          until networking has ended
 //                          wait-turned-away N  until the server has turned N connections away
 //                          memory              log the process's resident memory (kB)
+//                          sound N             play sound N as the window plays its sounds
 //                          wait-line FILE TEXT until FILE (another process's log) holds the
 //                                              line TEXT: orders steps across two programs
 //                          quit                close the window and leave with status 0
