@@ -1,5 +1,7 @@
 // Two copies of korvex on this machine create, join, play, tie and part over loopback. Each runs
 // offscreen with a script of network steps and logs what it saw; the test reads the logs.
+// KORVEX_SERVER_BIN or KORVEX_CLIENT_BIN in the environment runs that side with another build's
+// korvex_scripted: a copy built before a change must still play with one built after it.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -20,6 +22,12 @@ using Clock = std::chrono::steady_clock;
 constexpr int ScriptSeconds = 40;  // each process gives up by itself after this
 constexpr int WaitMs = 60000;      // and is killed after this
 
+// The program for one side: the one built here unless the environment names another.
+QString Program(const char* variable) {
+    const QString other = qEnvironmentVariable(variable);
+    return other.isEmpty() ? QString(KORVEX_BIN) : other;
+}
+
 int FreePort() {
     QTcpServer probe;
     probe.listen(QHostAddress::Any, 0);
@@ -29,7 +37,7 @@ int FreePort() {
 // One korvex process with a home, settings and runtime folder of its own.
 class Korvex {
   public:
-    Korvex(const QString& dir, const QString& script) : m_dir(dir) {
+    Korvex(const QString& program, const QString& dir, const QString& script) : m_dir(dir) {
         QDir().mkpath(dir + "/run");
         QFile::setPermissions(
             dir + "/run", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -44,7 +52,7 @@ class Korvex {
         env.insert("KORVEX_TEST_TIMEOUT", QString::number(ScriptSeconds));
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(KORVEX_BIN, {});
+        m_process.start(program, {});
     }
     ~Korvex() {
         if (m_process.state() != QProcess::NotRunning) {
@@ -99,13 +107,13 @@ class TwoProcesses : public ::testing::Test {
     void Run(const QString& serverSteps, const QString& clientSteps) {
         ASSERT_TRUE(m_dir.isValid());
         const QString port = QString::number(FreePort());
-        server = std::make_unique<Korvex>(m_dir.path() + "/server",
+        server = std::make_unique<Korvex>(Program("KORVEX_SERVER_BIN"), m_dir.path() + "/server",
                                           QString(serverSteps).replace("PORT", port));
         ASSERT_TRUE(server->Started());
         ASSERT_TRUE(server->WaitForLine("done create " + port, 20000))
             << server->Log().join('\n').toStdString();
         client = std::make_unique<Korvex>(
-            m_dir.path() + "/client",
+            Program("KORVEX_CLIENT_BIN"), m_dir.path() + "/client",
             QString(clientSteps)
                 .replace("PORT", port)
                 .replace("SERVERLOG", m_dir.path() + "/server/korvex.log"));
