@@ -14,8 +14,8 @@ if(NOT KORVEX_UNITY)
   return()
 endif()
 set(KORVEX_UNITY_TARGETS
-    # the Qt layers (not yet view/: several of its files share local names)
-    korvex_platform korvex_net korvex_app
+    # the Qt layers (view/ too: its file-local names are distinct)
+    korvex_platform korvex_net korvex_view korvex_app
     # the plain layers whose file-local names are all distinct
     korvex_record korvex_endgame korvex_netcodec
     # the test programs whose file-local names are all distinct

@@ -14,7 +14,7 @@
 namespace {
 
 // The panel shows the thread's last report this often: more than twice a second.
-constexpr int PollMs = 200;
+constexpr int AnalysisPollMs = 200;
 // The bar is full at this lead (hundredths of a man).
 constexpr int BarRange = 500;
 
@@ -133,7 +133,7 @@ void CAnalysisPanel::Refresh() {
                            : verdict->winner > 0
                                ? tr("White wins in %1 (endgame tables)").arg(verdict->moves)
                                : tr("Black wins in %1 (endgame tables)").arg(verdict->moves));
-    m_timer.start(PollMs);
+    m_timer.start(AnalysisPollMs);
 }
 
 void CAnalysisPanel::Clear() {

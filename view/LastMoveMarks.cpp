@@ -5,7 +5,7 @@
 #include "view/KorvexView.h"
 
 namespace {
-const QColor MoveMark(170, 140, 60);
+const QColor LastMoveColour(170, 140, 60);
 const QColor TakenMark(135, 122, 88);
 }  // namespace
 
@@ -28,5 +28,5 @@ CKorvexView::MoveMarks CKorvexView::LastMoveMarks() const {
 void CKorvexView::DrawLastMove(QPainter& painter) const {
     const MoveMarks marks = LastMoveMarks();
     for (int s : marks.taken) painter.fillRect(SquareRect(s), TakenMark);
-    for (int s : marks.visited) painter.fillRect(SquareRect(s), MoveMark);
+    for (int s : marks.visited) painter.fillRect(SquareRect(s), LastMoveColour);
 }

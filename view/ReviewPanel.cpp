@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int PollMs = 100;
+constexpr int ReviewPollMs = 100;
 // The graph shows leads up to this many hundredths of a man; a forced result touches the edge.
 constexpr int GraphRange = 300;
 
@@ -148,7 +148,7 @@ void CReviewPanel::Start() {
                               [this](std::size_t done, std::size_t) { m_done = done; });
         m_finished = true;
     });
-    m_timer.start(PollMs);
+    m_timer.start(ReviewPollMs);
 }
 
 void CReviewPanel::Cancel() {
