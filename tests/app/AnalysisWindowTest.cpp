@@ -10,6 +10,7 @@
 
 #include "app/MainFrame.h"
 #include "record/PdnRead.h"
+#include "tests/support/RecordedSeams.h"
 #include "tests/support/SoundDoubles.h"
 #include "view/AnalysisPanel.h"
 #include "view/CommandIds.h"
@@ -39,7 +40,7 @@ struct Window {
             [](const Board*, const ThinkOptions*, ThinkingThread::Deliver) {
                 return std::make_unique<QuietPlayer>();
             },
-            Seams());
+            RecordedSeams(sounds));
         frame = std::make_unique<CMainFrame>(view, [](int) { return false; });
         view->OnInitialUpdate();
         frame->show();
@@ -50,13 +51,6 @@ struct Window {
     bool Reported() const {
         Panel().Poll();
         return Panel().Shown().has_value();
-    }
-
-    // Recorded sounds: a real sound effect still decoding at exit can hang the process.
-    WindowSeams Seams() {
-        WindowSeams seams;
-        seams.sounds = &sounds;
-        return seams;
     }
 
     RecordingSoundPlayer sounds;
@@ -112,14 +106,20 @@ constexpr const char* PlantedBlunder =
     "1. e3-f4 d6-c5 2. g3-h4 b6-a5 3. f2-e3 f6-g5 4. h4:f6 g7:e5:g3 5. h2:f4 e7-f6\n"
     "6. f4-g5 f6:h4 7. c3-b4 a5:c3 8. b2:d4:b6 a7:c5 *\n";
 
-TEST(AnalysisWindow, ReviewMarksTheBlunderAndItsGraphLeadsToAMove) {
-    Window w;
+// The planted game on the window's board, its last position shown; moves: its moves as paths.
+void LoadPlantedBlunder(CGame& game, std::vector<std::string>& moves) {
     std::string error;
     const auto games = ReadPdnText(PlantedBlunder, error);
     ASSERT_TRUE(games) << error;
-    std::vector<std::string> moves;
+    moves.clear();
     for (const MovePath& m : games->front().moves) moves.push_back(PathToString(m));
-    ASSERT_TRUE(w.game.LoadGame(InitialBoard(), Side::User, moves, Outcome::None));
+    ASSERT_TRUE(game.LoadGame(InitialBoard(), Side::User, moves, Outcome::None));
+}
+
+TEST(AnalysisWindow, ReviewMarksTheBlunderAndItsGraphLeadsToAMove) {
+    Window w;
+    std::vector<std::string> moves;
+    ASSERT_NO_FATAL_FAILURE(LoadPlantedBlunder(w.game, moves));
     CReviewPanel& review = w.frame->AnalysisDocks().Review();
     review.SetDepthPerPosition(8);
     w.frame->ExecuteCommand(ID_REVIEW_GAME);
@@ -142,12 +142,8 @@ TEST(AnalysisWindow, ReviewMarksTheBlunderAndItsGraphLeadsToAMove) {
 
 TEST(AnalysisWindow, ReviewCancelLeavesNoMarks) {
     Window w;
-    std::string error;
-    const auto games = ReadPdnText(PlantedBlunder, error);
-    ASSERT_TRUE(games) << error;
     std::vector<std::string> moves;
-    for (const MovePath& m : games->front().moves) moves.push_back(PathToString(m));
-    ASSERT_TRUE(w.game.LoadGame(InitialBoard(), Side::User, moves, Outcome::None));
+    ASSERT_NO_FATAL_FAILURE(LoadPlantedBlunder(w.game, moves));
     CReviewPanel& review = w.frame->AnalysisDocks().Review();
     review.SetSecondsPerPosition(60);
     w.frame->ExecuteCommand(ID_REVIEW_GAME);

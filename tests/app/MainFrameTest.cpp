@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/MainFrame.h"
+#include "tests/support/RecordedSeams.h"
 #include "tests/support/SoundDoubles.h"
 #include "view/CommandIds.h"
 #include "view/ComputerPlayer.h"
@@ -47,7 +48,7 @@ struct FrameHarness {
                 player = silent.get();
                 return silent;
             },
-            Seams());
+            RecordedSeams(sounds));
         frame = std::make_unique<CMainFrame>(view, [this](int id) {
             if (id == ID_APP_EXIT || id < ID_FILE_NEW || id > ID_FILE_MRU_FILE4) return false;
             shellCommands.push_back(id);
@@ -68,13 +69,6 @@ struct FrameHarness {
     void Press(const char* keys) {
         const QKeySequence seq(keys);
         QTest::keyClick(frame.get(), seq[0].key(), seq[0].keyboardModifiers());
-    }
-
-    // Recorded sounds: a real sound effect still decoding at exit can hang the process.
-    WindowSeams Seams() {
-        WindowSeams seams;
-        seams.sounds = &sounds;
-        return seams;
     }
 
     RecordingSoundPlayer sounds;

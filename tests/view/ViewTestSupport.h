@@ -16,6 +16,7 @@
 #include "rules/Board.h"
 #include "tests/support/BoardFixtures.h"
 #include "tests/support/MessageBoxDoubles.h"
+#include "tests/support/RecordedSeams.h"
 #include "tests/support/SoundDoubles.h"
 #include "view/KorvexView.h"
 
@@ -53,14 +54,6 @@ class FakePlayer : public ComputerPlayer {
     bool thinking = false;
     MasterHistory history;  // as handed over with the last think
 };
-
-// The seams of a window whose boxes and sounds the test records.
-inline WindowSeams RecordedSeams(MessageBoxes& boxes, SoundPlayer& sounds) {
-    WindowSeams seams;
-    seams.boxes = &boxes;
-    seams.sounds = &sounds;
-    return seams;
-}
 
 // A game window on game whose computer player is a FakePlayer; player is set to it.
 inline std::unique_ptr<CKorvexView> MakeViewWithFakePlayer(CGame& game, FakePlayer*& player,
