@@ -55,7 +55,7 @@ void CKorvexApp::OfferUnfinishedGame() {
     const int answer = m_seams.window.boxes->Show(
         m_frame.get(), tr("Go on with the game you left unfinished last time?"), "Korvex",
         MessageButtons::YesNo, MessageIcon::Question);
-    if (answer == IDYES) {
+    if (answer == AnswerYes) {
         QString error;
         if (m_doc->LoadFile(path, error, m_frame.get()))
             m_doc->OnNewDocument();  // a game of its own: Save asks where
@@ -245,13 +245,13 @@ std::optional<CKorvexDoc::SaveMode> CKorvexApp::AskHowToSave(const QString& path
            "nothing.")
             .arg(name, lost),
         "Korvex", MessageButtons::YesNoCancel, MessageIcon::Question);
-    if (add == IDYES) return CKorvexDoc::SaveMode::Append;
-    if (add != IDNO) return std::nullopt;
+    if (add == AnswerYes) return CKorvexDoc::SaveMode::Append;
+    if (add != AnswerNo) return std::nullopt;
     const int replace = m_seams.window.boxes->Show(
         m_frame.get(),
         tr("Replace what %1 holds with this game? This is lost: %2.").arg(name, lost), "Korvex",
         MessageButtons::YesNo, MessageIcon::Warning);
-    if (replace == IDYES) return CKorvexDoc::SaveMode::Replace;
+    if (replace == AnswerYes) return CKorvexDoc::SaveMode::Replace;
     return std::nullopt;
 }
 

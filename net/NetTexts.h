@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "platform/SoundPlayer.h"
+
 namespace NetText {
 inline constexpr const char* SocketInitFailed =
     QT_TRANSLATE_NOOP("NetText", "Socket initialization failed!");
@@ -108,11 +110,3 @@ inline constexpr const char* StatusPeerLeft =
 inline QString NetTr(const char* text) {
     return QCoreApplication::translate("NetText", text);
 }
-
-// Sound resources of network events.
-enum NetSound : int {
-    SoundNetGameStarts = 152,
-    SoundNetQuestion = 154,
-    SoundTieAgreed = 166,
-    SoundNetEnded = 167,
-};

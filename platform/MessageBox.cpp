@@ -39,21 +39,21 @@ QMessageBox::StandardButtons ToQtButtons(MessageButtons buttons) {
 int FromQtButton(int button) {
     switch (button) {
         case QMessageBox::Cancel:
-            return IDCANCEL;
+            return AnswerCancel;
         case QMessageBox::Yes:
-            return IDYES;
+            return AnswerYes;
         case QMessageBox::No:
-            return IDNO;
+            return AnswerNo;
         default:
-            return IDOK;
+            return AnswerOk;
     }
 }
 
 }  // namespace
 
 int FirstAnswer(MessageButtons buttons) {
-    return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? IDYES
-                                                                                      : IDOK;
+    return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? AnswerYes
+                                                                                      : AnswerOk;
 }
 
 int MessageBoxes::ShowError(const QString& text) {

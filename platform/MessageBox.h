@@ -14,7 +14,7 @@ enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageIcon { None, Information, Warning, Question, Error };
 
 // The answers, numbered the way the rest of the program expects them.
-enum MessageAnswer : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+enum MessageAnswer : int { AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7 };
 // The answer of a box's first button (Yes for a question, else OK).
 int FirstAnswer(MessageButtons buttons);
 

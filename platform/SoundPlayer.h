@@ -6,6 +6,21 @@
 
 class QSoundEffect;
 
+// The program's sounds, named for what they announce; each value is its resource's number
+// (:/sounds/<n>.wav, made by res/sounds/make-sounds.sh).
+enum Sound : int {
+    SoundNetGameStarts = 152,
+    SoundNetQuestion = 154,  // the other player asks something (a game or a tie)
+    SoundOpponentMoves = 155,
+    SoundUserWon = 157,
+    SoundUserLost = 158,
+    SoundUserCrowned = 162,
+    SoundOpponentCrowned = 163,
+    SoundNewGame = 164,
+    SoundTieAgreed = 166,  // also a draw by the rules
+    SoundNetEnded = 167,
+};
+
 class SoundPlayer {
   public:
     virtual ~SoundPlayer() = default;

@@ -91,7 +91,7 @@ void CNetWiring::NetQuestion(const QString& text, const QObject* context,
         Seams().boxes->Open(&m_view, text, Caption, MessageButtons::YesNo, MessageIcon::None,
                             context, [this, answered = std::move(answered)](int answer) {
                                 m_question = 0;
-                                answered(answer == IDYES);
+                                answered(answer == AnswerYes);
                             });
 }
 

@@ -299,10 +299,10 @@ TEST_F(RecordFiles, AFileHoldingMoreIsAppendedToOrReplacedOnlyOnAYes) {
         bool saved;
     };
     const Case cases[] = {
-        {{IDYES}, 3, true},
-        {{IDNO, IDNO}, 2, false},
-        {{IDCANCEL}, 2, false},
-        {{IDNO, IDYES}, 1, true},
+        {{AnswerYes}, 3, true},
+        {{AnswerNo, AnswerNo}, 2, false},
+        {{AnswerCancel}, 2, false},
+        {{AnswerNo, AnswerYes}, 1, true},
     };
     for (const Case& c : cases) {
         WriteFile(Path("two.pdn"), Two);
@@ -332,7 +332,7 @@ TEST_F(RecordFiles, MovesTheGameNoLongerHasAreNotLostUnasked) {
     view().OnCommand(ID_TAKE_BACK);
     view().OnCommand(ID_TAKE_BACK);
     PlayARound(1);
-    m_boxes.Answer(IDCANCEL);
+    m_boxes.Answer(AnswerCancel);
     EXPECT_FALSE(m_app->OnFileSave());
     ASSERT_EQ(m_boxes.Calls().size(), 1u);
     EXPECT_TRUE(m_boxes.Calls()[0].text.contains("a game with other moves"));
@@ -380,7 +380,7 @@ TEST_F(RecordFiles, BadFilesAreRefusedBeforeAnyChoiceAndCancellingIsSilent) {
 // A game still on when the window closes is offered once at the next start.
 TEST_F(RecordFiles, AnUnfinishedGameIsOfferedAgainAtTheNextStart) {
     m_unfinishedGame = Path("data/unfinished.pdn");
-    for (const int answer : {IDYES, IDNO}) {
+    for (const int answer : {AnswerYes, AnswerNo}) {
         SCOPED_TRACE(answer);
         m_app = MakeApp();
         ASSERT_TRUE(m_app->InitInstance({}));
@@ -395,8 +395,8 @@ TEST_F(RecordFiles, AnUnfinishedGameIsOfferedAgainAtTheNextStart) {
         ASSERT_TRUE(m_app->InitInstance({}));
         ASSERT_EQ(m_boxes.Calls().size(), 1u);
         EXPECT_TRUE(m_boxes.Calls()[0].text.contains("unfinished"));
-        EXPECT_EQ(game().History().size(), answer == IDYES ? played.size() : 1u);
-        if (answer == IDYES) {
+        EXPECT_EQ(game().History().size(), answer == AnswerYes ? played.size() : 1u);
+        if (answer == AnswerYes) {
             EXPECT_EQ(game().History().back().position, played.back().position);
         }
         EXPECT_EQ(m_app->GetDocument()->GetPathName(), QString());

@@ -130,7 +130,7 @@ class ViewPair : public ::testing::Test {
         Connect(gameType);
         if constexpr (Late) {
             ASSERT_TRUE(Until([&] { return boxes.IsOpen("Do you want to start"); }));
-            boxes.Answer("Do you want to start", IDYES);
+            boxes.Answer("Do you want to start", AnswerYes);
         }
         ASSERT_TRUE(Until([&] { return S.view->IsNetGame() && C.view->IsNetGame(); }))
             << Texts().toStdString();
@@ -277,7 +277,7 @@ TEST_F(ViewLoopback, TheClientBeginsWithBitZeroAndTheGameTypeIsTheClients) {
 
 TEST_F(ViewLoopback, ADeclinedTieChangesNothing) {
     Start(1);
-    boxes.Answer(IDNO);
+    boxes.Answer(AnswerNo);
     S.view->OnCommand(ID_OFFER_TIE);
     ASSERT_TRUE(Until([&] { return Count(NetText::TieDeclined) == 1; }));
     const MessageBoxCall& declined = boxes.Calls().back();
@@ -466,7 +466,7 @@ TEST_F(LateBoxes, OffererMoveWaitsForTheAnswer) {
             Until([&] { return S.view->NetStatusText() == NetText::StatusTieOfferedHeld; }));
         Settle();
         EXPECT_EQ(C.board, InitialBoard()) << "held while the offer is open";
-        ASSERT_TRUE(boxes.Answer(NetText::TieOffer, accept ? IDYES : IDNO));
+        ASSERT_TRUE(boxes.Answer(NetText::TieOffer, accept ? AnswerYes : AnswerNo));
         if (accept) {
             ASSERT_TRUE(Until([&] {
                 return S.game.History().size() == 1 && S.view->AwaitingReply() && C.UsersTurn();
@@ -488,7 +488,7 @@ TEST_F(LateBoxes, OffererMoveWaitsForTheAnswer) {
         EXPECT_EQ(Count(NetText::FaultOutOfTurn), 0);
         S.view->OnCommand(ID_END_NETWORKING);
         ASSERT_TRUE(Until([&] { return boxes.IsOpen(NetText::PeerLeftQuestion); }));
-        ASSERT_TRUE(boxes.Answer(NetText::PeerLeftQuestion, IDYES));
+        ASSERT_TRUE(boxes.Answer(NetText::PeerLeftQuestion, AnswerYes));
         ASSERT_TRUE(Until([&] { return !C.view->IsNetGame() && !S.view->IsNetGame(); }));
         boxes.AnswerAll();
         Settle();
@@ -500,7 +500,7 @@ TEST_F(LateBoxes, NextGamesFirstMoveArrivesUnderTheAcceptedNotice) {
     Start(1);
     S.view->OnCommand(ID_OFFER_TIE);
     ASSERT_TRUE(Until([&] { return boxes.IsOpen(NetText::TieOffer); }));
-    ASSERT_TRUE(boxes.Answer(NetText::TieOffer, IDYES));
+    ASSERT_TRUE(boxes.Answer(NetText::TieOffer, AnswerYes));
     ASSERT_TRUE(Until([&] { return C.UsersTurn(); }));
     C.Enter(PathOf({21, 17}));
     ASSERT_TRUE(Until([&] { return S.UsersTurn(); }));
@@ -515,7 +515,7 @@ TEST_F(LateBoxes, MoveArrivesUnderTheDeclinedNotice) {
     ASSERT_TRUE(Until([&] { return C.UsersTurn(); }));
     C.view->OnCommand(ID_OFFER_TIE);
     ASSERT_TRUE(Until([&] { return boxes.IsOpen(NetText::TieOffer); }));
-    ASSERT_TRUE(boxes.Answer(NetText::TieOffer, IDNO));
+    ASSERT_TRUE(boxes.Answer(NetText::TieOffer, AnswerNo));
     ASSERT_TRUE(Until([&] { return boxes.IsOpen(NetText::TieDeclined); }));
     C.Enter(PathOf({22, 18}));
     ASSERT_TRUE(Until([&] { return S.UsersTurn(); }));
@@ -538,7 +538,7 @@ TEST_F(LateBoxes, DisconnectWhileTheTieQuestionIsOpen) {
     Settle();
     EXPECT_TRUE(S.view->IsNetGame());
     EXPECT_EQ(S.board, position);
-    ASSERT_TRUE(boxes.Answer(NetText::PeerLeftQuestion, IDYES));
+    ASSERT_TRUE(boxes.Answer(NetText::PeerLeftQuestion, AnswerYes));
     ASSERT_TRUE(Until([&] { return !S.view->IsNetGame(); }));
     ExpectLocalAgain(S, position);
     boxes.AnswerAll();
@@ -571,7 +571,7 @@ TEST_F(LateBoxes, RefusedClientsAreCountedNotShown) {
     EXPECT_TRUE(S.view->Net().isListening());
     Connect();
     ASSERT_TRUE(Until([&] { return boxes.IsOpen("Do you want to start"); }));
-    boxes.Answer("Do you want to start", IDYES);
+    boxes.Answer("Do you want to start", AnswerYes);
     ASSERT_TRUE(Until([&] { return S.view->IsNetGame() && C.view->IsNetGame(); }));
 }
 

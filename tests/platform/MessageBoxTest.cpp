@@ -10,17 +10,17 @@
 
 TEST(MessageBox, ScriptedResponderRecordsAndAnswers) {
     ScriptedMessageBoxes boxes;
-    boxes.Answer(IDNO);
+    boxes.Answer(AnswerNo);
     QWidget owner;
     EXPECT_EQ(
         boxes.Show(&owner, "Play again?", "Korvex", MessageButtons::YesNo, MessageIcon::Question),
-        IDNO);
+        AnswerNo);
     // Out of script: the first button.
     EXPECT_EQ(boxes.Show(nullptr, "You Won!", "Korvex", MessageButtons::Ok, MessageIcon::None),
-              IDOK);
+              AnswerOk);
     EXPECT_EQ(
         boxes.Show(nullptr, "Sure?", "Korvex", MessageButtons::YesNoCancel, MessageIcon::None),
-        IDYES);
+        AnswerYes);
     ASSERT_EQ(boxes.Calls().size(), 3u);
     EXPECT_EQ(boxes.Calls()[0].text, "Play again?");
     EXPECT_EQ(boxes.Calls()[0].caption, "Korvex");
@@ -32,7 +32,7 @@ TEST(MessageBox, ScriptedResponderRecordsAndAnswers) {
 
 TEST(MessageBox, ErrorBoxIsWarningWithOkAndProgramCaption) {
     ScriptedMessageBoxes boxes;
-    EXPECT_EQ(boxes.ShowError("Unable to connect"), IDOK);
+    EXPECT_EQ(boxes.ShowError("Unable to connect"), AnswerOk);
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].caption, "Korvex");
     EXPECT_EQ(boxes.Calls()[0].buttons, MessageButtons::Ok);
@@ -56,14 +56,14 @@ void RunQueued() {
 
 TEST(MessageBox, BoxThatDoesNotWaitIsAnsweredFromTheEventLoop) {
     ScriptedMessageBoxes boxes;
-    boxes.Answer(IDNO);
+    boxes.Answer(AnswerNo);
     std::vector<int> answers;
     const int box = boxes.Open(nullptr, "Tie?", "Korvex", MessageButtons::YesNo, MessageIcon::None,
                                nullptr, [&](int a) { answers.push_back(a); });
     EXPECT_TRUE(answers.empty()) << "never from inside Open";
     EXPECT_TRUE(boxes.BoxIsOpen(box));
     RunQueued();
-    EXPECT_EQ(answers, std::vector<int>{IDNO});
+    EXPECT_EQ(answers, std::vector<int>{AnswerNo});
     EXPECT_FALSE(boxes.BoxIsOpen(box));
 }
 

@@ -6,15 +6,16 @@
 TEST(SoundPlayer, RecordingDoubleCutsOffOrWaitsForIdle) {
     RecordingSoundPlayer sounds;
     SoundPlayer& player = sounds;  // as the window sees it
-    player.Play(164);
-    player.PlayIfIdle(155);  // sounds end at once by default
+    player.Play(SoundNewGame);
+    player.PlayIfIdle(SoundOpponentMoves);  // sounds end at once by default
     sounds.HoldSounds(true);
-    player.Play(157);
-    player.PlayIfIdle(155);  // 157 still playing: skipped
-    player.Play(163);        // cuts off whatever plays
+    player.Play(SoundUserWon);
+    player.PlayIfIdle(SoundOpponentMoves);  // the win still playing: skipped
+    player.Play(SoundOpponentCrowned);      // cuts off whatever plays
     sounds.Finish();
-    player.PlayIfIdle(155);
-    EXPECT_EQ(sounds.Played(), (std::vector<int>{164, 155, 157, 163, 155}));
+    player.PlayIfIdle(SoundOpponentMoves);
+    EXPECT_EQ(sounds.Played(), (std::vector<int>{SoundNewGame, SoundOpponentMoves, SoundUserWon,
+                                                 SoundOpponentCrowned, SoundOpponentMoves}));
 }
 
 TEST(SoundPlayer, RealPlayerIsSilentWithoutTheSound) {
@@ -28,8 +29,8 @@ TEST(SoundPlayer, RealPlayerIsSilentWithoutTheSound) {
 // Qt destroys at exit deadlocks with a decode still under way.
 TEST(SoundPlayer, RealPlayerFinishesDecodingBeforeTheExit) {
     QtSoundPlayer player;
-    player.Play(157);
-    player.Play(164);  // cuts off the first, which may still be decoding
+    player.Play(SoundUserWon);
+    player.Play(SoundNewGame);  // cuts off the first, which may still be decoding
     player.FinishLoading();
     EXPECT_FALSE(player.Loading());
 }
