@@ -21,11 +21,9 @@ QDockWidget* FixedDock(QMainWindow& frame, const char* name, QWidget* content) {
 
 }  // namespace
 
-CAnalysisDocks::CAnalysisDocks(QMainWindow& frame, CKorvexView& view, CMoveListPanel& moveList,
+CAnalysisDocks::CAnalysisDocks(QMainWindow& frame, KorvexView& view, MoveListPanel& moveList,
                                QDockWidget& moveListDock)
-    : m_view(view),
-      m_analysis(new CAnalysisPanel(view)),
-      m_review(new CReviewPanel(view, moveList)) {
+    : m_view(view), m_analysis(new AnalysisPanel(view)), m_review(new ReviewPanel(view, moveList)) {
     m_analysisDock = FixedDock(frame, "analysisDock", m_analysis);
     frame.addDockWidget(Qt::LeftDockWidgetArea, m_analysisDock);
     m_reviewDock = FixedDock(frame, "reviewDock", m_review);

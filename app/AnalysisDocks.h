@@ -4,16 +4,16 @@
 
 #include "view/CommandIds.h"
 
-class CAnalysisPanel;
-class CKorvexView;
-class CMoveListPanel;
-class CReviewPanel;
+class AnalysisPanel;
+class KorvexView;
+class MoveListPanel;
+class ReviewPanel;
 class QDockWidget;
 class QMainWindow;
 
 class CAnalysisDocks {
   public:
-    CAnalysisDocks(QMainWindow& frame, CKorvexView& view, CMoveListPanel& moveList,
+    CAnalysisDocks(QMainWindow& frame, KorvexView& view, MoveListPanel& moveList,
                    QDockWidget& moveListDock);
 
     static bool Owns(int id) { return id == ID_ANALYSIS || id == ID_REVIEW_GAME; }
@@ -21,13 +21,13 @@ class CAnalysisDocks {
     // showMoveList: the review's marks are read in the move list, which it shows.
     void Run(int id, void (*showMoveList)(QMainWindow&));
 
-    CAnalysisPanel& Analysis() const { return *m_analysis; }
-    CReviewPanel& Review() const { return *m_review; }
+    AnalysisPanel& Analysis() const { return *m_analysis; }
+    ReviewPanel& Review() const { return *m_review; }
 
   private:
-    CKorvexView& m_view;
-    CAnalysisPanel* m_analysis;
-    CReviewPanel* m_review;
+    KorvexView& m_view;
+    AnalysisPanel* m_analysis;
+    ReviewPanel* m_review;
     QDockWidget* m_analysisDock;
     QDockWidget* m_reviewDock;
 };

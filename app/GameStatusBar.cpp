@@ -46,11 +46,11 @@ CGameStatusBar::CGameStatusBar(QWidget* parent)
     addPermanentWidget(m_type);
 }
 
-void CGameStatusBar::Refresh(const CKorvexView& view, const QString& levelName) {
+void CGameStatusBar::Refresh(const KorvexView& view, const QString& levelName) {
     const CGame& game = view.Game();
     const GameResult& result = game.Result();
     if (result.outcome == Outcome::Drawn && result.reason == EndReason::ByRule)
-        m_turn->setText(tr("Drawn: %1").arg(CKorvexView::DrawRuleName(result.rule)));
+        m_turn->setText(tr("Drawn: %1").arg(KorvexView::DrawRuleName(result.rule)));
     else if (view.HintThinking())
         m_turn->setText(tr("Thinking out a hint..."));
     else

@@ -4,7 +4,7 @@
 
 #include <QStatusBar>
 
-class CKorvexView;
+class KorvexView;
 class QLabel;
 
 class CGameStatusBar : public QStatusBar {
@@ -15,7 +15,7 @@ class CGameStatusBar : public QStatusBar {
     explicit CGameStatusBar(QWidget* parent = nullptr);
 
     // levelName: the checked level's menu text, e.g. "5 Hard".
-    void Refresh(const CKorvexView& view, const QString& levelName);
+    void Refresh(const KorvexView& view, const QString& levelName);
     // Shown in place of the turn for a few seconds.
     void ShowRefusal(const QString& why);
 

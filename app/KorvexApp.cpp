@@ -73,7 +73,7 @@ void CKorvexApp::UpdateTitle() {
     m_frame->setWindowModified(named && m_doc->IsModified());
 }
 
-CKorvexView* CKorvexApp::GetView() const {
+KorvexView* CKorvexApp::GetView() const {
     return m_frame ? m_frame->GetView() : nullptr;
 }
 
@@ -91,9 +91,9 @@ bool CKorvexApp::InitInstance(const QStringList& arguments) {
     }
 
     m_doc = std::make_unique<CKorvexDoc>(*m_seams.fileDialogs);
-    auto* view = new CKorvexView(m_doc->GetGame(), m_seams.window);
+    auto* view = new KorvexView(m_doc->GetGame(), m_seams.window);
     m_doc->SetPlayerNames([view] {
-        return PlayerNames{CKorvexView::SystemUserName().toStdString(),
+        return PlayerNames{KorvexView::SystemUserName().toStdString(),
                            view->OpponentName().toStdString()};
     });
     if (m_windowReady) m_windowReady(*view);
@@ -108,10 +108,10 @@ bool CKorvexApp::InitInstance(const QStringList& arguments) {
         SaveViewOptions(GetView()->CurrentViewOptions());
     });
     m_frame->SetRecentFiles(RecentFiles());
-    connect(view, &CKorvexView::StatusChanged, this, &CKorvexApp::UpdateTitle);
+    connect(view, &KorvexView::StatusChanged, this, &CKorvexApp::UpdateTitle);
     m_frame->MoveList()->SetAnnotationSource([this] {
         const GameRecord record = m_doc->Record();
-        CMoveListPanel::Annotations annotations;
+        MoveListPanel::Annotations annotations;
         annotations.notes = record.notes;
         for (const auto& [name, value] : record.tags)
             annotations.tags << QString::fromStdString(name + ": " + value);
@@ -173,7 +173,7 @@ bool CKorvexApp::OnCommand(int id) {
 void CKorvexApp::OnFileNew() {
     // The board keeps its position: a new game starts on what stands, with the user to move.
     m_doc->OnNewDocument();
-    GetView()->OnInitialUpdate();
+    GetView()->StartGameOnBoard();
     GetView()->update();
 }
 

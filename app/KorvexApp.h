@@ -13,7 +13,7 @@
 
 class CEndgameDialog;
 class CHelpWindow;
-class CKorvexView;
+class KorvexView;
 class CMainFrame;
 
 class CKorvexApp : public QObject {
@@ -23,7 +23,7 @@ class CKorvexApp : public QObject {
 
     // Told of the game window as soon as it is built (the test build of the program attaches
     // its network driver there).
-    using WindowReady = std::function<void(CKorvexView&)>;
+    using WindowReady = std::function<void(KorvexView&)>;
 
     // seams: what the application and its window show, play and ask through.
     explicit CKorvexApp(AppSeams seams = AppSeams(), WindowReady windowReady = {});
@@ -35,7 +35,7 @@ class CKorvexApp : public QObject {
 
     CKorvexDoc* GetDocument() const { return m_doc.get(); }
     CMainFrame* GetMainFrame() const { return m_frame.get(); }
-    CKorvexView* GetView() const;
+    KorvexView* GetView() const;
     // The help window once Get Help has opened it, else null.
     CHelpWindow* GetHelpWindow() const { return m_helpWindow; }
 

@@ -18,7 +18,7 @@
 #include "view/KorvexView.h"
 #include "view/MoveListPanel.h"
 
-CMainFrame::CMainFrame(CKorvexView* view, CommandHandler appCommands)
+CMainFrame::CMainFrame(KorvexView* view, CommandHandler appCommands)
     : m_view(view), m_appCommands(std::move(appCommands)) {
     setObjectName("mainFrame");
     setWindowTitle(QCoreApplication::translate("CGame", "Korvex:    your turn"));
@@ -26,10 +26,10 @@ CMainFrame::CMainFrame(CKorvexView* view, CommandHandler appCommands)
     // The status bar goes under the board; the board takes whatever room the window has.
     m_status = new CGameStatusBar(this);
     setStatusBar(m_status);
-    connect(m_view, &CKorvexView::StatusChanged, this, &CMainFrame::UpdateStatus);
-    connect(m_view, &CKorvexView::MoveRefused, m_status, &CGameStatusBar::ShowRefusal);
+    connect(m_view, &KorvexView::StatusChanged, this, &CMainFrame::UpdateStatus);
+    connect(m_view, &KorvexView::MoveRefused, m_status, &CGameStatusBar::ShowRefusal);
     // The move list docks to the right, fixed in place; hidden, the window is the board alone.
-    m_moveList = new CMoveListPanel(*m_view);
+    m_moveList = new MoveListPanel(*m_view);
     m_moveListDock = new QDockWidget(this);
     m_moveListDock->setObjectName("moveListDock");
     m_moveListDock->setFeatures(QDockWidget::NoDockWidgetFeatures);

@@ -11,8 +11,8 @@
 #include "app/AnalysisDocks.h"
 
 class CGameStatusBar;
-class CKorvexView;
-class CMoveListPanel;
+class KorvexView;
+class MoveListPanel;
 class QDockWidget;
 class QAction;
 class QActionGroup;
@@ -25,10 +25,10 @@ class CMainFrame : public QMainWindow {
     // Runs the commands the game window does not own (file, help, exit); true when handled.
     using CommandHandler = std::function<bool(int id)>;
 
-    CMainFrame(CKorvexView* view, CommandHandler appCommands);
+    CMainFrame(KorvexView* view, CommandHandler appCommands);
     ~CMainFrame() override;
 
-    CKorvexView* GetView() const { return m_view; }
+    KorvexView* GetView() const { return m_view; }
     QAction* ActionFor(int id) const;
 
     // Asks the game window for the state of every command; runs before a menu opens and before
@@ -44,7 +44,7 @@ class CMainFrame : public QMainWindow {
     // The move list to the right of the board: shown, the window grows by its width.
     void ShowMoveList(bool shown);
     bool MoveListShown() const;
-    CMoveListPanel* MoveList() const { return m_moveList; }
+    MoveListPanel* MoveList() const { return m_moveList; }
     CAnalysisDocks& AnalysisDocks() const { return *m_analysisDocks; }
 
     // Centred; at the top when the screen is 600 pixels high or less.
@@ -70,7 +70,7 @@ class CMainFrame : public QMainWindow {
     void UpdateStatus();
     QSize FittedSize(QSize wanted) const;
 
-    CKorvexView* m_view;
+    KorvexView* m_view;
     CommandHandler m_appCommands;
     std::map<int, QAction*> m_actions;
     std::map<int, QString> m_defaultTexts;
@@ -80,7 +80,7 @@ class CMainFrame : public QMainWindow {
     QAction* m_exitAction = nullptr;
     std::vector<QAction*> m_recentActions;  // the files, then their separator
     CGameStatusBar* m_status;
-    CMoveListPanel* m_moveList;
+    MoveListPanel* m_moveList;
     QDockWidget* m_moveListDock;
     std::unique_ptr<CAnalysisDocks> m_analysisDocks;
 };

@@ -135,7 +135,7 @@
     </message>
 </context>
 <context>
-    <name>CAnalysisPanel</name>
+    <name>AnalysisPanel</name>
     <message>
         <source>Click to draw the line on the board</source>
         <translation>Нажмите, чтобы показать вариант на доске</translation>
@@ -472,7 +472,7 @@ Yes adds it; No offers to replace the file; Cancel saves nothing.</source>
     </message>
 </context>
 <context>
-    <name>CKorvexView</name>
+    <name>KorvexView</name>
     <message>
         <source>You Won!</source>
         <translation>Вы выиграли!</translation>
@@ -794,7 +794,7 @@ Only computer KING can stand on the bottom row.</source>
     </message>
 </context>
 <context>
-    <name>CMoveListPanel</name>
+    <name>MoveListPanel</name>
     <message>
         <source>White</source>
         <translation>Белые</translation>
@@ -805,7 +805,7 @@ Only computer KING can stand on the bottom row.</source>
     </message>
 </context>
 <context>
-    <name>CReviewPanel</name>
+    <name>ReviewPanel</name>
     <message>
         <source> s</source>
         <translation> с</translation>
@@ -840,7 +840,7 @@ Only computer KING can stand on the bottom row.</source>
     </message>
 </context>
 <context>
-    <name>CTimeLimitDlg</name>
+    <name>TimeLimitDlg</name>
     <message>
         <source>Enable time limit</source>
         <translation>Ограничить время</translation>

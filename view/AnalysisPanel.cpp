@@ -20,17 +20,17 @@ constexpr int BarRange = 500;
 
 }  // namespace
 
-CEvalBar::CEvalBar(QWidget* parent) : QWidget(parent) {
+EvalBar::EvalBar(QWidget* parent) : QWidget(parent) {
     setObjectName("evalBar");
     setFixedWidth(14);
 }
 
-void CEvalBar::SetScore(std::optional<int> score) {
+void EvalBar::SetScore(std::optional<int> score) {
     m_score = score;
     update();
 }
 
-void CEvalBar::paintEvent(QPaintEvent*) {
+void EvalBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(40, 40, 40));
     if (!m_score) return;
@@ -41,11 +41,11 @@ void CEvalBar::paintEvent(QPaintEvent*) {
     painter.drawLine(0, height() / 2, width(), height() / 2);
 }
 
-CAnalysisPanel::CAnalysisPanel(CKorvexView& view, QWidget* parent)
-    : QWidget(parent), m_view(view), m_overlay(new CLineOverlay(view)) {
+AnalysisPanel::AnalysisPanel(KorvexView& view, QWidget* parent)
+    : QWidget(parent), m_view(view), m_overlay(new LineOverlay(view)) {
     setObjectName("analysisPanel");
     setFixedWidth(PanelWidth);
-    m_bar = new CEvalBar(this);
+    m_bar = new EvalBar(this);
     m_score = new QLabel(this);
     m_score->setObjectName("analysisScore");
     QFont big = m_score->font();
@@ -74,19 +74,19 @@ CAnalysisPanel::CAnalysisPanel(CKorvexView& view, QWidget* parent)
     auto* row = new QHBoxLayout(this);
     row->addLayout(text, 1);
     row->addWidget(m_bar);  // next to the board
-    connect(m_line, &QPushButton::clicked, this, &CAnalysisPanel::ToggleLine);
-    connect(&m_view, &CKorvexView::StatusChanged, this, &CAnalysisPanel::Refresh);
-    connect(&m_timer, &QTimer::timeout, this, &CAnalysisPanel::Poll);
+    connect(m_line, &QPushButton::clicked, this, &AnalysisPanel::ToggleLine);
+    connect(&m_view, &KorvexView::StatusChanged, this, &AnalysisPanel::Refresh);
+    connect(&m_timer, &QTimer::timeout, this, &AnalysisPanel::Poll);
     Clear();
 }
 
-CAnalysisPanel::~CAnalysisPanel() = default;
+AnalysisPanel::~AnalysisPanel() = default;
 
-bool CAnalysisPanel::Allowed() const {
+bool AnalysisPanel::Allowed() const {
     return !m_view.IsNetGame() && !m_view.AwaitingReply();
 }
 
-std::optional<Position> CAnalysisPanel::PositionShown() const {
+std::optional<Position> AnalysisPanel::PositionShown() const {
     const CGame& game = m_view.Game();
     Position p;
     if (game.InSetup()) {
@@ -102,7 +102,7 @@ std::optional<Position> CAnalysisPanel::PositionShown() const {
     return p;
 }
 
-void CAnalysisPanel::SetOn(bool on) {
+void AnalysisPanel::SetOn(bool on) {
     m_on = on;
     if (on && !m_live)
         m_live =
@@ -113,7 +113,7 @@ void CAnalysisPanel::SetOn(bool on) {
     Refresh();
 }
 
-void CAnalysisPanel::Refresh() {
+void AnalysisPanel::Refresh() {
     const std::optional<Position> p = m_on && Allowed() ? PositionShown() : std::nullopt;
     const std::string key =
         p ? PositionText(*p) + (m_view.Game().NormalGame() ? "" : " reverse") : std::string();
@@ -136,7 +136,7 @@ void CAnalysisPanel::Refresh() {
     m_timer.start(AnalysisPollMs);
 }
 
-void CAnalysisPanel::Clear() {
+void AnalysisPanel::Clear() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_latest.reset();
@@ -151,7 +151,7 @@ void CAnalysisPanel::Clear() {
     m_line->setText(QString());
 }
 
-void CAnalysisPanel::Poll() {
+void AnalysisPanel::Poll() {
     std::optional<std::pair<std::uint64_t, Analysis>> latest;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -177,7 +177,7 @@ void CAnalysisPanel::Poll() {
     if (m_overlay && m_overlay->Showing()) m_overlay->ShowLine(a.line);
 }
 
-void CAnalysisPanel::ToggleLine() {
+void AnalysisPanel::ToggleLine() {
     if (!m_overlay) return;
     if (m_overlay->Showing() || !m_shown)
         m_overlay->ShowLine({});

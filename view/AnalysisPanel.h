@@ -18,13 +18,13 @@
 
 #include "analysis/LiveAnalysis.h"
 
-class CKorvexView;
-class CLineOverlay;
+class KorvexView;
+class LineOverlay;
 
 // The score as a bar: White's share from the bottom.
-class CEvalBar : public QWidget {
+class EvalBar : public QWidget {
   public:
-    explicit CEvalBar(QWidget* parent = nullptr);
+    explicit EvalBar(QWidget* parent = nullptr);
     void SetScore(std::optional<int> score);  // hundredths of a man, White's side; none: empty
 
   protected:
@@ -34,13 +34,13 @@ class CEvalBar : public QWidget {
     std::optional<int> m_score;
 };
 
-class CAnalysisPanel : public QWidget {
+class AnalysisPanel : public QWidget {
     Q_OBJECT
   public:
     static constexpr int PanelWidth = 200;
 
-    explicit CAnalysisPanel(CKorvexView& view, QWidget* parent = nullptr);
-    ~CAnalysisPanel() override;
+    explicit AnalysisPanel(KorvexView& view, QWidget* parent = nullptr);
+    ~AnalysisPanel() override;
 
     // Whether the analysis may run now: off in a network game and on the computer's turn.
     bool Allowed() const;
@@ -67,7 +67,7 @@ class CAnalysisPanel : public QWidget {
     std::optional<Position> PositionShown() const;
     void Clear();
 
-    CKorvexView& m_view;
+    KorvexView& m_view;
     bool m_on = false;
     std::string m_key;  // the position being thought on, as text; empty: none
     Position m_position;
@@ -77,13 +77,13 @@ class CAnalysisPanel : public QWidget {
     std::optional<std::pair<std::uint64_t, Analysis>> m_latest;  // written by the thread
     std::optional<Analysis> m_shown;
 
-    CEvalBar* m_bar;
+    EvalBar* m_bar;
     QLabel* m_score;
     QLabel* m_depth;
     QLabel* m_speed;
     QLabel* m_verdict;
     QPushButton* m_line;
     QTimer m_timer;
-    QPointer<CLineOverlay> m_overlay;      // a child of the board, which may go first
+    QPointer<LineOverlay> m_overlay;       // a child of the board, which may go first
     std::unique_ptr<LiveAnalysis> m_live;  // made when first turned on
 };

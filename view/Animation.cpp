@@ -3,20 +3,20 @@
 #include "platform/SoundPlayer.h"
 #include "view/KorvexView.h"
 
-void CKorvexView::SetAnimationSpeed(int msPerRow) {
+void KorvexView::SetAnimationSpeed(int msPerRow) {
     MoveAnimation::SetSpeed(msPerRow);
 }
 
-void CKorvexView::ConnectAnimation() {
+void KorvexView::ConnectAnimation() {
     connect(&m_moveAnimation, &MoveAnimation::Stepped, this, [this] { update(); });
     connect(&m_moveAnimation, &MoveAnimation::Crowned, this, [this] {
-        if (m_playSounds) m_seams.sounds->Play(163);
+        if (m_playSounds) m_seams.sounds->Play(SoundOpponentCrowned);
     });
 }
 
-void CKorvexView::AnimateMove(const std::string& path, std::function<void()> done) {
+void KorvexView::AnimateMove(const std::string& path, std::function<void()> done) {
     AbortAnimation();
-    if (m_playSounds) m_seams.sounds->PlayIfIdle(155);
+    if (m_playSounds) m_seams.sounds->PlayIfIdle(SoundOpponentMoves);
     const int start = static_cast<std::uint8_t>(path[0]);
     EraseSquare(start);
     // The board is the model's: done has it play the move.
@@ -28,7 +28,7 @@ void CKorvexView::AnimateMove(const std::string& path, std::function<void()> don
 }
 
 // A new game or the window's end while a move is shown: the move is dropped unfinished.
-void CKorvexView::AbortAnimation() {
+void KorvexView::AbortAnimation() {
     if (!m_moveAnimation.Running()) return;
     m_moveAnimation.Abort();
     m_erased.clear();

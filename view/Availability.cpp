@@ -33,28 +33,28 @@ Availability Unless(bool refused, const char* why) {
 }
 }  // namespace
 
-Availability CKorvexView::Local() const {
+Availability KorvexView::Local() const {
     return Unless(m_game.RemoteOpponent(), Why::Network);
 }
 
-Availability CKorvexView::Still() const {
+Availability KorvexView::Still() const {
     return Unless(IsAnimating(), Why::Animating);
 }
 
-Availability CKorvexView::CanStartNewGame() const {
+Availability KorvexView::CanStartNewGame() const {
     // A new game would replace the board under the network game. A move being shown is dropped
     // with the game it belonged to.
     return Local();
 }
 
-Availability CKorvexView::CanOpenFile() const {
+Availability KorvexView::CanOpenFile() const {
     return Local()
         .And(Still())
         .And(Unless(m_game.OpponentToMove(), Why::Thinking))
         .And(Unless(m_game.InSetup(), Why::Arranging));
 }
 
-Availability CKorvexView::CanSaveFile() const {
+Availability KorvexView::CanSaveFile() const {
     // A lifted piece is off the board: a file saved now would lack it.
     return Local()
         .And(Still())
@@ -62,15 +62,15 @@ Availability CKorvexView::CanSaveFile() const {
         .And(Unless(m_entry.Active(), Why::Lifted));
 }
 
-Availability CKorvexView::CanCopyPosition() const {
+Availability KorvexView::CanCopyPosition() const {
     return Unless(m_game.InSetup(), Why::Arranging);
 }
 
-Availability CKorvexView::CanMoveNow() const {
+Availability KorvexView::CanMoveNow() const {
     return Local().And(Unless(!m_computer->Thinking(), Why::NotThinking));
 }
 
-Availability CKorvexView::CanHint() const {
+Availability KorvexView::CanHint() const {
     return Local()
         .And(Still())
         .And(Unless(m_game.InSetup(), Why::Arranging))
@@ -79,41 +79,41 @@ Availability CKorvexView::CanHint() const {
         .And(Unless(m_entry.Active(), Why::Lifted));
 }
 
-Availability CKorvexView::CanTakeBack() const {
+Availability KorvexView::CanTakeBack() const {
     return Local()
         .And(Unless(m_game.InSetup(), Why::Arranging))
         .And(Still())
         .And(Unless(!m_game.CanTakeBack(), Why::NothingToTakeBack));
 }
 
-Availability CKorvexView::CanReplay() const {
+Availability KorvexView::CanReplay() const {
     return Local()
         .And(Unless(m_game.InSetup(), Why::Arranging))
         .And(Still())
         .And(Unless(!m_game.CanReplay(), Why::NothingToReplay));
 }
 
-Availability CKorvexView::CanSwitchSides() const {
+Availability KorvexView::CanSwitchSides() const {
     return Local()
         .And(Unless(m_game.InSetup(), Why::Arranging))
         .And(Still())
         .And(Unless(!m_game.CanSwitchSides(), Why::NoGame));
 }
 
-Availability CKorvexView::CanChangeGameOptions() const {
+Availability KorvexView::CanChangeGameOptions() const {
     return Local();
 }
 
-Availability CKorvexView::CanChooseThreads(int threads) const {
+Availability KorvexView::CanChooseThreads(int threads) const {
     return Local().And(
         Unless(threads > std::max(1, static_cast<int>(std::thread::hardware_concurrency())),
                Why::TooManyThreads));
 }
 
-Availability CKorvexView::CanArrangePieces() const {
+Availability KorvexView::CanArrangePieces() const {
     return Local().And(Still());
 }
 
-Availability CKorvexView::CanChooseSetupSides() const {
+Availability KorvexView::CanChooseSetupSides() const {
     return Local().And(Unless(!m_game.InSetup(), Why::NotArranging));
 }

@@ -11,34 +11,34 @@ const QColor DarkColour(100, 100, 100);
 const QColor FrameColour(0, 0, 255);
 }  // namespace
 
-BoardGeometry CKorvexView::Geometry() const {
+BoardGeometry KorvexView::Geometry() const {
     return BoardGeometry(size(), m_flipped);
 }
 
-QRect CKorvexView::SquareRect(int s) const {
+QRect KorvexView::SquareRect(int s) const {
     return Geometry().SquareRect(s);
 }
 
-int CKorvexView::SquareAt(QPoint point) const {
+int KorvexView::SquareAt(QPoint point) const {
     return Geometry().SquareAt(point);
 }
 
-QPoint CKorvexView::SquareCentre(int s) const {
+QPoint KorvexView::SquareCentre(int s) const {
     return Geometry().SquareCentre(s);
 }
 
-QSize CKorvexView::sizeHint() const {
+QSize KorvexView::sizeHint() const {
     return QSize(8 * BoardGeometry::NominalCell, 8 * BoardGeometry::NominalCell);
 }
 
-QSize CKorvexView::minimumSizeHint() const {
+QSize KorvexView::minimumSizeHint() const {
     // Below this the pieces and the coordinates stop being readable.
     return QSize(8 * MinimumCell, 8 * MinimumCell);
 }
 
 // Pictures 0 to 3: red man, green man, red king, green king. While arranging, the codes stand for
 // the colours themselves.
-int CKorvexView::PieceImage(int code) const {
+int KorvexView::PieceImage(int code) const {
     int picture = -1;
     switch (code) {
         case UserMan:
@@ -60,7 +60,7 @@ int CKorvexView::PieceImage(int code) const {
     return userGreen ? picture ^ 1 : picture;
 }
 
-void CKorvexView::DrawBoard(QPainter& painter) const {
+void KorvexView::DrawBoard(QPainter& painter) const {
     const BoardGeometry geometry = Geometry();
     // Round the board, the window's own colour; the light squares show the desktop's window
     // colour, as every other window does.
@@ -69,7 +69,7 @@ void CKorvexView::DrawBoard(QPainter& painter) const {
     for (int s = 0; s < NumSquares; ++s) painter.fillRect(geometry.SquareRect(s), DarkColour);
 }
 
-void CKorvexView::DrawPieces(QPainter& painter) const {
+void KorvexView::DrawPieces(QPainter& painter) const {
     const BoardGeometry geometry = Geometry();
     for (int s = 0; s < NumSquares; ++s) {
         const int picture = PieceImage(Position()[s]);
@@ -78,7 +78,7 @@ void CKorvexView::DrawPieces(QPainter& painter) const {
     }
 }
 
-void CKorvexView::DrawPicture(QPainter& painter, int picture, QRectF target) const {
+void KorvexView::DrawPicture(QPainter& painter, int picture, QRectF target) const {
     // The device's own ratio, or the scale of the surface the window is rendered into (a grab or
     // render into a dense pixmap paints through the window, whose ratio may be 1).
     const qreal ratio =
@@ -92,7 +92,7 @@ void CKorvexView::DrawPicture(QPainter& painter, int picture, QRectF target) con
 }
 
 // Stands in for a missing picture: a shaded disc, kings with a gold ring.
-void CKorvexView::DrawDisc(QPainter& painter, int picture, QRectF rect) const {
+void KorvexView::DrawDisc(QPainter& painter, int picture, QRectF rect) const {
     const bool red = picture % 2 == 0;
     const QColor base = red ? QColor(200, 40, 40) : QColor(40, 150, 60);
     const double scale = rect.width() / 50.0;
@@ -113,7 +113,7 @@ void CKorvexView::DrawDisc(QPainter& painter, int picture, QRectF rect) const {
     painter.restore();
 }
 
-void CKorvexView::DrawFrames(QPainter& painter) const {
+void KorvexView::DrawFrames(QPainter& painter) const {
     const BoardGeometry geometry = Geometry();
     const int pen = std::max(2, static_cast<int>(5 * geometry.Scale() + 0.5));
     const int inset = pen / 2;
@@ -128,7 +128,7 @@ void CKorvexView::DrawFrames(QPainter& painter) const {
 }
 
 // The opponent's piece on its way, and the user's piece on the pointer.
-void CKorvexView::DrawFloatingPieces(QPainter& painter) const {
+void KorvexView::DrawFloatingPieces(QPainter& painter) const {
     const BoardGeometry geometry = Geometry();
     const int size = geometry.PieceSize();
     const auto around = [size](QPointF centre) {
@@ -147,7 +147,7 @@ void CKorvexView::DrawFloatingPieces(QPainter& painter) const {
     DrawPicture(painter, DragPicture(), around(at));
 }
 
-void CKorvexView::paintEvent(QPaintEvent*) {
+void KorvexView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     DrawBoard(painter);
     DrawLastMove(painter);
@@ -159,23 +159,23 @@ void CKorvexView::paintEvent(QPaintEvent*) {
     DrawFloatingPieces(painter);
 }
 
-void CKorvexView::RepaintBoard() {
+void KorvexView::RepaintBoard() {
     m_erased.clear();
     m_framed.clear();
     update();
 }
 
-void CKorvexView::EraseSquare(int s) {
+void KorvexView::EraseSquare(int s) {
     m_erased.insert(s);
     update(SquareRect(s));
 }
 
-void CKorvexView::DrawSquare(int s) {
+void KorvexView::DrawSquare(int s) {
     m_erased.erase(s);
     update(SquareRect(s));
 }
 
-void CKorvexView::FrameSquare(int s) {
+void KorvexView::FrameSquare(int s) {
     m_framed.insert(s);
     update(SquareRect(s));
 }

@@ -13,7 +13,7 @@ CommandState StateOf(Availability availability, bool checked = false, const char
 }
 }  // namespace
 
-CommandState CKorvexView::QueryCommand(int id) const {
+CommandState KorvexView::QueryCommand(int id) const {
     if (const int level = LevelOfCommand(id))
         return StateOf(CanChangeGameOptions(), LevelNumber(m_level.load()) == level);
     if (const int threads = ThreadsOfCommand(id))
@@ -88,7 +88,7 @@ CommandState CKorvexView::QueryCommand(int id) const {
     }
 }
 
-void CKorvexView::OnCommand(int id) {
+void KorvexView::OnCommand(int id) {
     if (!QueryCommand(id).enabled) return;
     if (IsViewCommand(id)) {
         OnViewCommand(id);
@@ -110,7 +110,7 @@ void CKorvexView::OnCommand(int id) {
             m_playWhite = id == ID_PLAY_WHITE;
             [[fallthrough]];
         case ID_NEW_GAME:
-            PlayEffect(164);
+            PlayEffect(SoundNewGame);
             ResetGame(true);
             break;
         case ID_MOVE_NOW:

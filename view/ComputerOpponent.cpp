@@ -24,7 +24,7 @@ MasterHistory HistoryOf(const CGame& game) {
 
 }  // namespace
 
-void CComputerOpponent::StartTurn(const CGame& game, std::uint64_t turn) {
+void ComputerOpponent::StartTurn(const CGame& game, std::uint64_t turn) {
     CancelHint();
     m_options.gameType = GameTypeOf(game.NormalGame());
     m_player.SetGameHistory(HistoryOf(game));
@@ -32,23 +32,23 @@ void CComputerOpponent::StartTurn(const CGame& game, std::uint64_t turn) {
     m_awaitedThink = m_player.StartComputerMove();
 }
 
-void CComputerOpponent::CancelTurn() {
+void ComputerOpponent::CancelTurn() {
     m_player.StopComputerMove();
     m_awaitedThink = 0;
     m_hintThink = 0;
 }
 
-void CComputerOpponent::MoveNow() {
+void ComputerOpponent::MoveNow() {
     if (Thinking()) m_player.MoveNow();
 }
 
-std::uint64_t CComputerOpponent::TurnAnswered(std::uint64_t thinkId) {
+std::uint64_t ComputerOpponent::TurnAnswered(std::uint64_t thinkId) {
     if (thinkId == 0 || thinkId != m_awaitedThink) return 0;
     m_awaitedThink = 0;
     return m_turn;
 }
 
-bool CComputerOpponent::StartHint(const CGame& game) {
+bool ComputerOpponent::StartHint(const CGame& game) {
     if (Thinking() || HintPending()) return false;
     m_options.gameType = GameTypeOf(game.NormalGame());
     m_player.SetGameHistory(HistoryOf(game));
@@ -56,13 +56,13 @@ bool CComputerOpponent::StartHint(const CGame& game) {
     return HintPending();
 }
 
-void CComputerOpponent::CancelHint() {
+void ComputerOpponent::CancelHint() {
     if (!HintPending()) return;
     m_player.StopComputerMove();
     m_hintThink = 0;
 }
 
-bool CComputerOpponent::HintAnswered(std::uint64_t thinkId) {
+bool ComputerOpponent::HintAnswered(std::uint64_t thinkId) {
     if (thinkId == 0 || thinkId != m_hintThink) return false;
     m_hintThink = 0;
     return true;

@@ -9,9 +9,9 @@
 #include "game/Player.h"
 #include "view/ComputerPlayer.h"
 
-class CComputerOpponent : public IPlayer {
+class ComputerOpponent : public IPlayer {
   public:
-    CComputerOpponent(ComputerPlayer& player, ThinkOptions& options)
+    ComputerOpponent(ComputerPlayer& player, ThinkOptions& options)
         : m_player(player), m_options(options) {}
 
     void StartTurn(const CGame& game, std::uint64_t turn) override;

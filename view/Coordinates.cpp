@@ -13,7 +13,7 @@ const QColor CaptureColour(255, 120, 0);
 // The letters along the bottom row, the numbers along the left column, each in a corner of its
 // cell that no piece covers, so the board and the window keep their size; they follow the board
 // when it is turned round. Each takes the colour of the other kind of square.
-void CKorvexView::DrawCoordinates(QPainter& painter) const {
+void KorvexView::DrawCoordinates(QPainter& painter) const {
     if (!m_showCoordinates) return;
     const BoardGeometry geometry = Geometry();
     const int cell = geometry.Cell();
@@ -38,7 +38,7 @@ void CKorvexView::DrawCoordinates(QPainter& painter) const {
 
 // A dot on each square the lifted piece may land on next; a ring round each piece that must
 // capture.
-void CKorvexView::DrawTargets(QPainter& painter) {
+void KorvexView::DrawTargets(QPainter& painter) {
     const BoardGeometry geometry = Geometry();
     const double k = geometry.Scale();
     painter.save();

@@ -8,16 +8,16 @@
 #include "view/KorvexView.h"
 #include "view/NetWiring.h"
 
-CKorvexView::CKorvexView(CGame& game, const WindowSeams& seams, QWidget* parent)
-    : CKorvexView(
+KorvexView::KorvexView(CGame& game, const WindowSeams& seams, QWidget* parent)
+    : KorvexView(
           game,
           [](const Board* b, const ThinkOptions* o, ThinkingThread::Deliver d) {
               return MakeThinkingThreadPlayer(b, o, std::move(d));
           },
           seams, parent) {}
 
-CKorvexView::CKorvexView(CGame& game, ComputerPlayerFactory makePlayer, const WindowSeams& seams,
-                         QWidget* parent)
+KorvexView::KorvexView(CGame& game, ComputerPlayerFactory makePlayer, const WindowSeams& seams,
+                       QWidget* parent)
     : QWidget(parent), m_game(game), m_seams(seams) {
     // The board fills what the frame gives it; it opens at its nominal 528 x 528.
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -32,18 +32,18 @@ CKorvexView::CKorvexView(CGame& game, ComputerPlayerFactory makePlayer, const Wi
                                   this, [this, thinkId, move] { ComputerAnswered(thinkId, move); },
                                   Qt::QueuedConnection);
                           });
-    m_computer = std::make_unique<CComputerOpponent>(*m_player, m_thinkOptions);
+    m_computer = std::make_unique<ComputerOpponent>(*m_player, m_thinkOptions);
     m_game.SetListener(this);
     m_game.SetUserPlayer(&m_mouse);
     m_game.SetOpponent(m_computer.get());
-    m_netWiring = std::make_unique<CNetWiring>(*this);
+    m_netWiring = std::make_unique<NetWiring>(*this);
     ConnectAnimation();
     // Esc puts a lifted piece back where the move began, whatever landings it had made.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             [this] { CancelDrag(); });
 }
 
-CKorvexView::~CKorvexView() {
+KorvexView::~KorvexView() {
     AbortAnimation();
     // The game outlives the window: it lets go of the players before they go away, which ends a
     // think of the thread.
@@ -55,18 +55,18 @@ CKorvexView::~CKorvexView() {
     m_netWiring.reset();
 }
 
-void CKorvexView::OnInitialUpdate() {
+void KorvexView::StartGameOnBoard() {
     ResetGame(false);
 }
 
-void CKorvexView::ResetGame(bool initialPosition) {
+void KorvexView::ResetGame(bool initialPosition) {
     AbortAnimation();
     // Black is the green pieces at the bottom, red (the computer) moving first.
     const bool white = m_playWhite || !(initialPosition || Position() == InitialBoard());
     m_game.NewGame(initialPosition, white ? Side::User : Side::Opponent, white);
 }
 
-void CKorvexView::ComputerAnswered(std::uint64_t thinkId, const std::string& move) {
+void KorvexView::ComputerAnswered(std::uint64_t thinkId, const std::string& move) {
     if (m_computer->HintAnswered(thinkId)) {
         ShowHint(move);
         return;
@@ -75,17 +75,17 @@ void CKorvexView::ComputerAnswered(std::uint64_t thinkId, const std::string& mov
     if (turn != 0 && m_game.Opponent() == m_computer.get()) ShowOpponentMove(turn, move);
 }
 
-void CKorvexView::SetTitle(const Phrase& title) {
+void KorvexView::SetTitle(const Phrase& title) {
     m_stateTitle = Translated(title);
     ShowTitle();
 }
 
-void CKorvexView::SetDocumentName(const QString& name) {
+void KorvexView::SetDocumentName(const QString& name) {
     m_documentName = name;
     ShowTitle();
 }
 
-void CKorvexView::ShowTitle() {
+void KorvexView::ShowTitle() {
     if (m_stateTitle.isEmpty()) return;  // before the first game
     // "[*]" is where Qt shows the window's modified mark.
     window()->setWindowTitle(m_documentName.isEmpty()
@@ -93,11 +93,11 @@ void CKorvexView::ShowTitle() {
                                  : QStringLiteral("%1[*] - %2").arg(m_documentName, m_stateTitle));
 }
 
-void CKorvexView::PlayEffect(int resource) {
+void KorvexView::PlayEffect(int resource) {
     if (m_playSounds) m_seams.sounds->Play(resource);
 }
 
-void CKorvexView::GameChanged() {
+void KorvexView::GameChanged() {
     // A move being shown belongs to the position it was asked for.
     if (IsAnimating() && m_game.Turn() != m_animTurn) AbortAnimation();
     ClearHint();
@@ -107,12 +107,12 @@ void CKorvexView::GameChanged() {
     emit StatusChanged();
 }
 
-void CKorvexView::GameEnded(const GameResult& result) {
+void KorvexView::GameEnded(const GameResult& result) {
     const bool drawnByRule = result.reason == EndReason::ByRule;
     if (!drawnByRule && result.outcome != Outcome::UserWon && result.outcome != Outcome::UserLost)
         return;  // an agreed tie has had its own messages
     const bool userWon = result.outcome == Outcome::UserWon;
-    PlayEffect(drawnByRule ? 166 : userWon ? 157 : 158);
+    PlayEffect(drawnByRule ? SoundTieAgreed : userWon ? SoundUserWon : SoundUserLost);
     const QString text = drawnByRule ? tr("Draw by the rules: %1.").arg(DrawRuleName(result.rule))
                          : userWon   ? tr("You Won!")
                                      : tr("You Lost!");
@@ -146,11 +146,11 @@ namespace {
 };
 }  // namespace
 
-QString CKorvexView::DrawRuleName(DrawRule rule) {
+QString KorvexView::DrawRuleName(DrawRule rule) {
     return QCoreApplication::translate("DrawRules", DrawRuleText(rule));
 }
 
-void CKorvexView::ShowOpponentMove(std::uint64_t turn, const std::string& move) {
+void KorvexView::ShowOpponentMove(std::uint64_t turn, const std::string& move) {
     if (IsAnimating() || !m_game.AcceptsOpponentMove(turn, move)) return;
     if (move.empty()) {
         m_game.PlayOpponentMove(turn, move);

@@ -1,22 +1,22 @@
-// Hint: the Master thinks out a move for the user on the thinking thread (CComputerOpponent), and
+// Hint: the Master thinks out a move for the user on the thinking thread (ComputerOpponent), and
 // the window marks it (HintMarks) until the user lifts a piece or the position changes.
 #include <QPainter>
 
 #include "view/ComputerOpponent.h"
 #include "view/KorvexView.h"
 
-bool CKorvexView::HintThinking() const {
+bool KorvexView::HintThinking() const {
     return m_computer->HintPending();
 }
 
-void CKorvexView::StartHint() {
+void KorvexView::StartHint() {
     if (!CanHint().available) return;
     ClearHint();
     m_computer->StartHint(m_game);
     emit StatusChanged();
 }
 
-void CKorvexView::ShowHint(const std::string& path) {
+void KorvexView::ShowHint(const std::string& path) {
     // The answer belongs to the position it was asked for, which no change has touched since:
     // every change gives the think up.
     if (!m_game.UserToMove() || m_game.RemoteOpponent()) return;
@@ -25,13 +25,13 @@ void CKorvexView::ShowHint(const std::string& path) {
     emit StatusChanged();
 }
 
-void CKorvexView::ClearHint() {
+void KorvexView::ClearHint() {
     const bool thinking = HintThinking();
     m_computer->CancelHint();
     if (m_hint.Clear()) update();
     if (thinking) emit StatusChanged();  // no longer "thinking out a hint"
 }
 
-void CKorvexView::DrawHint(QPainter& painter) const {
+void KorvexView::DrawHint(QPainter& painter) const {
     m_hint.Draw(painter, Geometry());
 }

@@ -17,6 +17,7 @@
 #include "engine/ThinkingThread.h"
 #include "game/Game.h"
 #include "game/MoveEntry.h"
+#include "platform/SoundPlayer.h"
 #include "rules/Board.h"
 #include "rules/MovePath.h"
 #include "view/Availability.h"
@@ -30,30 +31,30 @@
 #include "view/ViewOptions.h"
 #include "view/WindowSeams.h"
 
-class CComputerOpponent;
+class ComputerOpponent;
 class CNetGameSocket;
-class CNetWiring;
+class NetWiring;
 class QPainter;
 
-class CKorvexView : public QWidget, private IGameListener {
+class KorvexView : public QWidget, private IGameListener {
     Q_OBJECT
 
   public:
     // game: the document's game, played for the window's whole life; seams: the boxes, sounds
     // and dialogs the window and what it builds use.
-    explicit CKorvexView(CGame& game, const WindowSeams& seams = WindowSeams(),
-                         QWidget* parent = nullptr);
+    explicit KorvexView(CGame& game, const WindowSeams& seams = WindowSeams(),
+                        QWidget* parent = nullptr);
     // The same with another computer player (tests script the replies).
-    CKorvexView(CGame& game, ComputerPlayerFactory makePlayer,
-                const WindowSeams& seams = WindowSeams(), QWidget* parent = nullptr);
-    ~CKorvexView() override;
+    KorvexView(CGame& game, ComputerPlayerFactory makePlayer,
+               const WindowSeams& seams = WindowSeams(), QWidget* parent = nullptr);
+    ~KorvexView() override;
 
     CGame& Game() { return m_game; }
     const CGame& Game() const { return m_game; }
     const WindowSeams& Seams() const { return m_seams; }
 
     // A new game on the board as it stands, the user to move: at start, after New and Open.
-    void OnInitialUpdate();
+    void StartGameOnBoard();
     // State of any command of the menu bar, the application's own included: New, Open, Save and
     // Save As are off while they would disturb the game; Exit, About and Help are always on.
     CommandState QueryCommand(int id) const;
@@ -204,14 +205,14 @@ class CKorvexView : public QWidget, private IGameListener {
     friend struct KorvexViewTestAccess;
 
     // The user at the mouse, as the model's player of the bottom side.
-    class CMousePlayer : public IPlayer {
+    class MousePlayer : public IPlayer {
       public:
-        explicit CMousePlayer(CKorvexView& view) : m_view(view) {}
+        explicit MousePlayer(KorvexView& view) : m_view(view) {}
         void StartTurn(const CGame&, std::uint64_t) override {}
         void CancelTurn() override { m_view.CancelDrag(); }
 
       private:
-        CKorvexView& m_view;
+        KorvexView& m_view;
     };
 
     // A network game's result has been shown: the next game begins (NetWiring.cpp).
@@ -291,8 +292,8 @@ class CKorvexView : public QWidget, private IGameListener {
     MoveAnimation m_moveAnimation;
     std::uint64_t m_animTurn = 0;  // the model's turn the move answers
 
-    CMousePlayer m_mouse{*this};
+    MousePlayer m_mouse{*this};
     std::unique_ptr<ComputerPlayer> m_player;
-    std::unique_ptr<CComputerOpponent> m_computer;
-    std::unique_ptr<CNetWiring> m_netWiring;
+    std::unique_ptr<ComputerOpponent> m_computer;
+    std::unique_ptr<NetWiring> m_netWiring;
 };

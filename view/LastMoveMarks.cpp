@@ -9,7 +9,7 @@ const QColor LastMoveColour(170, 140, 60);
 const QColor TakenMark(135, 122, 88);
 }  // namespace
 
-CKorvexView::MoveMarks CKorvexView::LastMoveMarks() const {
+KorvexView::MoveMarks KorvexView::LastMoveMarks() const {
     MoveMarks marks;
     if (!m_showLastMove || m_entry.Active() || m_game.InSetup()) return marks;
     const auto& history = m_game.History();
@@ -25,7 +25,7 @@ CKorvexView::MoveMarks CKorvexView::LastMoveMarks() const {
     return marks;
 }
 
-void CKorvexView::DrawLastMove(QPainter& painter) const {
+void KorvexView::DrawLastMove(QPainter& painter) const {
     const MoveMarks marks = LastMoveMarks();
     for (int s : marks.taken) painter.fillRect(SquareRect(s), TakenMark);
     for (int s : marks.visited) painter.fillRect(SquareRect(s), LastMoveColour);

@@ -15,7 +15,7 @@ constexpr int MaxArrows = 8;
 
 }  // namespace
 
-CLineOverlay::CLineOverlay(CKorvexView& view) : QWidget(&view), m_view(view) {
+LineOverlay::LineOverlay(KorvexView& view) : QWidget(&view), m_view(view) {
     setObjectName("lineOverlay");
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -24,7 +24,7 @@ CLineOverlay::CLineOverlay(CKorvexView& view) : QWidget(&view), m_view(view) {
     hide();
 }
 
-void CLineOverlay::ShowLine(const std::vector<MovePath>& line) {
+void LineOverlay::ShowLine(const std::vector<MovePath>& line) {
     m_line = line;
     setGeometry(m_view.rect());
     setVisible(!m_line.empty());
@@ -32,12 +32,12 @@ void CLineOverlay::ShowLine(const std::vector<MovePath>& line) {
     update();
 }
 
-bool CLineOverlay::eventFilter(QObject* watched, QEvent* event) {
+bool LineOverlay::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &m_view && event->type() == QEvent::Resize) setGeometry(m_view.rect());
     return QWidget::eventFilter(watched, event);
 }
 
-void CLineOverlay::paintEvent(QPaintEvent*) {
+void LineOverlay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     // The board's numbering has White at the bottom; the window's has the user's pieces there.

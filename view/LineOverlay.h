@@ -6,11 +6,11 @@
 
 #include "rules/MovePath.h"
 
-class CKorvexView;
+class KorvexView;
 
-class CLineOverlay : public QWidget {
+class LineOverlay : public QWidget {
   public:
-    explicit CLineOverlay(CKorvexView& view);
+    explicit LineOverlay(KorvexView& view);
     // The moves in the board's numbering (White at the bottom); empty hides the arrows.
     void ShowLine(const std::vector<MovePath>& line);
     bool Showing() const { return !m_line.empty(); }
@@ -20,6 +20,6 @@ class CLineOverlay : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    CKorvexView& m_view;
+    KorvexView& m_view;
     std::vector<MovePath> m_line;
 };

@@ -7,16 +7,16 @@
 #include "platform/Cursors.h"
 #include "view/KorvexView.h"
 
-bool CKorvexView::CanPickUp(int s) {
+bool KorvexView::CanPickUp(int s) {
     return m_game.UserToMove() && m_entry.CanLift(Position(), s);
 }
 
-void CKorvexView::ResetCursor() {
+void KorvexView::ResetCursor() {
     if (m_grabCursor && !m_entry.Active()) unsetCursor();
     m_grabCursor = false;
 }
 
-void CKorvexView::OnMouseMove(QPoint point) {
+void KorvexView::OnMouseMove(QPoint point) {
     if (m_game.InSetup()) return;
     if (m_entry.Active() && !m_entry.Resting()) {
         // The piece stays on the board even when the pointer leaves it.
@@ -38,7 +38,7 @@ void CKorvexView::OnMouseMove(QPoint point) {
     }
 }
 
-void CKorvexView::OnLButtonDown(QPoint point) {
+void KorvexView::OnLButtonDown(QPoint point) {
     if (m_game.InSetup() || IsAnimating()) return;
     if (m_entry.Active()) {
         // A capture held at its last landing is taken up again from there.
@@ -60,7 +60,7 @@ void CKorvexView::OnLButtonDown(QPoint point) {
     FollowPointer(point);
 }
 
-void CKorvexView::OnLButtonUp(QPoint point) {
+void KorvexView::OnLButtonUp(QPoint point) {
     if (m_game.InSetup()) {
         SetupClick(SquareAt(point));
         return;
@@ -68,7 +68,7 @@ void CKorvexView::OnLButtonUp(QPoint point) {
     if (!m_entry.Active()) return;
     const int s = SquareAt(point);
     const DropResult drop = m_entry.Drop(s);
-    if (drop.crowned) PlayEffect(162);
+    if (drop.crowned) PlayEffect(SoundUserCrowned);
     switch (drop.outcome) {
         case DropOutcome::Continues:
             FrameSquare(s);
@@ -88,7 +88,7 @@ void CKorvexView::OnLButtonUp(QPoint point) {
     if (!refused.isEmpty()) emit MoveRefused(refused);
 }
 
-void CKorvexView::FollowPointer(QPoint point) {
+void KorvexView::FollowPointer(QPoint point) {
     m_entry.TakeUp();
     m_dragPoint = point;
     m_grabCursor = false;
@@ -97,7 +97,7 @@ void CKorvexView::FollowPointer(QPoint point) {
 }
 
 // The piece waits on its last accepted landing; the mouse is free for the menus meanwhile.
-void CKorvexView::HoldAtLastLanding() {
+void KorvexView::HoldAtLastLanding() {
     releaseMouse();
     unsetCursor();
     m_grabCursor = false;
@@ -106,7 +106,7 @@ void CKorvexView::HoldAtLastLanding() {
 
 // The drag ends either way before the model hears of the move: playing it may end the game
 // with a message box.
-void CKorvexView::EndDrag(const std::string& move) {
+void KorvexView::EndDrag(const std::string& move) {
     m_entry.Cancel();
     releaseMouse();
     unsetCursor();
@@ -116,30 +116,30 @@ void CKorvexView::EndDrag(const std::string& move) {
 
 // A change of the position ends a move in progress first, piece back in place; so do the right
 // button and Esc.
-void CKorvexView::CancelDrag() {
+void KorvexView::CancelDrag() {
     if (!m_entry.Active()) return;
     EndDrag({});
 }
 
-int CKorvexView::DragPicture() const {
+int KorvexView::DragPicture() const {
     if (!m_entry.Active()) return -1;
     return PieceImage(m_entry.MovingKing() ? UserKing : UserMan);
 }
 
-void CKorvexView::mousePressEvent(QMouseEvent* event) {
+void KorvexView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) OnLButtonDown(event->position().toPoint());
     if (event->button() == Qt::RightButton && !m_game.InSetup()) CancelDrag();
 }
 
-void CKorvexView::mouseReleaseEvent(QMouseEvent* event) {
+void KorvexView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) OnLButtonUp(event->position().toPoint());
 }
 
-void CKorvexView::mouseMoveEvent(QMouseEvent* event) {
+void KorvexView::mouseMoveEvent(QMouseEvent* event) {
     OnMouseMove(event->position().toPoint());
 }
 
-void CKorvexView::leaveEvent(QEvent* event) {
+void KorvexView::leaveEvent(QEvent* event) {
     if (m_grabCursor && !m_entry.Active()) {
         unsetCursor();
         m_grabCursor = false;

@@ -30,7 +30,7 @@ bool BlackMovedFirst(const CGame& game) {
 
 }  // namespace
 
-CMoveListPanel::CMoveListPanel(CKorvexView& view, QWidget* parent)
+MoveListPanel::MoveListPanel(KorvexView& view, QWidget* parent)
     : QTableWidget(0, 3, parent), m_view(view) {
     setObjectName("moveList");
     setFixedWidth(PanelWidth);
@@ -45,11 +45,11 @@ CMoveListPanel::CMoveListPanel(CKorvexView& view, QWidget* parent)
     horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     connect(this, &QTableWidget::cellClicked, this,
             [this](int row, int column) { ClickEntry(EntryAt(row, column)); });
-    connect(&m_view, &CKorvexView::StatusChanged, this, &CMoveListPanel::Refresh);
+    connect(&m_view, &KorvexView::StatusChanged, this, &MoveListPanel::Refresh);
     Refresh();
 }
 
-std::size_t CMoveListPanel::EntryAt(int row, int column) const {
+std::size_t MoveListPanel::EntryAt(int row, int column) const {
     if (row < 0 || column < 1 || column > 2) return 0;
     const long long index = 2LL * row + column - m_offset;
     return index >= 1 && static_cast<std::size_t>(index) <= m_moves.size()
@@ -57,21 +57,21 @@ std::size_t CMoveListPanel::EntryAt(int row, int column) const {
                : 0;
 }
 
-int CMoveListPanel::RowOfEntry(std::size_t index) const {
+int MoveListPanel::RowOfEntry(std::size_t index) const {
     return static_cast<int>((index - 1 + static_cast<std::size_t>(m_offset)) / 2);
 }
 
-int CMoveListPanel::ColumnOfEntry(std::size_t index) const {
+int MoveListPanel::ColumnOfEntry(std::size_t index) const {
     return static_cast<int>((index - 1 + static_cast<std::size_t>(m_offset)) % 2) + 1;
 }
 
-void CMoveListPanel::Refresh() {
+void MoveListPanel::Refresh() {
     const CGame& game = m_view.Game();
     std::vector<std::string> moves = MoveTexts(game);
     const int offset = BlackMovedFirst(game) ? 1 : 0;
     if (moves != m_moves || offset != m_offset) Rebuild(moves, offset);
     // The colours stay; the names follow who plays them now.
-    const QString user = CKorvexView::SystemUserName();
+    const QString user = KorvexView::SystemUserName();
     const QString opponent = m_view.OpponentName();
     const bool userWhite = game.UserRed();
     setHorizontalHeaderLabels({QString(), tr("White") + "\n" + (userWhite ? user : opponent),
@@ -81,20 +81,20 @@ void CMoveListPanel::Refresh() {
     ApplyMarks();
 }
 
-void CMoveListPanel::SetMarks(std::vector<std::string> moves, std::vector<QString> marks,
-                              std::vector<QString> tips) {
+void MoveListPanel::SetMarks(std::vector<std::string> moves, std::vector<QString> marks,
+                             std::vector<QString> tips) {
     m_markedMoves = std::move(moves);
     m_marks = std::move(marks);
     m_markTips = std::move(tips);
     Refresh();
 }
 
-QString CMoveListPanel::CellText(std::size_t index) const {
+QString MoveListPanel::CellText(std::size_t index) const {
     const QTableWidgetItem* cell = item(RowOfEntry(index), ColumnOfEntry(index));
     return cell ? cell->text() : QString();
 }
 
-void CMoveListPanel::ApplyMarks() {
+void MoveListPanel::ApplyMarks() {
     const bool same = m_markedMoves.size() <= m_moves.size() &&
                       std::equal(m_markedMoves.begin(), m_markedMoves.end(), m_moves.begin());
     for (std::size_t i = 1; i <= m_moves.size(); ++i) {
@@ -109,12 +109,12 @@ void CMoveListPanel::ApplyMarks() {
     }
 }
 
-void CMoveListPanel::SetAnnotationSource(AnnotationSource source) {
+void MoveListPanel::SetAnnotationSource(AnnotationSource source) {
     m_annotations = std::move(source);
     Refresh();
 }
 
-void CMoveListPanel::Annotate() {
+void MoveListPanel::Annotate() {
     if (!m_annotations) return;
     const Annotations annotations = m_annotations();
     const QString tags = annotations.tags.join('\n');
@@ -137,7 +137,7 @@ void CMoveListPanel::Annotate() {
     }
 }
 
-void CMoveListPanel::Rebuild(const std::vector<std::string>& moves, int offset) {
+void MoveListPanel::Rebuild(const std::vector<std::string>& moves, int offset) {
     m_moves = moves;
     m_offset = offset;
     m_highlighted = 0;
@@ -160,7 +160,7 @@ void CMoveListPanel::Rebuild(const std::vector<std::string>& moves, int offset) 
     }
 }
 
-void CMoveListPanel::Highlight(std::size_t index) {
+void MoveListPanel::Highlight(std::size_t index) {
     if (index == m_highlighted) return;
     if (QTableWidgetItem* old = m_highlighted
                                     ? item(RowOfEntry(m_highlighted), ColumnOfEntry(m_highlighted))
@@ -180,7 +180,7 @@ void CMoveListPanel::Highlight(std::size_t index) {
 
 // The position after the move clicked, whoever is to move there; the model asks nobody to move
 // while it is only looked at.
-void CMoveListPanel::ClickEntry(std::size_t index) {
+void MoveListPanel::ClickEntry(std::size_t index) {
     CGame& game = m_view.Game();
     if (index == 0 || m_view.IsAnimating()) return;
     if (game.CanShowEntry(index)) game.ShowEntry(index);

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-class CKorvexView;
+class KorvexView;
 
-class CMoveListPanel : public QTableWidget {
+class MoveListPanel : public QTableWidget {
     Q_OBJECT
   public:
     static constexpr int PanelWidth = 220;
 
-    explicit CMoveListPanel(CKorvexView& view, QWidget* parent = nullptr);
+    explicit MoveListPanel(KorvexView& view, QWidget* parent = nullptr);
 
     // What the game's record says besides its moves: a note for each history entry as read from
     // a file (comments, variations, NAGs; entry 0: before the first move) and its tags as
@@ -54,7 +54,7 @@ class CMoveListPanel : public QTableWidget {
     void Annotate();
     void ApplyMarks();
 
-    CKorvexView& m_view;
+    KorvexView& m_view;
     std::vector<std::string> m_moves;  // the moves as listed, entry 1 first
     int m_offset = 0;                  // 1 when Black made the first move: White's cell is empty
     std::size_t m_highlighted = 0;

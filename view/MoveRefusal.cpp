@@ -2,7 +2,7 @@
 // status bar.
 #include "view/KorvexView.h"
 
-QString CKorvexView::RefusalText(EntryRefusal why) {
+QString KorvexView::RefusalText(EntryRefusal why) {
     switch (why) {
         case EntryRefusal::None:
             return {};

@@ -12,22 +12,22 @@ namespace {
 const QString Caption = QStringLiteral("Korvex");
 }  // namespace
 
-CNetWiring::CNetWiring(CKorvexView& view) : m_view(view), m_play(view.Game(), *this) {}
+NetWiring::NetWiring(KorvexView& view) : m_view(view), m_play(view.Game(), *this) {}
 
-const WindowSeams& CNetWiring::Seams() const {
+const WindowSeams& NetWiring::Seams() const {
     return m_view.Seams();
 }
 
 // The connection object tells the other program itself as it goes (a disconnect record).
-CNetWiring::~CNetWiring() {
+NetWiring::~NetWiring() {
     NetWithdrawQuestion();
 }
 
-bool CNetWiring::CommandEnabled(int id) const {
+bool NetWiring::CommandEnabled(int id) const {
     return CommandAvailability(id).available;
 }
 
-Availability CNetWiring::CommandAvailability(int id) const {
+Availability NetWiring::CommandAvailability(int id) const {
     const auto unless = [](bool refused, const char* why) {
         return refused ? Availability::No(why) : Availability::Yes();
     };
@@ -49,7 +49,7 @@ Availability CNetWiring::CommandAvailability(int id) const {
     }
 }
 
-void CNetWiring::OnCommand(int id) {
+void NetWiring::OnCommand(int id) {
     switch (id) {
         case ID_CREATE_GAME:
             return m_play.CreateGame();
@@ -66,26 +66,26 @@ void CNetWiring::OnCommand(int id) {
 
 // ---- what network play asks of the window ---------------------------------------------------
 
-void CNetWiring::ShowOpponentMove(std::uint64_t turn, const std::string& move) {
+void NetWiring::ShowOpponentMove(std::uint64_t turn, const std::string& move) {
     m_view.ShowOpponentMove(turn, move);
 }
 
-void CNetWiring::NetMoveArrived(const std::string& move) {
+void NetWiring::NetMoveArrived(const std::string& move) {
     emit m_view.OpponentMoveArrived(move);
 }
 
 // Network boxes never wait: they open over the window and the records go on being handled.
-void CNetWiring::NetErrorBox(const QString& text) {
+void NetWiring::NetErrorBox(const QString& text) {
     Seams().boxes->Open(&m_view, text, Caption, MessageButtons::Ok, MessageIcon::Warning, nullptr,
                         {});
 }
 
-void CNetWiring::NetInfoBox(const QString& text) {
+void NetWiring::NetInfoBox(const QString& text) {
     Seams().boxes->Open(&m_view, text, Caption, MessageButtons::Ok, MessageIcon::None, nullptr, {});
 }
 
-void CNetWiring::NetQuestion(const QString& text, const QObject* context,
-                             std::function<void(bool)> answered) {
+void NetWiring::NetQuestion(const QString& text, const QObject* context,
+                            std::function<void(bool)> answered) {
     NetWithdrawQuestion();
     m_question =
         Seams().boxes->Open(&m_view, text, Caption, MessageButtons::YesNo, MessageIcon::None,
@@ -95,40 +95,40 @@ void CNetWiring::NetQuestion(const QString& text, const QObject* context,
                             });
 }
 
-void CNetWiring::NetWithdrawQuestion() {
+void NetWiring::NetWithdrawQuestion() {
     if (m_question != 0) Seams().boxes->Close(m_question);
     m_question = 0;
 }
 
-void CNetWiring::NetSound(int resource) {
+void NetWiring::NetSound(int resource) {
     Seams().sounds->Play(resource);  // the connection object has already looked at Play Sounds
 }
 
-int CNetWiring::NetRandom() {
+int NetWiring::NetRandom() {
     return Seams().netRandom() & 0x7FFFFFFF;
 }
 
-bool CNetWiring::RunCreateGameDlg(int& port) {
+bool NetWiring::RunCreateGameDlg(int& port) {
     return RunCreateGameDialog(&m_view, port, RangeMessage());
 }
 
-bool CNetWiring::RunConnectDlg(ConnectRequest& request) {
+bool NetWiring::RunConnectDlg(ConnectRequest& request) {
     return RunConnectDialog(&m_view, request, RangeMessage());
 }
 
 // A port out of range is told in the program's own box, which tests can answer.
-NetRangeMessage CNetWiring::RangeMessage() {
+NetRangeMessage NetWiring::RangeMessage() {
     return [this](QWidget* dialog, const QString& text) {
         Seams().boxes->Show(dialog, text, Caption, MessageButtons::Ok, MessageIcon::Warning);
     };
 }
 
-QWidget* CNetWiring::NetWindow() {
+QWidget* NetWiring::NetWindow() {
     return &m_view;
 }
 
 // Many changes may come in one turn of the event loop (a crowd of strangers): one refresh.
-void CNetWiring::NetStatusChanged() {
+void NetWiring::NetStatusChanged() {
     if (m_statusQueued) return;
     m_statusQueued = true;
     QTimer::singleShot(0, &m_view, [this] {
@@ -137,14 +137,14 @@ void CNetWiring::NetStatusChanged() {
     });
 }
 
-QString CKorvexView::NetStatusText() const {
+QString KorvexView::NetStatusText() const {
     return m_netWiring->Play().StatusText();
 }
 
-CNetGameSocket& CKorvexView::Net() {
+CNetGameSocket& KorvexView::Net() {
     return m_netWiring->Socket();
 }
 
-void CKorvexView::OnNetResultShown() {
+void KorvexView::OnNetResultShown() {
     m_netWiring->Play().NextGame();
 }

@@ -14,15 +14,15 @@
 #include "view/Availability.h"
 #include "view/WindowSeams.h"
 
-class CKorvexView;
+class KorvexView;
 
-class CNetWiring : public INetGameHost {
+class NetWiring : public INetGameHost {
   public:
     // Network play shows, plays and draws through the view's seams.
-    explicit CNetWiring(CKorvexView& view);
-    ~CNetWiring() override;
-    CNetWiring(const CNetWiring&) = delete;
-    CNetWiring& operator=(const CNetWiring&) = delete;
+    explicit NetWiring(KorvexView& view);
+    ~NetWiring() override;
+    NetWiring(const NetWiring&) = delete;
+    NetWiring& operator=(const NetWiring&) = delete;
 
     CNetPlay& Play() { return m_play; }
     CNetGameSocket& Socket() { return m_play.Socket(); }
@@ -54,7 +54,7 @@ class CNetWiring : public INetGameHost {
     // The port check's message, in the program's own box.
     NetRangeMessage RangeMessage();
 
-    CKorvexView& m_view;
+    KorvexView& m_view;
     CNetPlay m_play;
     int m_question = 0;  // the open question's box, or 0
     // A status refresh is queued: a burst of turned-away strangers costs one.

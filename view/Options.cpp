@@ -6,7 +6,7 @@
 #include "view/NetWiring.h"
 #include "view/TimeLimitDlg.h"
 
-GameOptions CKorvexView::CurrentOptions() const {
+GameOptions KorvexView::CurrentOptions() const {
     GameOptions options;
     options.level = LevelNumber(m_level.load());
     options.timeLimitOn = m_timeLimitOn;
@@ -20,13 +20,13 @@ GameOptions CKorvexView::CurrentOptions() const {
     return options;
 }
 
-void CKorvexView::ApplyOptions(const GameOptions& options) {
+void KorvexView::ApplyOptions(const GameOptions& options) {
     // A value out of range (a settings file edited by hand) leaves that option as it is.
     if (options.level >= 1 && options.level <= MaxLevel)
         m_level = static_cast<Level>(options.level);
     m_timeLimitOn = options.timeLimitOn;
-    if (options.timeLimitSeconds >= CTimeLimitDlg::MinSeconds &&
-        options.timeLimitSeconds <= CTimeLimitDlg::MaxSeconds)
+    if (options.timeLimitSeconds >= TimeLimitDlg::MinSeconds &&
+        options.timeLimitSeconds <= TimeLimitDlg::MaxSeconds)
         m_timeLimitSeconds = options.timeLimitSeconds;
     m_game.SetNormalGame(options.normalGame);
     m_thinkOptions.gameType = GameTypeOf(options.normalGame);

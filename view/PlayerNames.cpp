@@ -5,7 +5,7 @@
 #include "net/NetGameSocket.h"
 #include "view/KorvexView.h"
 
-QString CKorvexView::SystemUserName() {
+QString KorvexView::SystemUserName() {
     // The full name the system keeps (its first field), else the login name.
     if (const passwd* entry = getpwuid(getuid())) {
         const QString full = QString::fromLocal8Bit(entry->pw_gecos).section(',', 0, 0).trimmed();
@@ -16,7 +16,7 @@ QString CKorvexView::SystemUserName() {
     return login.isEmpty() ? QStringLiteral("Player") : login;
 }
 
-QString CKorvexView::OpponentName() {
+QString KorvexView::OpponentName() {
     if (!m_game.RemoteOpponent()) return QStringLiteral("Korvex Master");
     const QString peer = Net().m_strPeer;
     return peer.isEmpty() ? QStringLiteral("?") : peer;

@@ -21,35 +21,35 @@ constexpr int GraphRange = 300;
 
 }  // namespace
 
-CReviewGraph::CReviewGraph(QWidget* parent) : QWidget(parent) {
+ReviewGraph::ReviewGraph(QWidget* parent) : QWidget(parent) {
     setObjectName("reviewGraph");
     setMinimumHeight(110);
     setCursor(Qt::PointingHandCursor);
 }
 
-void CReviewGraph::SetScores(std::vector<int> scores) {
+void ReviewGraph::SetScores(std::vector<int> scores) {
     m_scores = std::move(scores);
     update();
 }
 
-void CReviewGraph::SetCurrent(std::size_t index) {
+void ReviewGraph::SetCurrent(std::size_t index) {
     m_current = index;
     update();
 }
 
-double CReviewGraph::XOf(std::size_t index) const {
+double ReviewGraph::XOf(std::size_t index) const {
     const double last = std::max<double>(1, static_cast<double>(m_scores.size()) - 1);
     return 4 + (width() - 8) * static_cast<double>(index) / last;
 }
 
-std::size_t CReviewGraph::EntryAt(QPoint point) const {
+std::size_t ReviewGraph::EntryAt(QPoint point) const {
     if (m_scores.empty()) return 0;
     const double last = std::max<double>(1, static_cast<double>(m_scores.size()) - 1);
     const double at = (point.x() - 4) * last / std::max(1, width() - 8);
     return static_cast<std::size_t>(std::clamp(at + 0.5, 0.0, last));
 }
 
-void CReviewGraph::paintEvent(QPaintEvent*) {
+void ReviewGraph::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), QColor(60, 60, 60));
@@ -70,11 +70,11 @@ void CReviewGraph::paintEvent(QPaintEvent*) {
     painter.drawLine(QPointF(XOf(m_current), 0), QPointF(XOf(m_current), height()));
 }
 
-void CReviewGraph::mousePressEvent(QMouseEvent* event) {
+void ReviewGraph::mousePressEvent(QMouseEvent* event) {
     if (onClick && !m_scores.empty()) onClick(EntryAt(event->position().toPoint()));
 }
 
-CReviewPanel::CReviewPanel(CKorvexView& view, CMoveListPanel& moveList, QWidget* parent)
+ReviewPanel::ReviewPanel(KorvexView& view, MoveListPanel& moveList, QWidget* parent)
     : QWidget(parent), m_view(view), m_moveList(moveList) {
     setObjectName("reviewPanel");
     m_seconds = new QDoubleSpinBox(this);
@@ -88,7 +88,7 @@ CReviewPanel::CReviewPanel(CKorvexView& view, CMoveListPanel& moveList, QWidget*
     m_cancel = new QPushButton(tr("Cancel"), this);
     m_summary = new QLabel(this);
     m_summary->setWordWrap(true);
-    m_graph = new CReviewGraph(this);
+    m_graph = new ReviewGraph(this);
     auto* settings = new QHBoxLayout;
     settings->addWidget(new QLabel(tr("Time a position:"), this));
     settings->addWidget(m_seconds);
@@ -103,24 +103,24 @@ CReviewPanel::CReviewPanel(CKorvexView& view, CMoveListPanel& moveList, QWidget*
     column->addWidget(m_graph, 1);
     m_progress->hide();
     m_cancel->hide();
-    connect(m_cancel, &QPushButton::clicked, this, &CReviewPanel::Cancel);
-    connect(&m_timer, &QTimer::timeout, this, &CReviewPanel::Poll);
+    connect(m_cancel, &QPushButton::clicked, this, &ReviewPanel::Cancel);
+    connect(&m_timer, &QTimer::timeout, this, &ReviewPanel::Poll);
     m_graph->onClick = [this](std::size_t index) { m_moveList.ClickEntry(index); };
-    connect(&m_view, &CKorvexView::StatusChanged, this,
+    connect(&m_view, &KorvexView::StatusChanged, this,
             [this] { m_graph->SetCurrent(m_view.Game().Shown()); });
 }
 
-CReviewPanel::~CReviewPanel() {
+ReviewPanel::~ReviewPanel() {
     m_stop.RequestCancel();
     Join();
 }
 
-bool CReviewPanel::CanStart() const {
+bool ReviewPanel::CanStart() const {
     return !Running() && !m_view.IsNetGame() && m_view.Game().History().size() > 1 &&
            !m_view.Game().InSetup();
 }
 
-void CReviewPanel::Start() {
+void ReviewPanel::Start() {
     if (!CanStart()) return;
     const auto& history = m_view.Game().History();
     m_input = ReviewGameInput{BoardPosition(history.front()), {}, m_view.Game().NormalGame()};
@@ -151,7 +151,7 @@ void CReviewPanel::Start() {
     m_timer.start(ReviewPollMs);
 }
 
-void CReviewPanel::Cancel() {
+void ReviewPanel::Cancel() {
     if (!Running()) return;
     m_stop.RequestCancel();
     Join();
@@ -162,11 +162,11 @@ void CReviewPanel::Cancel() {
     emit Done();
 }
 
-void CReviewPanel::Join() {
+void ReviewPanel::Join() {
     if (m_thread.joinable()) m_thread.join();
 }
 
-void CReviewPanel::Poll() {
+void ReviewPanel::Poll() {
     // Taken once: the timer and a caller may both ask after the end.
     if (!Running()) return;
     m_progress->setValue(static_cast<int>(m_done.load()));
@@ -181,7 +181,7 @@ void CReviewPanel::Poll() {
     emit Done();
 }
 
-void CReviewPanel::ShowReview() {
+void ReviewPanel::ShowReview() {
     if (!m_review) return;
     std::vector<int> scores;
     for (const Analysis& a : m_review->positions) scores.push_back(a.score);

@@ -19,13 +19,13 @@
 
 #include "analysis/GameReview.h"
 
-class CKorvexView;
-class CMoveListPanel;
+class KorvexView;
+class MoveListPanel;
 
 // The scores of the game's positions as a line, White's lead upwards.
-class CReviewGraph : public QWidget {
+class ReviewGraph : public QWidget {
   public:
-    explicit CReviewGraph(QWidget* parent = nullptr);
+    explicit ReviewGraph(QWidget* parent = nullptr);
     // White's score after each entry (0: the start), and the entry shown.
     void SetScores(std::vector<int> scores);
     void SetCurrent(std::size_t index);
@@ -43,11 +43,11 @@ class CReviewGraph : public QWidget {
     std::size_t m_current = 0;
 };
 
-class CReviewPanel : public QWidget {
+class ReviewPanel : public QWidget {
     Q_OBJECT
   public:
-    CReviewPanel(CKorvexView& view, CMoveListPanel& moveList, QWidget* parent = nullptr);
-    ~CReviewPanel() override;
+    ReviewPanel(KorvexView& view, MoveListPanel& moveList, QWidget* parent = nullptr);
+    ~ReviewPanel() override;
 
     // Whether a review can start: a game with moves, no review running, not in a network game.
     bool CanStart() const;
@@ -64,7 +64,7 @@ class CReviewPanel : public QWidget {
     void SetSecondsPerPosition(double seconds) { m_seconds->setValue(seconds); }
     // Plies in place of the clock (tests, for the same marks on any machine); 0: the clock.
     void SetDepthPerPosition(int plies) { m_depth = plies; }
-    CReviewGraph& Graph() { return *m_graph; }
+    ReviewGraph& Graph() { return *m_graph; }
 
   signals:
     void Done();
@@ -73,13 +73,13 @@ class CReviewPanel : public QWidget {
     void Join();
     void ShowReview();
 
-    CKorvexView& m_view;
-    CMoveListPanel& m_moveList;
+    KorvexView& m_view;
+    MoveListPanel& m_moveList;
     QDoubleSpinBox* m_seconds;
     QProgressBar* m_progress;
     QPushButton* m_cancel;
     QLabel* m_summary;
-    CReviewGraph* m_graph;
+    ReviewGraph* m_graph;
     QTimer m_timer;
     int m_depth = 0;
 

@@ -1,7 +1,7 @@
 // Arranging a position: the window's clicks and messages; the arranging itself is the model's.
 #include "view/KorvexView.h"
 
-void CKorvexView::ArrangePieces() {
+void KorvexView::ArrangePieces() {
     if (!m_game.InSetup()) {
         AbortAnimation();
         m_game.EnterSetup();
@@ -19,6 +19,6 @@ void CKorvexView::ArrangePieces() {
     }
 }
 
-void CKorvexView::SetupClick(int s) {
+void KorvexView::SetupClick(int s) {
     if (m_game.SetupClick(s)) DrawSquare(s);
 }

@@ -11,7 +11,7 @@
 
 #include "view/KorvexView.h"
 
-CTimeLimitDlg::CTimeLimitDlg(QWidget* parent, MessageBoxes& boxes, TimeLimitDlgDriver driver)
+TimeLimitDlg::TimeLimitDlg(QWidget* parent, MessageBoxes& boxes, TimeLimitDlgDriver driver)
     : QDialog(parent),
       m_boxes(boxes),
       m_driver(std::move(driver)),
@@ -29,8 +29,8 @@ CTimeLimitDlg::CTimeLimitDlg(QWidget* parent, MessageBoxes& boxes, TimeLimitDlgD
     // refused there instead of being quietly put back by the spin box.
     m_okButton->setFocusPolicy(Qt::TabFocus);
     m_cancelButton->setFocusPolicy(Qt::TabFocus);
-    connect(m_okButton, &QPushButton::clicked, this, &CTimeLimitDlg::accept);
-    connect(m_cancelButton, &QPushButton::clicked, this, &CTimeLimitDlg::reject);
+    connect(m_okButton, &QPushButton::clicked, this, &TimeLimitDlg::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &TimeLimitDlg::reject);
 
     auto* limitRow = new QHBoxLayout;
     limitRow->addWidget(new QLabel(tr("Computer max thinking time is "), this));
@@ -53,7 +53,7 @@ CTimeLimitDlg::CTimeLimitDlg(QWidget* parent, MessageBoxes& boxes, TimeLimitDlgD
     setTabOrder(m_enableBox, m_secondsBox);
 }
 
-int CTimeLimitDlg::DoModal() {
+int TimeLimitDlg::DoModal() {
     m_enableBox->setChecked(m_enabled);
     m_secondsBox->setEnabled(m_enabled);
     m_secondsBox->setValue(m_seconds);
@@ -66,7 +66,7 @@ int CTimeLimitDlg::DoModal() {
     return result();
 }
 
-bool CTimeLimitDlg::eventFilter(QObject* watched, QEvent* event) {
+bool TimeLimitDlg::eventFilter(QObject* watched, QEvent* event) {
     // The spin box would put the last good number back on Enter before OK saw the field; a
     // half-typed number goes to OK as it stands, to be refused there.
     if (watched == m_secondsBox && event->type() == QEvent::KeyPress &&
@@ -80,7 +80,7 @@ bool CTimeLimitDlg::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void CTimeLimitDlg::accept() {
+void TimeLimitDlg::accept() {
     // The spin box refuses keys that go above the range; empty or zero is what can be left.
     if (m_enableBox->isChecked() && !m_secondsBox->hasAcceptableInput()) {
         m_boxes.Show(
@@ -95,8 +95,8 @@ void CTimeLimitDlg::accept() {
     QDialog::accept();
 }
 
-void CKorvexView::SetTimeLimit() {
-    CTimeLimitDlg dlg(this, *m_seams.boxes, m_seams.timeLimitDriver);
+void KorvexView::SetTimeLimit() {
+    TimeLimitDlg dlg(this, *m_seams.boxes, m_seams.timeLimitDriver);
     if (m_timeLimitOn) dlg.m_enabled = true;
     dlg.m_seconds = m_timeLimitSeconds;
     if (dlg.DoModal() != QDialog::Accepted) return;

@@ -10,7 +10,7 @@ class QCheckBox;
 class QSpinBox;
 class QPushButton;
 
-class CTimeLimitDlg : public QDialog {
+class TimeLimitDlg : public QDialog {
     Q_OBJECT
 
   public:
@@ -18,8 +18,8 @@ class CTimeLimitDlg : public QDialog {
     static constexpr int MaxSeconds = 600;
 
     // boxes: where the refusal of a number out of range is shown; driver: see TimeLimitDlgDriver.
-    explicit CTimeLimitDlg(QWidget* parent = nullptr, MessageBoxes& boxes = DesktopMessageBoxes(),
-                           TimeLimitDlgDriver driver = {});
+    explicit TimeLimitDlg(QWidget* parent = nullptr, MessageBoxes& boxes = DesktopMessageBoxes(),
+                          TimeLimitDlgDriver driver = {});
 
     // Fills the controls from the fields and runs the dialog; after OK the fields hold what the
     // user chose, after Cancel they are as they were. Returns QDialog::Accepted or Rejected.

@@ -2,25 +2,25 @@
 // may go to; and what those marks show.
 #include "view/KorvexView.h"
 
-ViewOptions CKorvexView::CurrentViewOptions() const {
+ViewOptions KorvexView::CurrentViewOptions() const {
     ViewOptions options;
     options.showCoordinates = m_showCoordinates;
     options.showTargets = m_showTargets;
     return options;
 }
 
-void CKorvexView::ApplyViewOptions(const ViewOptions& options) {
+void KorvexView::ApplyViewOptions(const ViewOptions& options) {
     m_showCoordinates = options.showCoordinates;
     m_showTargets = options.showTargets;
     update();
 }
 
-bool CKorvexView::IsViewCommand(int id) {
+bool KorvexView::IsViewCommand(int id) {
     return id == ID_COORDINATES || id == ID_FLIP_BOARD || id == ID_SHOW_TARGETS;
 }
 
 // Only the look changes: they are on in every state, a move being made or shown included.
-CommandState CKorvexView::QueryViewCommand(int id) const {
+CommandState KorvexView::QueryViewCommand(int id) const {
     switch (id) {
         case ID_COORDINATES:
             return CommandState{true, m_showCoordinates, nullptr};
@@ -33,19 +33,19 @@ CommandState CKorvexView::QueryViewCommand(int id) const {
     }
 }
 
-void CKorvexView::OnViewCommand(int id) {
+void KorvexView::OnViewCommand(int id) {
     if (id == ID_COORDINATES) m_showCoordinates = !m_showCoordinates;
     if (id == ID_FLIP_BOARD) m_flipped = !m_flipped;
     if (id == ID_SHOW_TARGETS) m_showTargets = !m_showTargets;
     update();
 }
 
-std::vector<int> CKorvexView::TargetSquares() const {
+std::vector<int> KorvexView::TargetSquares() const {
     if (!m_showTargets) return {};
     return m_entry.Targets();
 }
 
-std::vector<int> CKorvexView::CapturingPieces() {
+std::vector<int> KorvexView::CapturingPieces() {
     if (!m_showTargets || m_entry.Active() || IsAnimating() || m_game.InSetup() ||
         !m_game.UserToMove())
         return {};

@@ -7,11 +7,11 @@
 #include "platform/MessageBox.h"
 #include "platform/SoundPlayer.h"
 
-class CTimeLimitDlg;
+class TimeLimitDlg;
 
 // Plays the user in the Time Limit dialog: when set, the dialog is shown without a modal loop and
 // handed to it, to type and click; a dialog it leaves open counts as cancelled.
-using TimeLimitDlgDriver = std::function<void(CTimeLimitDlg&)>;
+using TimeLimitDlgDriver = std::function<void(TimeLimitDlg&)>;
 
 // A number from 0 to 32767 from the process's clock-seeded source.
 int ClockRandom();

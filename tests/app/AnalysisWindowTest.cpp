@@ -35,18 +35,18 @@ class QuietPlayer : public ComputerPlayer {
 
 struct Window {
     Window() : board(InitialBoard()) {
-        auto* view = new CKorvexView(
+        auto* view = new KorvexView(
             game,
             [](const Board*, const ThinkOptions*, ThinkingThread::Deliver) {
                 return std::make_unique<QuietPlayer>();
             },
             RecordedSeams(sounds));
         frame = std::make_unique<CMainFrame>(view, [](int) { return false; });
-        view->OnInitialUpdate();
+        view->StartGameOnBoard();
         frame->show();
     }
-    CKorvexView& View() const { return *frame->GetView(); }
-    CAnalysisPanel& Panel() const { return frame->AnalysisDocks().Analysis(); }
+    KorvexView& View() const { return *frame->GetView(); }
+    AnalysisPanel& Panel() const { return frame->AnalysisDocks().Analysis(); }
     // The panel has a report of the position it thinks on.
     bool Reported() const {
         Panel().Poll();
@@ -120,7 +120,7 @@ TEST(AnalysisWindow, ReviewMarksTheBlunderAndItsGraphLeadsToAMove) {
     Window w;
     std::vector<std::string> moves;
     ASSERT_NO_FATAL_FAILURE(LoadPlantedBlunder(w.game, moves));
-    CReviewPanel& review = w.frame->AnalysisDocks().Review();
+    ReviewPanel& review = w.frame->AnalysisDocks().Review();
     review.SetDepthPerPosition(8);
     w.frame->ExecuteCommand(ID_REVIEW_GAME);
     EXPECT_TRUE(w.frame->MoveListShown());
@@ -128,12 +128,12 @@ TEST(AnalysisWindow, ReviewMarksTheBlunderAndItsGraphLeadsToAMove) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return review.Finished(); }, 30000));
     review.Poll();
     ASSERT_TRUE(review.Review());
-    const CMoveListPanel& list = *w.frame->MoveList();
+    const MoveListPanel& list = *w.frame->MoveList();
     for (std::size_t i = 1; i <= moves.size(); ++i)
         EXPECT_EQ(list.CellText(i).endsWith("??"), i == 11) << i << list.CellText(i).toStdString();
     EXPECT_FALSE(list.CellText(3).contains('?'));
     // A click in the middle of the graph shows the position after the middle move.
-    CReviewGraph& graph = review.Graph();
+    ReviewGraph& graph = review.Graph();
     const std::size_t middle = graph.EntryAt(QPoint(graph.width() / 2, graph.height() / 2));
     EXPECT_EQ(middle, moves.size() / 2);
     QTest::mouseClick(&graph, Qt::LeftButton, {}, QPoint(graph.width() / 2, 5));
@@ -144,7 +144,7 @@ TEST(AnalysisWindow, ReviewCancelLeavesNoMarks) {
     Window w;
     std::vector<std::string> moves;
     ASSERT_NO_FATAL_FAILURE(LoadPlantedBlunder(w.game, moves));
-    CReviewPanel& review = w.frame->AnalysisDocks().Review();
+    ReviewPanel& review = w.frame->AnalysisDocks().Review();
     review.SetSecondsPerPosition(60);
     w.frame->ExecuteCommand(ID_REVIEW_GAME);
     review.Cancel();

@@ -34,7 +34,7 @@ class AppTest : public ::testing::Test {
         seams.window.boxes = &m_boxes;
         seams.window.sounds = &m_sounds;
         seams.clipboard = &m_clipboard;
-        seams.window.timeLimitDriver = [this](CTimeLimitDlg& dlg) {
+        seams.window.timeLimitDriver = [this](TimeLimitDlg& dlg) {
             if (m_timeLimitDriver) m_timeLimitDriver(dlg);
         };
         seams.fileDialogs = &m_dialogs;
@@ -44,7 +44,7 @@ class AppTest : public ::testing::Test {
     }
 
     Board& board() { return *m_app->GetDocument()->GetBoard(); }
-    CKorvexView& view() { return *m_app->GetView(); }
+    KorvexView& view() { return *m_app->GetView(); }
     CGame& game() { return m_app->GetDocument()->GetGame(); }
     QString Path(const QString& name) const { return m_dir.filePath(name); }
 

@@ -41,7 +41,7 @@ class SilentPlayer : public ComputerPlayer {
 
 struct FrameHarness {
     FrameHarness() : board(InitialBoard()) {
-        auto* view = new CKorvexView(
+        auto* view = new KorvexView(
             game,
             [this](const Board*, const ThinkOptions*, ThinkingThread::Deliver) {
                 auto silent = std::make_unique<SilentPlayer>();
@@ -54,12 +54,12 @@ struct FrameHarness {
             shellCommands.push_back(id);
             return true;
         });
-        view->OnInitialUpdate();
+        view->StartGameOnBoard();
         frame->show();
         frame->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     }
-    CKorvexView* view() const { return frame->GetView(); }
+    KorvexView* view() const { return frame->GetView(); }
     // The user plays 21-17 (c3-d4), and the computer starts thinking.
     void UserMoves() {
         view()->OnLButtonDown(view()->SquareCentre(21));
@@ -299,7 +299,7 @@ TEST(MainFrame, OpensAt528SquareAndTheBoardFillsAResizedWindow) {
     EXPECT_EQ(h.view()->Geometry().Cell(), client->height() / 8);
     // Made small, the board stops at a readable size.
     h.frame->resize(100, 100);
-    EXPECT_GE(h.view()->Geometry().Cell(), CKorvexView::MinimumCell);
+    EXPECT_GE(h.view()->Geometry().Cell(), KorvexView::MinimumCell);
     EXPECT_EQ(h.frame->windowTitle(), "Korvex:    your turn");
 }
 
@@ -348,7 +348,7 @@ TEST(MainFrame, TheMoveListGrowsTheWindowToTheRight) {
     EXPECT_EQ(h.view()->size(), QSize(528, 528));
     EXPECT_EQ(h.view()->mapTo(h.frame.get(), QPoint(0, 0)).x(), 0);
     EXPECT_GE(h.frame->MoveList()->mapTo(h.frame.get(), QPoint(0, 0)).x(), 528);
-    EXPECT_GE(h.frame->width(), alone.width() + CMoveListPanel::PanelWidth);
+    EXPECT_GE(h.frame->width(), alone.width() + MoveListPanel::PanelWidth);
     EXPECT_EQ(h.frame->height(), alone.height());
     h.frame->ExecuteCommand(ID_MOVE_LIST);
     EXPECT_FALSE(h.frame->MoveListShown());

@@ -21,7 +21,7 @@ class PdnAppTest : public AppTest {
 };
 
 TEST_F(PdnAppTest, AGamePlayedHereSavesAsPdnReopensWholeAndStepsBack) {
-    CKorvexView::SetAnimationSpeed(0);
+    KorvexView::SetAnimationSpeed(0);
     view().OnCommand(ID_LEVEL_1);
     PlayARound();
     PlayARound();
@@ -108,7 +108,7 @@ TEST_F(AppTest, AGameStartedAsBlackIsRecordedWithWhiteFirst) {
     EXPECT_EQ(asBlack.start.board, asWhite.start.board);
     EXPECT_EQ(asBlack.start.toMove, asWhite.start.toMove);
     EXPECT_EQ(asBlack.moves, asWhite.moves);
-    const std::string user = CKorvexView::SystemUserName().toStdString();
+    const std::string user = KorvexView::SystemUserName().toStdString();
     EXPECT_EQ(asBlack.Tag("Black"), user);
     EXPECT_NE(asBlack.Tag("White"), user);
     EXPECT_EQ(asWhite.Tag("White"), user);

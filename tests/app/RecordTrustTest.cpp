@@ -225,7 +225,7 @@ class RecordFiles : public AppTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
-        CKorvexView::SetAnimationSpeed(0);
+        KorvexView::SetAnimationSpeed(0);
         view().OnCommand(ID_LEVEL_1);
     }
     // The user's move, then the computer's answer.
@@ -281,7 +281,7 @@ TEST_F(RecordFiles, TheMoveListShowsCommentsAndTags) {
     WriteFile(Path("two.pdn"), Two);
     m_dialogs.AnswerGame(0);
     Open("two.pdn");
-    CMoveListPanel& list = *m_app->GetMainFrame()->MoveList();
+    MoveListPanel& list = *m_app->GetMainFrame()->MoveList();
     list.Refresh();
     ASSERT_NE(list.item(0, 1), nullptr);
     EXPECT_EQ(list.item(0, 1)->toolTip(), "{a comment}");
@@ -418,14 +418,14 @@ TEST_F(RecordFiles, ADrawIsNamedInTheStatusBarAndTheFile) {
         ASSERT_TRUE(game().PlayOpponentMove(game().Turn(), PathOf({0, 4})));
     }
     ASSERT_EQ(game().Result().reason, EndReason::ByRule);
-    const QString rule = CKorvexView::DrawRuleName(game().Result().rule);
+    const QString rule = KorvexView::DrawRuleName(game().Result().rule);
     EXPECT_EQ(m_app->GetMainFrame()->StatusBar()->TurnText(), "Drawn: " + rule);
     m_dialogs.Answer(Path("drawn.pdn"));
     ASSERT_TRUE(m_app->OnFileSaveAs());
     const std::string text = ReadFile(Path("drawn.pdn")).toStdString();
     EXPECT_NE(text.find(DrawComment(game().Result().rule, 4) + " 1/2-1/2"), std::string::npos)
         << text;
-    EXPECT_NE(text.find("[White \"" + CKorvexView::SystemUserName().toStdString() + "\"]"),
+    EXPECT_NE(text.find("[White \"" + KorvexView::SystemUserName().toStdString() + "\"]"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("[Black \"Korvex Master\"]"), std::string::npos) << text;

@@ -123,7 +123,7 @@ TEST_F(Remembered, OptionsChosenInTheMenusComeBackAtTheNextStart) {
     // Another count than the default where the machine has the cores for it.
     const int threads = std::thread::hardware_concurrency() >= 3 ? 3 : 1;
     Frame().ExecuteCommand(ID_THREADS_1 + threads - 1);
-    m_timeLimitDriver = [](CTimeLimitDlg& dlg) {
+    m_timeLimitDriver = [](TimeLimitDlg& dlg) {
         dlg.EnableBox()->click();
         dlg.SecondsBox()->setValue(42);
         dlg.OkButton()->click();

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     qputenv("TMPDIR", scratch.path().toUtf8());
     QApplication app(argc, argv);
     UseAcceptFirstButtonOrder();
-    CKorvexView::SetAnimationSpeed(0);
+    KorvexView::SetAnimationSpeed(0);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

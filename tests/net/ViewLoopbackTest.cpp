@@ -69,7 +69,7 @@ struct Seat {
     explicit Seat(const WindowSeams& seams) : board(InitialBoard()) {
         view = MakeViewWithFakePlayer(game, player, seams);
         view->show();
-        view->OnInitialUpdate();
+        view->StartGameOnBoard();
     }
     QString Title() const { return view->windowTitle(); }
     bool Enabled(int id) const { return view->QueryCommand(id).enabled; }
@@ -91,7 +91,7 @@ struct Seat {
     Board board;
     CGame game{board};
     FakePlayer* player = nullptr;
-    std::unique_ptr<CKorvexView> view;
+    std::unique_ptr<KorvexView> view;
 };
 
 // Boxes: ScriptedMessageBoxes answers every box at once; DeferredMessageBoxes leaves the boxes
@@ -100,8 +100,8 @@ template <typename Boxes>
 class ViewPair : public ::testing::Test {
   protected:
     static constexpr bool Late = std::is_same_v<Boxes, DeferredMessageBoxes>;
-    ViewPair() { CKorvexView::SetAnimationSpeed(0); }
-    ~ViewPair() override { CKorvexView::SetAnimationSpeed(150); }
+    ViewPair() { KorvexView::SetAnimationSpeed(0); }
+    ~ViewPair() override { KorvexView::SetAnimationSpeed(150); }
 
     // S creates a game through its dialog and listens on a fresh port.
     void Create() {

@@ -93,13 +93,13 @@ namespace {
 
 class CNetTestScript : public QObject {
   public:
-    CNetTestScript(CKorvexView& view, NetTestDriver::Shared& shared, const QString& script,
+    CNetTestScript(KorvexView& view, NetTestDriver::Shared& shared, const QString& script,
                    int seconds)
         : QObject(&view), m_view(view), m_shared(shared) {
         for (const QString& step : script.split(';', Qt::SkipEmptyParts))
             m_steps << step.simplified();
         view.installEventFilter(this);
-        connect(&view, &CKorvexView::OpponentMoveArrived, this, [this](const std::string& move) {
+        connect(&view, &KorvexView::OpponentMoveArrived, this, [this](const std::string& move) {
             ++m_got;
             Log("got " + SquaresText(move));
         });
@@ -259,7 +259,7 @@ class CNetTestScript : public QObject {
         return true;
     }
 
-    CKorvexView& m_view;
+    KorvexView& m_view;
     NetTestDriver::Shared& m_shared;
     QStringList m_steps;
     int m_next = 0;
@@ -292,7 +292,7 @@ AppSeams NetTestDriver::Seams() {
     return seams;
 }
 
-void NetTestDriver::Attach(CKorvexView& view) {
+void NetTestDriver::Attach(KorvexView& view) {
     if (!m_shared) return;
     bool ok = false;
     int seconds = qEnvironmentVariableIntValue("KORVEX_TEST_TIMEOUT", &ok);

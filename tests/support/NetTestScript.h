@@ -33,7 +33,7 @@
 
 #include "app/AppSeams.h"
 
-class CKorvexView;
+class KorvexView;
 
 // Built before the program; inert (the desktop's seams, nothing attached) unless
 // KORVEX_TEST_SCRIPT is set.
@@ -47,7 +47,7 @@ class NetTestDriver {
     // The window's seams: the script's boxes and its first-move draw.
     AppSeams Seams();
     // Starts the script on the window, once it is built.
-    void Attach(CKorvexView& view);
+    void Attach(KorvexView& view);
 
     // The log, the boxes and the draw, shared by the seams and the script.
     class Shared;

@@ -7,5 +7,5 @@
 int main(int argc, char** argv) {
     NetTestDriver driver;  // outlives the window, whose boxes it holds
     return KorvexMain(argc, argv, driver.Seams(),
-                      [&driver](CKorvexView& view) { driver.Attach(view); });
+                      [&driver](KorvexView& view) { driver.Attach(view); });
 }

@@ -42,7 +42,7 @@ void Save(QWidget* window, const QString& out) {
 }
 
 // The analysis thinks a second and a half on the position after c3-d4 f6-g5, its line drawn.
-void DriveAnalysis(CKorvexView* view, CMainFrame* frame, const QString& out) {
+void DriveAnalysis(KorvexView* view, CMainFrame* frame, const QString& out) {
     std::string error;
     const auto games = ReadPdnText("1. c3-d4 f6-g5 *", error);
     std::vector<std::string> moves;
@@ -50,20 +50,20 @@ void DriveAnalysis(CKorvexView* view, CMainFrame* frame, const QString& out) {
     view->Game().LoadGame(InitialBoard(), Side::User, moves, Outcome::None);
     frame->ExecuteCommand(ID_ANALYSIS);
     QTimer::singleShot(1500, view, [frame, out] {
-        CAnalysisPanel& panel = frame->AnalysisDocks().Analysis();
+        AnalysisPanel& panel = frame->AnalysisDocks().Analysis();
         panel.Poll();
         panel.ToggleLine();
         Save(frame, out);
     });
 }
 
-void DriveReview(CKorvexView* view, CMainFrame* frame, const QString& out) {
+void DriveReview(KorvexView* view, CMainFrame* frame, const QString& out) {
     std::string error;
     const auto games = ReadPdnText(ReviewedGame, error);
     std::vector<std::string> moves;
     for (const MovePath& m : games->front().moves) moves.push_back(PathToString(m));
     view->Game().LoadGame(InitialBoard(), Side::User, moves, Outcome::None);
-    CReviewPanel& review = frame->AnalysisDocks().Review();
+    ReviewPanel& review = frame->AnalysisDocks().Review();
     review.SetDepthPerPosition(10);
     frame->ExecuteCommand(ID_REVIEW_GAME);
     When(
@@ -75,7 +75,7 @@ void DriveReview(CKorvexView* view, CMainFrame* frame, const QString& out) {
         });
 }
 
-void Drive(CKorvexView* view, const QString& out, const QString& mode) {
+void Drive(KorvexView* view, const QString& out, const QString& mode) {
     auto* frame = qobject_cast<CMainFrame*>(view->window());
     if (mode == "analysis" && frame) return DriveAnalysis(view, frame, out);
     if (mode == "review" && frame) return DriveReview(view, frame, out);
@@ -106,9 +106,9 @@ void Drive(CKorvexView* view, const QString& out, const QString& mode) {
 int main(int argc, char** argv) {
     const QString out = qEnvironmentVariable("KORVEX_SHOT", "shot.png");
     const QString mode = qEnvironmentVariable("KORVEX_SHOT_MODE", "opened");
-    CKorvexView::SetAnimationSpeed(0);
-    return KorvexMain(argc, argv, AppSeams(), [out, mode](CKorvexView& view) {
-        CKorvexView* v = &view;
+    KorvexView::SetAnimationSpeed(0);
+    return KorvexMain(argc, argv, AppSeams(), [out, mode](KorvexView& view) {
+        KorvexView* v = &view;
         QTimer::singleShot(0, v, [v, out, mode] { Drive(v, out, mode); });
     });
 }

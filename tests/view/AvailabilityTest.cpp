@@ -6,23 +6,23 @@
 
 namespace {
 
-using Predicate = Availability (CKorvexView::*)() const;
+using Predicate = Availability (KorvexView::*)() const;
 struct NamedPredicate {
     const char* name;
     Predicate available;
 };
 constexpr std::array<NamedPredicate, 11> Predicates = {{
-    {"new game", &CKorvexView::CanStartNewGame},
-    {"open", &CKorvexView::CanOpenFile},
-    {"save", &CKorvexView::CanSaveFile},
-    {"copy position", &CKorvexView::CanCopyPosition},
-    {"move now", &CKorvexView::CanMoveNow},
-    {"hint", &CKorvexView::CanHint},
-    {"take back", &CKorvexView::CanTakeBack},
-    {"replay", &CKorvexView::CanReplay},
-    {"switch sides", &CKorvexView::CanSwitchSides},
-    {"arrange", &CKorvexView::CanArrangePieces},
-    {"setup sides", &CKorvexView::CanChooseSetupSides},
+    {"new game", &KorvexView::CanStartNewGame},
+    {"open", &KorvexView::CanOpenFile},
+    {"save", &KorvexView::CanSaveFile},
+    {"copy position", &KorvexView::CanCopyPosition},
+    {"move now", &KorvexView::CanMoveNow},
+    {"hint", &KorvexView::CanHint},
+    {"take back", &KorvexView::CanTakeBack},
+    {"replay", &KorvexView::CanReplay},
+    {"switch sides", &KorvexView::CanSwitchSides},
+    {"arrange", &KorvexView::CanArrangePieces},
+    {"setup sides", &KorvexView::CanChooseSetupSides},
 }};
 // One reason per command, in the order of Predicates; "" is available.
 using Reasons = std::array<const char*, Predicates.size()>;
@@ -115,11 +115,11 @@ TEST_F(AvailabilityTest, InANetworkGameEvenWithMovesToTakeBack) {
 TEST_F(AvailabilityTest, MenuStatesFollowThePredicates) {
     Enter(PathOf({21, 17}));
     const std::array<std::pair<int, Predicate>, 5> pairs = {{
-        {ID_FILE_OPEN, &CKorvexView::CanOpenFile},
-        {ID_PASTE_POSITION, &CKorvexView::CanOpenFile},
-        {ID_FILE_SAVE_AS, &CKorvexView::CanSaveFile},
-        {ID_MOVE_NOW, &CKorvexView::CanMoveNow},
-        {ID_TAKE_BACK, &CKorvexView::CanTakeBack},
+        {ID_FILE_OPEN, &KorvexView::CanOpenFile},
+        {ID_PASTE_POSITION, &KorvexView::CanOpenFile},
+        {ID_FILE_SAVE_AS, &KorvexView::CanSaveFile},
+        {ID_MOVE_NOW, &KorvexView::CanMoveNow},
+        {ID_TAKE_BACK, &KorvexView::CanTakeBack},
     }};
     for (const auto& [id, predicate] : pairs) {
         const Availability availability = (view.get()->*predicate)();

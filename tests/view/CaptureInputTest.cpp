@@ -29,7 +29,7 @@ class CaptureInput : public ViewTest {
 TEST_F(CaptureInput, AWrongLandingMidCaptureKeepsTheCaptureSoFar) {
     Start("m21 o17 o10 o0");
     const Board before = board;
-    QSignalSpy refused(view.get(), &CKorvexView::MoveRefused);
+    QSignalSpy refused(view.get(), &KorvexView::MoveRefused);
     Enter(PathOf({21, 14}));
     for (int wrong : {30, 15, 21}) {  // anywhere, a quiet square, the start square
         Click(wrong);
@@ -58,7 +58,7 @@ TEST_F(CaptureInput, TheHeldPieceIsDrawnOnItsLandingAndCanBeDraggedOn) {
     const QImage image = shot.toImage();
     EXPECT_NE(image.pixelColor(At(14)), image.pixelColor(At(15)));  // the piece sits on 14
     // A drop back where it stands explains nothing.
-    QSignalSpy refused(view.get(), &CKorvexView::MoveRefused);
+    QSignalSpy refused(view.get(), &KorvexView::MoveRefused);
     Click(14);
     EXPECT_TRUE(view->IsHeldAtLanding());
     EXPECT_EQ(refused.count(), 0);

@@ -5,7 +5,7 @@
 #include "ViewTestSupport.h"
 
 namespace {
-QImage Shot(CKorvexView& view, qreal ratio = 1) {
+QImage Shot(KorvexView& view, qreal ratio = 1) {
     QPixmap pixmap(view.size() * ratio);
     pixmap.setDevicePixelRatio(ratio);
     view.render(&pixmap);

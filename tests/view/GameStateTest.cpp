@@ -66,7 +66,7 @@ TEST_F(ViewTest, ADrawByTheRulesNamesItsRule) {
     ASSERT_EQ(game.Result().reason, EndReason::ByRule);
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].text,
-              "Draw by the rules: " + CKorvexView::DrawRuleName(game.Result().rule) + ".");
+              "Draw by the rules: " + KorvexView::DrawRuleName(game.Result().rule) + ".");
     EXPECT_TRUE(boxes.Calls()[0].text.contains(DrawRuleText(DrawRule::Repetition)));
     EXPECT_EQ(Title(), "Korvex:    drawn game");
 }
@@ -82,7 +82,7 @@ struct OwnSeamsWindow {
     Board board;
     CGame game{board};
     FakePlayer* player = nullptr;
-    std::unique_ptr<CKorvexView> view;
+    std::unique_ptr<KorvexView> view;
 };
 
 // Each window shows its boxes and plays its sounds through the seams it was built with: the
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ViewTest, InitialUpdateKeepsTheBoardAndNewGameRestoresTheStart) {
     Start("m21 o9");
-    view->OnInitialUpdate();
+    view->StartGameOnBoard();
     EXPECT_EQ(board, MakeBoard("m21 o9"));
     ASSERT_EQ(game.History().size(), 1u);
     view->OnCommand(ID_NEW_GAME);
@@ -220,7 +220,7 @@ TEST_F(ViewTest, InitialUpdateKeepsTheBoardAndNewGameRestoresTheStart) {
 }
 
 TEST_F(ViewTest, ShowsTheOpponentsMoveAtAFixedSpeedAndIgnoresInputMeanwhile) {
-    CKorvexView::SetAnimationSpeed(150);
+    KorvexView::SetAnimationSpeed(150);
     Enter(PathOf({21, 17}));
     QElapsedTimer clock;
     clock.start();
@@ -241,7 +241,7 @@ TEST_F(ViewTest, ShowsTheOpponentsMoveAtAFixedSpeedAndIgnoresInputMeanwhile) {
 
 // F2 while the computer's reply is still sliding: the reply is dropped with its game.
 TEST_F(ViewTest, NewGameDuringTheRepliesAnimationStartsAfresh) {
-    CKorvexView::SetAnimationSpeed(150);
+    KorvexView::SetAnimationSpeed(150);
     Enter(PathOf({21, 17}));
     Reply(PathOf({9, 13}));
     ASSERT_TRUE(view->IsAnimating());

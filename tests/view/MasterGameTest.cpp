@@ -25,20 +25,20 @@ class MasterInTheWindow : public ::testing::TestWithParam<bool> {
                   return MakeThinkingThreadPlayer(b, o, std::move(d), 3u);
               },
               RecordedSeams(boxes, sounds)) {
-        CKorvexView::SetAnimationSpeed(0);
+        KorvexView::SetAnimationSpeed(0);
         view.show();
-        view.OnInitialUpdate();
+        view.StartGameOnBoard();
         view.OnCommand(GetParam() ? ID_NORMAL_GAME : ID_REVERSE_GAME);
         view.OnCommand(ID_LEVEL_8);
         KorvexViewTestAccess::SetHintMilliseconds(view, 100);
     }
-    ~MasterInTheWindow() override { CKorvexView::SetAnimationSpeed(150); }
+    ~MasterInTheWindow() override { KorvexView::SetAnimationSpeed(150); }
 
     RecordingSoundPlayer sounds;
     ScriptedMessageBoxes boxes;
     Board board;
     CGame game{board};
-    CKorvexView view;
+    KorvexView view;
 };
 
 // The user takes the Hint's move; the Master answers (Move Now keeps the test short, and shows

@@ -115,7 +115,7 @@ TEST_F(MenuStates, DisabledCommandsDoNothing) {
     // In a network game the options are the agreed ones.
     KorvexViewTestAccess::SetNetGame(*view, true);
     bool dialogShown = false;
-    timeLimitDriver = [&](CTimeLimitDlg&) { dialogShown = true; };
+    timeLimitDriver = [&](TimeLimitDlg&) { dialogShown = true; };
     for (int id : {ID_LEVEL_1, ID_REVERSE_GAME, ID_CONSERVE_MEMORY, ID_TIME_LIMIT, ID_NEW_GAME,
                    ID_ARRANGE_PIECES, ID_SWITCH_SIDES})
         view->OnCommand(id);

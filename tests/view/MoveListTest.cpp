@@ -24,7 +24,7 @@ class MoveList : public ViewTest {
     }
     void PlayTwoRounds() { std::tie(p1, p2) = ViewTest::PlayTwoRounds(); }
 
-    CMoveListPanel panel;
+    MoveListPanel panel;
     Board p1, p2;
 };
 
@@ -32,7 +32,7 @@ TEST_F(MoveList, ListsTheMovesInNumberedPairs) {
     EXPECT_EQ(panel.rowCount(), 0);
     PlayTwoRounds();
     ASSERT_EQ(panel.rowCount(), 2);
-    EXPECT_EQ(Header(1), "White\n" + CKorvexView::SystemUserName());
+    EXPECT_EQ(Header(1), "White\n" + KorvexView::SystemUserName());
     EXPECT_EQ(Header(2), "Black\nKorvex Master");
     const QStringList rows[] = {{"1.", "c3-d4", "d6-c5"}, {"2.", "g3-h4", "f6-g5"}};
     for (int row = 0; row < 2; ++row)
@@ -55,7 +55,7 @@ TEST_F(MoveList, CapturesShowEveryLanding) {
 TEST_F(MoveList, BlackMovingFirstLeavesWhitesFirstCellEmpty) {
     Start("m21 o9 o0", Side::Opponent);
     Reply(PathOf({9, 13}));
-    EXPECT_EQ(Header(1), "White\n" + CKorvexView::SystemUserName());
+    EXPECT_EQ(Header(1), "White\n" + KorvexView::SystemUserName());
     EXPECT_EQ(Cell(0, 0), "1.");
     EXPECT_EQ(Cell(0, 1), "...");
     EXPECT_EQ(Cell(0, 2), "d6-c5");
@@ -92,7 +92,7 @@ TEST_F(MoveList, AClickShowsThePositionAfterThatVeryMove) {
 TEST_F(MoveList, SwitchSidesAtTheStartKeepsTheBoardsColours) {
     view->OnCommand(ID_SWITCH_SIDES);
     EXPECT_EQ(Header(1), "White\nKorvex Master");
-    EXPECT_EQ(Header(2), "Black\n" + CKorvexView::SystemUserName());
+    EXPECT_EQ(Header(2), "Black\n" + KorvexView::SystemUserName());
     // The computer's g3-h4, in the model's numbering with the user (green) at the bottom.
     Reply(PathOf({TurnedSquare(23), TurnedSquare(19)}));
     EXPECT_EQ(Cell(0, 1), "g3-h4");

@@ -18,7 +18,7 @@ TEST_P(RefusalTable, SaysWhyTheMoveWasRefused) {
     const RefusalCase& c = GetParam();
     Start(c.position);
     const Board before = board;
-    QSignalSpy refused(view.get(), &CKorvexView::MoveRefused);
+    QSignalSpy refused(view.get(), &KorvexView::MoveRefused);
     if (c.drops.size() == 1) {
         Click(c.drops[0]);
     } else {
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ViewTest, NothingIsExplainedWhileTheComputerThinks) {
     Start("m21 o0", Side::Opponent);
-    QSignalSpy refused(view.get(), &CKorvexView::MoveRefused);
+    QSignalSpy refused(view.get(), &KorvexView::MoveRefused);
     Click(21);
     EXPECT_EQ(refused.count(), 0);
 }

@@ -15,14 +15,14 @@ class SetupAgainstThread : public ::testing::Test {
                   return MakeThinkingThreadPlayer(b, o, std::move(d), 3u);
               },
               RecordedSeams(boxes, sounds)) {
-        CKorvexView::SetAnimationSpeed(0);
+        KorvexView::SetAnimationSpeed(0);
         view.show();
-        view.OnInitialUpdate();
+        view.StartGameOnBoard();
         view.OnCommand(ID_LEVEL_1);
         view.OnCommand(ID_ARRANGE_PIECES);
         view.OnCommand(ID_COMPUTER_FIRST);
     }
-    ~SetupAgainstThread() override { CKorvexView::SetAnimationSpeed(150); }
+    ~SetupAgainstThread() override { KorvexView::SetAnimationSpeed(150); }
     // clicks: 1 red man, 2 green man
     void Place(int s, int clicks) {
         for (int i = 0; i < clicks; ++i)
@@ -38,7 +38,7 @@ class SetupAgainstThread : public ::testing::Test {
     ScriptedMessageBoxes boxes;
     Board board = InitialBoard();
     CGame game{board};
-    CKorvexView view;
+    KorvexView view;
 };
 
 TEST_F(SetupAgainstThread, GreenUserAndTheComputerMovesTheRedMan) {

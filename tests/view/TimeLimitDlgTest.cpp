@@ -11,16 +11,16 @@ namespace {
 class TimeLimit : public ViewTest {
   protected:
     // Opens the dialog from the menu; play acts as the user while it is open.
-    void Open(const std::function<void(CTimeLimitDlg&)>& play) {
+    void Open(const std::function<void(TimeLimitDlg&)>& play) {
         opened = 0;
-        timeLimitDriver = [&](CTimeLimitDlg& dlg) {
+        timeLimitDriver = [&](TimeLimitDlg& dlg) {
             ++opened;
             play(dlg);
         };
         view->OnCommand(ID_TIME_LIMIT);
     }
     // Types into the seconds field as the user does, the field having the focus.
-    static void Type(CTimeLimitDlg& dlg, const QString& text) {
+    static void Type(TimeLimitDlg& dlg, const QString& text) {
         dlg.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
         dlg.SecondsBox()->setFocus();
@@ -35,7 +35,7 @@ class TimeLimit : public ViewTest {
 };
 
 TEST_F(TimeLimit, ShowsTheCurrentValuesAndOkUnchangedKeepsThem) {
-    Open([](CTimeLimitDlg& dlg) {
+    Open([](TimeLimitDlg& dlg) {
         EXPECT_EQ(dlg.windowTitle(), "Time Limit");
         EXPECT_EQ(dlg.EnableBox()->text(), "Enable time limit");
         EXPECT_FALSE(dlg.EnableBox()->isChecked());
@@ -52,7 +52,7 @@ TEST_F(TimeLimit, ShowsTheCurrentValuesAndOkUnchangedKeepsThem) {
 
 // The seconds can be changed only while the limit is on.
 TEST_F(TimeLimit, TheSecondsFieldFollowsTheCheckBox) {
-    Open([](CTimeLimitDlg& dlg) {
+    Open([](TimeLimitDlg& dlg) {
         EXPECT_FALSE(dlg.SecondsBox()->isEnabled());
         dlg.EnableBox()->click();
         EXPECT_TRUE(dlg.SecondsBox()->isEnabled());
@@ -62,11 +62,11 @@ TEST_F(TimeLimit, TheSecondsFieldFollowsTheCheckBox) {
         Click(dlg.OkButton());
     });
     EXPECT_TRUE(LimitOn());
-    Open([](CTimeLimitDlg& dlg) { EXPECT_TRUE(dlg.SecondsBox()->isEnabled()); });
+    Open([](TimeLimitDlg& dlg) { EXPECT_TRUE(dlg.SecondsBox()->isEnabled()); });
 }
 
 TEST_F(TimeLimit, OkTakesTheNewValues) {
-    Open([](CTimeLimitDlg& dlg) {
+    Open([](TimeLimitDlg& dlg) {
         dlg.EnableBox()->click();
         Type(dlg, "600");
         Click(dlg.OkButton());
@@ -74,7 +74,7 @@ TEST_F(TimeLimit, OkTakesTheNewValues) {
     EXPECT_TRUE(LimitOn());
     EXPECT_EQ(Seconds(), 600);
     // Opened again it shows them, and switching the limit off keeps the seconds.
-    Open([](CTimeLimitDlg& dlg) {
+    Open([](TimeLimitDlg& dlg) {
         EXPECT_TRUE(dlg.EnableBox()->isChecked());
         EXPECT_EQ(dlg.SecondsBox()->value(), 600);
         dlg.EnableBox()->click();
@@ -85,7 +85,7 @@ TEST_F(TimeLimit, OkTakesTheNewValues) {
 }
 
 TEST_F(TimeLimit, CancelChangesNothing) {
-    Open([](CTimeLimitDlg& dlg) {
+    Open([](TimeLimitDlg& dlg) {
         dlg.EnableBox()->click();
         Type(dlg, "45");
         Click(dlg.CancelButton());
@@ -93,7 +93,7 @@ TEST_F(TimeLimit, CancelChangesNothing) {
     EXPECT_FALSE(LimitOn());
     EXPECT_EQ(Seconds(), 3);
     // Escape is Cancel too.
-    Open([](CTimeLimitDlg& dlg) {
+    Open([](TimeLimitDlg& dlg) {
         dlg.EnableBox()->click();
         QTest::keyClick(&dlg, Qt::Key_Escape);
     });
@@ -104,7 +104,7 @@ TEST_F(TimeLimit, CancelChangesNothing) {
 TEST_F(TimeLimit, TheFieldRefusesKeysOutsideTheRange) {
     const std::vector<std::pair<QString, int>> typed = {
         {"601", 60}, {"6000", 600}, {"-5", 5}, {"12x", 12}, {"99999", 99}};
-    Open([&](CTimeLimitDlg& dlg) {
+    Open([&](TimeLimitDlg& dlg) {
         dlg.EnableBox()->click();
         for (const auto& [keys, kept] : typed) {
             Type(dlg, keys);
@@ -116,7 +116,7 @@ TEST_F(TimeLimit, TheFieldRefusesKeysOutsideTheRange) {
 }
 
 TEST_F(TimeLimit, AnEmptyOrZeroFieldIsRefusedWithTheRangeAndTheDialogStaysOpen) {
-    Open([&](CTimeLimitDlg& dlg) {
+    Open([&](TimeLimitDlg& dlg) {
         dlg.EnableBox()->click();
         for (const QString text : {"", "0", "00"}) {
             boxes.Clear();
@@ -145,7 +145,7 @@ TEST_F(TimeLimit, AnEmptyOrZeroFieldIsRefusedWithTheRangeAndTheDialogStaysOpen) 
 
 // With the limit off the seconds are not asked about: the number the field last held stands.
 TEST_F(TimeLimit, AHalfTypedFieldLeftWhenTheLimitIsOffIsNotRefused) {
-    Open([](CTimeLimitDlg& dlg) {
+    Open([](TimeLimitDlg& dlg) {
         dlg.EnableBox()->click();
         Type(dlg, "");
         dlg.EnableBox()->click();
@@ -158,7 +158,7 @@ TEST_F(TimeLimit, AHalfTypedFieldLeftWhenTheLimitIsOffIsNotRefused) {
 }
 
 TEST_F(TimeLimit, ARefusedDialogLeftWithCancelChangesNothing) {
-    Open([](CTimeLimitDlg& dlg) {
+    Open([](TimeLimitDlg& dlg) {
         dlg.EnableBox()->click();
         Type(dlg, "0");
         Click(dlg.OkButton());

@@ -6,9 +6,9 @@
 
 struct KorvexViewTestAccess {
     // The remote player takes the computer's place, without a connection.
-    static void SetNetGame(CKorvexView& view, bool on) { view.m_netWiring->Play().SetNetGame(on); }
+    static void SetNetGame(KorvexView& view, bool on) { view.m_netWiring->Play().SetNetGame(on); }
     // Hints thought out for a moment only, so tests stay quick.
-    static void SetHintMilliseconds(CKorvexView& view, int ms) {
+    static void SetHintMilliseconds(KorvexView& view, int ms) {
         view.m_thinkOptions.hintMilliseconds = ms;
     }
 };

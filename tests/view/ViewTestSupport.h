@@ -56,9 +56,9 @@ class FakePlayer : public ComputerPlayer {
 };
 
 // A game window on game whose computer player is a FakePlayer; player is set to it.
-inline std::unique_ptr<CKorvexView> MakeViewWithFakePlayer(CGame& game, FakePlayer*& player,
-                                                           const WindowSeams& seams) {
-    return std::make_unique<CKorvexView>(
+inline std::unique_ptr<KorvexView> MakeViewWithFakePlayer(CGame& game, FakePlayer*& player,
+                                                          const WindowSeams& seams) {
+    return std::make_unique<KorvexView>(
         game,
         [&player](const Board*, const ThinkOptions*, ThinkingThread::Deliver d) {
             auto fake = std::make_unique<FakePlayer>();
@@ -72,17 +72,17 @@ inline std::unique_ptr<CKorvexView> MakeViewWithFakePlayer(CGame& game, FakePlay
 class ViewTest : public ::testing::Test {
   protected:
     ViewTest() : board(InitialBoard()) {
-        CKorvexView::SetAnimationSpeed(0);
+        KorvexView::SetAnimationSpeed(0);
         // The test may choose how the Time Limit dialog is played once the window is built.
         WindowSeams seams = RecordedSeams(boxes, sounds);
-        seams.timeLimitDriver = [this](CTimeLimitDlg& dlg) {
+        seams.timeLimitDriver = [this](TimeLimitDlg& dlg) {
             if (timeLimitDriver) timeLimitDriver(dlg);
         };
         view = MakeViewWithFakePlayer(game, player, seams);
         view->show();
-        view->OnInitialUpdate();
+        view->StartGameOnBoard();
     }
-    ~ViewTest() override { CKorvexView::SetAnimationSpeed(150); }
+    ~ViewTest() override { KorvexView::SetAnimationSpeed(150); }
 
     // A new game on the given position, the user to move unless first says otherwise.
     void Start(const std::string& pieces, Side first = Side::User) {
@@ -123,5 +123,5 @@ class ViewTest : public ::testing::Test {
     // Plays the user in the Time Limit dialog; none leaves it open, which cancels it.
     TimeLimitDlgDriver timeLimitDriver;
     FakePlayer* player = nullptr;
-    std::unique_ptr<CKorvexView> view;
+    std::unique_ptr<KorvexView> view;
 };

@@ -7,19 +7,19 @@
 #include "tests/support/SoundDoubles.h"
 
 TEST(WholeGame, PlaysToTheResultBox) {
-    CKorvexView::SetAnimationSpeed(0);
+    KorvexView::SetAnimationSpeed(0);
     RecordingSoundPlayer sounds;
     ScriptedMessageBoxes boxes;
     Board board = InitialBoard();
     CGame game(board);
-    CKorvexView view(
+    KorvexView view(
         game,
         [](const Board* b, const ThinkOptions* o, ThinkingThread::Deliver d) {
             return MakeThinkingThreadPlayer(b, o, std::move(d), 7u);
         },
         RecordedSeams(boxes, sounds));
     view.show();
-    view.OnInitialUpdate();
+    view.StartGameOnBoard();
     view.OnCommand(ID_LEVEL_1);
     std::mt19937 random(11);
     int userMoves = 0;
