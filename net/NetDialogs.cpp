@@ -49,33 +49,33 @@ CCreateGameDlg::CCreateGameDlg(QWidget* parent, NetRangeMessage rangeMessage)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(
         new QLabel(tr("Choose the port number to listen for incoming game requests")));
-    m_portEdit = new QLineEdit(QString::number(m_nPort), this);
+    m_portEdit = new QLineEdit(QString::number(m_port), this);
     m_portEdit->setInputMethodHints(Qt::ImhDigitsOnly);
     layout->addWidget(m_portEdit);
     layout->addWidget(OkCancel(this));
 }
 
 void CCreateGameDlg::accept() {
-    if (ReadPort(this, m_portEdit, m_nPort, m_rangeMessage)) QDialog::accept();
+    if (ReadPort(this, m_portEdit, m_port, m_rangeMessage)) QDialog::accept();
 }
 
 CConnectDlg::CConnectDlg(QWidget* parent, NetRangeMessage rangeMessage)
-    : QDialog(parent), m_strHost("localhost"), m_rangeMessage(std::move(rangeMessage)) {
+    : QDialog(parent), m_host("localhost"), m_rangeMessage(std::move(rangeMessage)) {
     setWindowTitle(tr("Connect to game server"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Specify the game to which to connect")));
     auto* form = new QFormLayout;
-    m_hostEdit = new QLineEdit(m_strHost, this);
-    m_portEdit = new QLineEdit(QString::number(m_nPort), this);
+    m_hostEdit = new QLineEdit(m_host, this);
+    m_portEdit = new QLineEdit(QString::number(m_port), this);
     m_portEdit->setInputMethodHints(Qt::ImhDigitsOnly);
     form->addRow(tr("Computer name:"), m_hostEdit);
     form->addRow(tr("Port number:"), m_portEdit);
     auto* types = new QVBoxLayout;
-    m_gameType = new QButtonGroup(this);
+    m_gameTypeGroup = new QButtonGroup(this);
     auto* normal = new QRadioButton(tr("Korvex"), this);
     auto* reverse = new QRadioButton(tr("Reverse Korvex"), this);
-    m_gameType->addButton(normal, 0);
-    m_gameType->addButton(reverse, 1);
+    m_gameTypeGroup->addButton(normal, 0);
+    m_gameTypeGroup->addButton(reverse, 1);
     normal->setChecked(true);
     types->addWidget(normal);
     types->addWidget(reverse);
@@ -92,9 +92,9 @@ void CConnectDlg::accept() {
         m_hostEdit->setFocus();
         return;
     }
-    if (!ReadPort(this, m_portEdit, m_nPort, m_rangeMessage)) return;
-    m_strHost = host;
-    m_nGameType = m_gameType->checkedId() == 1 ? 1 : 0;
+    if (!ReadPort(this, m_portEdit, m_port, m_rangeMessage)) return;
+    m_host = host;
+    m_gameType = m_gameTypeGroup->checkedId() == 1 ? 1 : 0;
     QDialog::accept();
 }
 
@@ -117,7 +117,7 @@ void CNetWaitDlg::SetText(const QString& text) {
 bool RunCreateGameDialog(QWidget* parent, int& port, const NetRangeMessage& rangeMessage) {
     CCreateGameDlg dialog(parent, rangeMessage);
     if (dialog.exec() != QDialog::Accepted) return false;
-    port = dialog.m_nPort;
+    port = dialog.m_port;
     return true;
 }
 
@@ -125,8 +125,8 @@ bool RunConnectDialog(QWidget* parent, ConnectRequest& request,
                       const NetRangeMessage& rangeMessage) {
     CConnectDlg dialog(parent, rangeMessage);
     if (dialog.exec() != QDialog::Accepted) return false;
-    request.host = dialog.m_strHost;
-    request.port = dialog.m_nPort;
-    request.gameType = dialog.m_nGameType;
+    request.host = dialog.m_host;
+    request.port = dialog.m_port;
+    request.gameType = dialog.m_gameType;
     return true;
 }

@@ -23,7 +23,7 @@ class CCreateGameDlg : public QDialog {
     enum { IDD = 150 };
     explicit CCreateGameDlg(QWidget* parent = nullptr, NetRangeMessage rangeMessage = WarnInBox);
 
-    int m_nPort = 8182;
+    int m_port = 8182;
     QLineEdit* PortEdit() const { return m_portEdit; }
 
     void accept() override;
@@ -39,12 +39,12 @@ class CConnectDlg : public QDialog {
     enum { IDD = 151 };
     explicit CConnectDlg(QWidget* parent = nullptr, NetRangeMessage rangeMessage = WarnInBox);
 
-    QString m_strHost;
-    int m_nPort = 8182;
-    int m_nGameType = 0;  // 0 "Korvex", 1 "Reverse Korvex"
+    QString m_host;
+    int m_port = 8182;
+    int m_gameType = 0;  // 0 "Korvex", 1 "Reverse Korvex"
     QLineEdit* HostEdit() const { return m_hostEdit; }
     QLineEdit* PortEdit() const { return m_portEdit; }
-    QButtonGroup* GameTypeGroup() const { return m_gameType; }
+    QButtonGroup* GameTypeGroup() const { return m_gameTypeGroup; }
 
     void accept() override;
 
@@ -52,7 +52,7 @@ class CConnectDlg : public QDialog {
     NetRangeMessage m_rangeMessage;
     QLineEdit* m_hostEdit;
     QLineEdit* m_portEdit;
-    QButtonGroup* m_gameType;
+    QButtonGroup* m_gameTypeGroup;
 };
 
 // "Connecting..." with a Cancel button; shown without blocking, so the window keeps painting.

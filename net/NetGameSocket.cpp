@@ -168,7 +168,7 @@ void CNetGameSocket::OnAccept(qintptr descriptor) {
     m_state = NetState::Accepted;
     // The reverse lookup may take long; the greeting is read meanwhile.
     const QString address = PlainAddress(peer->peerAddress()).toString();
-    m_strPeer = address;
+    m_peerName = address;
     const std::uint64_t serial = m_peerSerial;
     QHostInfo::lookupHost(address, this, [this, serial, address](const QHostInfo& info) {
         if (serial == m_peerSerial) OnPeerNameFound(info, address);
@@ -180,7 +180,7 @@ void CNetGameSocket::OnAccept(qintptr descriptor) {
 void CNetGameSocket::OnPeerNameFound(const QHostInfo& info, const QString& address) {
     const QString name = info.hostName();
     if (info.error() == QHostInfo::NoError && !name.isEmpty() && name != address) {
-        m_strPeer = name + " (" + address + ")";
+        m_peerName = name + " (" + address + ")";
     }
     m_nameKnown = true;
     if (m_helloReceived) ServerHandshake();
@@ -238,7 +238,7 @@ void CNetGameSocket::ServerHandshake() {
     if (m_state != NetState::Accepted || m_asking) return;
     const QString question = NetTr(m_clientGameType != NetOrdinaryGame ? NetText::QuestionReverse
                                                                        : NetText::QuestionOrdinary)
-                                 .arg(m_strPeer);
+                                 .arg(m_peerName);
     Play(SoundNetQuestion);
     const std::uint64_t serial = m_peerSerial;
     m_asking = true;
@@ -280,7 +280,7 @@ bool CNetGameSocket::ConnectToGame() {
     ConnectRequest request;
     request.host = "localhost";
     if (!m_host.RunConnectDlg(request)) return false;
-    m_nGameTypeByte = request.gameType == 0 ? NetOrdinaryGame : NetReverseGame;
+    m_gameTypeByte = request.gameType == 0 ? NetOrdinaryGame : NetReverseGame;
     if (request.host.trimmed().isEmpty()) {
         m_host.NetErrorBox(NetTr(NetText::NoHostName));
         return false;
@@ -309,7 +309,7 @@ void CNetGameSocket::ClientConnected() {
     m_host.NetStatusChanged();
     // Both sides draw a bit; only the server's counts.
     const auto bit = static_cast<std::uint8_t>(m_host.NetRandom() % 2);
-    Write(MakeHello(bit, static_cast<std::uint8_t>(m_nGameTypeByte)));
+    Write(MakeHello(bit, static_cast<std::uint8_t>(m_gameTypeByte)));
 }
 
 void CNetGameSocket::ClientReceive() {
@@ -340,7 +340,7 @@ void CNetGameSocket::ClientHandshake() {
     m_state = NetState::Playing;
     m_session.Begin();  // takes whatever came after the greeting
     Play(SoundNetGameStarts);
-    m_events.GameStarting(m_nGameTypeByte);
+    m_events.GameStarting(m_gameTypeByte);
 }
 
 void CNetGameSocket::AnswerTimedOut() {

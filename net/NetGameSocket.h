@@ -82,8 +82,8 @@ class CNetGameSocket : public QTcpServer, private INetSessionSink {
     void SetPlaySounds(bool on) { m_playSoundsCopy = on; }
 
     std::uint8_t m_firstMoveBit = 0;
-    int m_nGameTypeByte = NetOrdinaryGame;
-    QString m_strPeer;
+    int m_gameTypeByte = NetOrdinaryGame;
+    QString m_peerName;
 
     // How long a client may take over its greeting before its slot is given to the next.
     static void SetGreetingTimeout(int ms);

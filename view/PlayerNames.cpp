@@ -18,6 +18,6 @@ QString KorvexView::SystemUserName() {
 
 QString KorvexView::OpponentName() {
     if (!m_game.RemoteOpponent()) return QStringLiteral("Korvex Master");
-    const QString peer = Net().m_strPeer;
+    const QString peer = Net().m_peerName;
     return peer.isEmpty() ? QStringLiteral("?") : peer;
 }

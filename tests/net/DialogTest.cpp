@@ -52,7 +52,7 @@ TEST_F(NetDialogs, PortOutsideTheRangeKeepsTheDialogOpen) {
         dlg.accept();
         EXPECT_FALSE(dlg.isVisible());
         EXPECT_EQ(dlg.result(), QDialog::Accepted);
-        EXPECT_EQ(dlg.m_nPort, port);
+        EXPECT_EQ(dlg.m_port, port);
     }
 }
 
@@ -74,8 +74,8 @@ TEST_F(NetDialogs, ConnectDialogTextsDefaultsAndGameType) {
     dlg.GameTypeGroup()->button(1)->click();
     dlg.accept();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(dlg.m_strHost, "other.example");
-    EXPECT_EQ(dlg.m_nGameType, 1);
+    EXPECT_EQ(dlg.m_host, "other.example");
+    EXPECT_EQ(dlg.m_gameType, 1);
 }
 
 TEST_F(NetDialogs, EmptyComputerNameIsRefusedAtOnce) {
