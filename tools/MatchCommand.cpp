@@ -156,7 +156,7 @@ int RunMatch(const std::vector<std::string>& args) {
     const auto openings = ReadOpenings(m.openings, error);
     if (!openings) return CliError(error);
     // Loaded once before the workers start, so that they share them.
-    if (m.tables) LoadEndgameTables(true, !m.reverse);
+    if (m.tables) LoadEndgameTables(true, m.reverse ? GameType::Reverse : GameType::Normal);
     const int total = m.games ? m.games : static_cast<int>(2 * openings->size());
     std::printf("A: %s\nB: %s\n%s game, %d games from %zu openings\n", m.a.text.c_str(),
                 m.b.text.c_str(), m.reverse ? "reverse" : "ordinary", total, openings->size());

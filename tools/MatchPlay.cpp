@@ -136,7 +136,7 @@ namespace {
 // The rules judge: a side without a move loses the ordinary game and wins the reverse one,
 // before any draw rule is asked. True when the game is over; g then says how.
 bool EndedByRules(const DrawTracker& draws, bool normalGame, PlayedGame& g) {
-    const Judgement judged = JudgeGame(draws, normalGame);
+    const Judgement judged = JudgeGame(draws, GameTypeOf(normalGame));
     switch (judged.verdict) {
         case Verdict::Playing:
             return false;

@@ -214,9 +214,8 @@ int SearchChildren(SearchState& st, const Board& board, const Masks& masks, Boar
     return best;
 }
 
-// Looks at the stop; every few thousand nodes, so it stays out of the hot path.
+// Looks at the stop when its schedule says, so it stays out of the hot path.
 [[gnu::noinline, gnu::cold]] bool PollStop(SearchState& st) {
-    st.nextPoll = st.nodes + SearchStop::PollIntervalNodes;
     st.stopped = st.stop && st.stop->Poll();
     return st.stopped;
 }
@@ -224,7 +223,7 @@ int SearchChildren(SearchState& st, const Board& board, const Masks& masks, Boar
 template <Side S>
 int Search(SearchState& st, const Board& board, const Masks& masks, int alpha, int beta, int ply) {
     ++st.nodes;
-    if (st.nodes >= st.nextPoll && PollStop(st)) return 0;
+    if (st.poll.Due(st.nodes) && PollStop(st)) return 0;
     const PositionKey key{masks.occupied, masks.user,
                           S == Side::User ? masks.kings | ~masks.occupied : masks.kings};
     PositionEntry* entry = st.table.Lookup(key);
@@ -309,7 +308,7 @@ int Search(SearchState& st, const Board& board, const Masks& masks, int alpha, i
 
 void SearchState::BeginThink(SearchStop* searchStop, std::size_t cap) {
     stop = searchStop;
-    nextPoll = 0;
+    poll.Restart();
     stopped = false;
     memoryCap = cap;
     tableFull = false;

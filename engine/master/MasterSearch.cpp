@@ -21,19 +21,6 @@ bool MasterSearch::Impl::DrawnByCounts(const MasterNode& n) const {
     return CanCapture(n.sets, n.side) || HasQuietMove(n.sets, n.side);
 }
 
-namespace {
-
-// Whether a side with a lone king keeps it on the long diagonal (the count of 7.2.7 runs then).
-bool LoneKingOnDiagonal(const MasterNode& n) {
-    const Material& m = n.material;
-    std::uint32_t lone = 0;
-    if (m.men[0] == 0 && m.kings[0] == 1) lone |= n.sets.userKings;
-    if (m.men[1] == 0 && m.kings[1] == 1) lone |= n.sets.oppKings;
-    return (lone & LongDiagonalMask) != 0;
-}
-
-}  // namespace
-
 bool MasterSearch::Impl::TableEnding(const MasterNode& n, int& score) const {
     if (n.material.Pieces() > tablePieces) return false;
     const PieceSets& p = n.sets;
@@ -45,8 +32,8 @@ bool MasterSearch::Impl::TableEnding(const MasterNode& n, int& score) const {
     const bool won = value->outcome == endgame::Outcome::Win;
     const Side winner = won ? n.side : Other(n.side);
     // The tables count from a fresh start; the game may have used some of its counts already.
-    if (value->plies >
-        PliesBeforeCountedDraw(n.counts, n.material, n.side, winner, LoneKingOnDiagonal(n)))
+    const bool onDiagonal = LoneKingOnLongDiagonal(n.material, p.userKings, p.oppKings);
+    if (value->plies > PliesBeforeCountedDraw(n.counts, n.material, n.side, winner, onDiagonal))
         return true;
     const int win = MasterKnownWin - value->plies;
     score = won ? win : -win;

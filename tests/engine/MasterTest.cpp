@@ -11,21 +11,15 @@
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
 #include "rules/MovePool.h"
+#include "tests/support/PositionFixtures.h"
 
 namespace {
-
-Position PositionOf(const std::string& text) {
-    std::string error;
-    auto pos = ParsePosition(text, error);
-    EXPECT_TRUE(pos) << text << ": " << error;
-    return pos.value_or(Position{EmptyBoard(), Side::User});
-}
 
 MasterRequest RequestFor(const Position& p, int depth, bool normalGame = true) {
     MasterRequest r;
     r.board = p.board;
     r.toMove = p.toMove;
-    r.normalGame = normalGame;
+    r.gameType = GameTypeOf(normalGame);
     r.limits.seconds = 0;
     r.limits.maxDepth = depth;
     return r;
