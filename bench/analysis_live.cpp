@@ -99,7 +99,7 @@ void LiveFigures(const std::vector<Position>& positions, int thinkMs) {
 void ReviewFigures(double seconds) {
     MasterAnalyst player;
     SearchStop stop;
-    ReviewGameInput game{Position{InitialBoard(), Side::User}, {}, true};
+    ReviewGameInput game{Position{InitialBoard(), Side::User}, {}, GameType::Normal};
     Position p = game.start;
     for (int ply = 0; ply < 60; ++ply) {
         const auto a = player.Analyse(p, GameType::Normal, AnalysisBudget{0.1, 0}, stop);
