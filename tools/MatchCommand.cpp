@@ -96,7 +96,8 @@ void RunWorker(const MatchArguments& m, const std::vector<std::vector<MovePath>>
     for (int g = worker; g < total; g += m.jobs) {
         const auto& opening = openings[static_cast<std::size_t>(g / 2) % openings.size()];
         const bool aWhite = g % 2 == 0;
-        const PlayedGame record = PlayGame(opening, aWhite ? *a : *b, aWhite ? *b : *a, !m.reverse,
+        const PlayedGame record = PlayGame(opening, aWhite ? *a : *b, aWhite ? *b : *a,
+                                           m.reverse ? GameType::Reverse : GameType::Normal,
                                            7919u * static_cast<unsigned>(g) + 1u);
         const std::string line = GameLine(g, record);
         for (std::size_t done = 0; done < line.size();) {
