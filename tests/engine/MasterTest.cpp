@@ -385,3 +385,31 @@ TEST(MasterTable, KeepsWhatItStoresAndTellsKeysApart) {
 }
 
 }  // namespace
+
+// The search's speed work must leave its tree alone: at a fixed depth from an empty table it
+// visits exactly these nodes and picks these moves (counted before that work, ordinary and
+// reverse game, quiet openings, captures and kings).
+TEST_F(Master, FixedDepthTreeIsUnchanged) {
+    struct Case {
+        const char* position;
+        bool normalGame;
+        int depth;
+        std::uint64_t nodes;
+        const char* move;
+    };
+    const Case cases[] = {
+        {"W:Wa1,c1,e1,g1,b2,d2,f2,h2,a3,c3,e3,g3:Bb6,d6,f6,h6,a7,c7,e7,g7,b8,d8,f8,h8", true, 9,
+         42257, "c3-b4"},
+        {"B:Wb4,f4,h4,a3,c3,e3,g3,b2,f2,a1:Bb8,d8,e7,b6,d6,f6,h6,a5,c5,e5", true, 9, 10301,
+         "b8-a7"},
+        {"B:WKb8,a3,g3,b2,d2,a1,c1:Bd8,f8,h8,a7,h6,a5,d4,Kg1", true, 8, 71081, "h6-g5"},
+        {"B:Wh6,g5,h4,a3,e3,g3,d2:Bf8,h8,c7,e7,d6,c5,e5,Ka1", false, 9, 32472, "f8-g7"},
+    };
+    for (const Case& c : cases) {
+        const Position p = PositionOf(c.position);
+        master->Clear();
+        const MasterResult r = master->Think(RequestFor(p, c.depth, c.normalGame));
+        EXPECT_EQ(r.nodes, c.nodes) << c.position;
+        EXPECT_EQ(MoveOf(r, p), c.move) << c.position;
+    }
+}
