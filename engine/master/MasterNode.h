@@ -37,10 +37,6 @@ void GenerateNodeMoves(const MasterNode& n, MasterNodeLists& lists);
 void MakeChild(const MasterNode& n, const MovePath& move, bool capture, MasterNode& child);
 // The key MakeChild would give the child, without making it.
 std::uint64_t ChildKey(const MasterNode& n, const MovePath& move, bool capture);
-// Whether the side could capture if it were its turn.
-bool CanCapture(const PieceSets& sets, Side side);
-// Whether the side has a move that is no capture (only meaningful when it has no capture).
-bool HasQuietMove(const PieceSets& sets, Side side);
 
 inline std::uint16_t QuietCode(const MovePath& m) {
     return static_cast<std::uint16_t>(m.first() | (m.last() << 8));

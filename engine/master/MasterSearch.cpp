@@ -56,7 +56,7 @@ bool MasterSearch::Impl::TableEnding(const MasterNode& n, int& score) const {
 bool MasterSearch::Impl::KnownEnding(const MasterNode& n, int& score) const {
     const PieceSets& p = n.sets;
     if (!normal || (p.userMen | p.oppMen) || !KingsEndgameReady()) return false;
-    const int user = __builtin_popcount(p.userKings), opp = __builtin_popcount(p.oppKings);
+    const int user = PopCount(p.userKings), opp = PopCount(p.oppKings);
     if (user == 0 || opp == 0 || user + opp > 4 || (user > 1 && opp > 1)) return false;
     const bool userStrong = opp == 1;
     const bool strongToMove = (n.side == Side::User) == userStrong;
