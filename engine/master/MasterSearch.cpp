@@ -141,7 +141,9 @@ int MasterSearch::Impl::Child(const MasterNode& n, int ply, int index, int depth
     MasterNodeLists& l = nodes[static_cast<std::size_t>(ply)];
     MasterNode child;
     MakeChild(n, l.list.records[index], l.capture, child);
-    if (depth > 0) table->Prefetch(child.key);  // a child at the horizon is not looked up
+    // A child at the horizon is not looked up; a later move's bucket was fetched while the move
+    // before it was searched.
+    if (depth > 0 && reduce < 0) table->Prefetch(child.key);
     keys[keyBase + static_cast<std::size_t>(ply) + 1] = child.key;
     if (reduce < 0) return -Search(child, ply + 1, depth, -beta, -alpha);  // the first move
     if (reduce > 0) {
