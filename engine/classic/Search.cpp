@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "rules/BoardMasks.h"
+#include "rules/BoardSets.h"
 #include "rules/MovePool.h"
 #include "rules/SideTraits.h"
 
@@ -43,8 +43,10 @@ struct Masks {
     int material;
 };
 
-inline Masks MasksOf(const Board& board) {
-    const PositionKey k = MakePositionKey(board, false);
+// At the root, from the board's square sets; then move by move.
+inline Masks NodeMasksOf(const Board& board) {
+    const PieceSets p = PieceSetsOf(board);
+    const PositionKey k{~p.empty, p.Pieces(Side::User), p.userKings | p.oppKings};
     return {k.occupied, k.user, k.kings, MaterialFromKey(k)};
 }
 
@@ -336,7 +338,7 @@ void SearchState::NoteMemory() {
 Score AlphaBetaWithMemory(SearchState& state, const Board& board, Score alpha, Score beta,
                           std::uint8_t ply) {
     EnsureMovePool();
-    const Masks masks = MasksOf(board);
+    const Masks masks = NodeMasksOf(board);
     const int score = (ply % 2) ? Search<Side::User>(state, board, masks, alpha, beta, ply)
                                 : Search<Side::Opponent>(state, board, masks, alpha, beta, ply);
     return static_cast<Score>(score);
@@ -344,7 +346,7 @@ Score AlphaBetaWithMemory(SearchState& state, const Board& board, Score alpha, S
 
 Score MtdfSearch(SearchState& state, const Board& board, Score firstGuess) {
     EnsureMovePool();
-    const Masks masks = MasksOf(board);
+    const Masks masks = NodeMasksOf(board);
     int upper = ScaleTop, lower = ScaleBottom, g = firstGuess;
     do {
         const int beta = g == lower ? g + 1 : g;

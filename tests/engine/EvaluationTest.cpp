@@ -1,5 +1,6 @@
 #include "EngineTestSupport.h"
 #include "engine/classic/Evaluation.h"
+#include "rules/BoardSets.h"
 
 namespace {
 
@@ -48,8 +49,8 @@ TEST(Evaluation, CaptureTests) {
         {"opponent king from afar", BoardWith({{3, OpponentKing}, {21, UserMan}}), false, true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(UserCanCapture(c.board), c.user) << c.what;
-        EXPECT_EQ(OpponentCanCapture(c.board), c.opponent) << c.what;
+        EXPECT_EQ(CanCapture(PieceSetsOf(c.board), Side::User), c.user) << c.what;
+        EXPECT_EQ(CanCapture(PieceSetsOf(c.board), Side::Opponent), c.opponent) << c.what;
     }
 }
 
