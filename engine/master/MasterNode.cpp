@@ -18,12 +18,12 @@ MasterNode RootNode(const Board& board, Side toMove, int kingPlies, const DrawCo
     return n;
 }
 
-void GenerateNodeMoves(const MasterNode& n, MasterNodeLists& lists) {
+void GenerateNodeMoves(const MasterNode& n, MasterNodeLists& lists, bool canCapture) {
     MoveList& list = lists.list;
     list.Prepare();
     // Most nodes have no capture: their moves are read off the square sets, in the order the
     // generator would list them, without a board to walk or a pool to decode.
-    if (!CanCapture(n.sets, n.side)) {
+    if (!canCapture) {
         lists.capture = false;
         int count = 0;
         ForEachQuietMove(n.sets, n.side, [&](int from, int to) {
@@ -53,16 +53,6 @@ void GenerateNodeMoves(const MasterNode& n, MasterNodeLists& lists) {
     }
 }
 
-namespace {
-
-// What a move changes: the piece leaves its square and lands, crowned if it touched the far row
-// on the way, and the enemy pieces on the squares it passed over are taken.
-struct MoveEffect {
-    std::uint8_t piece = 0, landed = 0;
-    std::uint32_t men = 0, kings = 0;  // the enemy's pieces taken
-    std::uint64_t key = 0;             // what the move does to the key
-};
-
 MoveEffect EffectOf(const MasterNode& n, const MovePath& move, bool capture) {
     const bool user = n.side == Side::User;
     const int from = move.first(), to = move.last();
@@ -91,8 +81,6 @@ MoveEffect EffectOf(const MasterNode& n, const MovePath& move, bool capture) {
     return e;
 }
 
-}  // namespace
-
 namespace {
 
 // The draw rules' material and counts after the move, from the parent's.
@@ -116,13 +104,9 @@ void FollowCounts(const MasterNode& n, const MoveEffect& e, MasterNode& child) {
 
 }  // namespace
 
-std::uint64_t ChildKey(const MasterNode& n, const MovePath& move, bool capture) {
-    return n.key ^ EffectOf(n, move, capture).key;
-}
-
 // The child's board, square sets and key follow from the parent's by what the move changes.
-void MakeChild(const MasterNode& n, const MovePath& move, bool capture, MasterNode& child) {
-    const MoveEffect e = EffectOf(n, move, capture);
+void MakeChild(const MasterNode& n, const MovePath& move, const MoveEffect& e, bool capture,
+               MasterNode& child) {
     const bool user = n.side == Side::User;
     const int from = move.first(), to = move.last();
     const std::uint32_t fromBit = std::uint32_t{1} << from, toBit = std::uint32_t{1} << to;
