@@ -3,6 +3,7 @@
 #include <array>
 
 #include "rules/BoardSets.h"
+#include "rules/MoveListing.h"
 #include "rules/MovePool.h"
 #include "rules/SideTraits.h"
 
@@ -52,16 +53,6 @@ inline Masks NodeMasksOf(const Board& board) {
 
 template <Side S>
 int Search(SearchState& st, const Board& board, const Masks& masks, int alpha, int beta, int ply);
-
-// A man's step straight from its stored byte: the direction bit and the square pick the target.
-template <Side S>
-inline constexpr auto QuietTargets = [] {
-    using T = SideTraits<S>;
-    std::array<std::uint8_t, 128> targets{};
-    for (int b = 0; b < 128; ++b)
-        targets[b] = NeighborTable[(b & PoolStep1) ? T::Forward1 : T::Forward2][b & PoolSquareMask];
-    return targets;
-}();
 
 // What a capture changed on the node board: the squares emptied and the landing square.
 struct Capture {
@@ -174,7 +165,7 @@ int SearchChildren(SearchState& st, const Board& board, const Masks& masks, Boar
         }
         const int s = b & PoolSquareMask;
         if (b & PoolSteps) {
-            const int t = QuietTargets<S>[b & (PoolSteps | PoolSquareMask)];
+            const int t = PoolStepTarget(S, b);
             if constexpr (write) {
                 node[s] = Empty;
                 node[t] = T::IsPromotion(t) ? T::King : T::Man;
