@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BoardSets.h"
 #include "MakeMove.h"
 #include "MoveListing.h"
 
@@ -97,10 +98,10 @@ Material MaterialOf(const Board& board) {
 Material MaterialOf(std::uint32_t userMen, std::uint32_t userKings, std::uint32_t oppMen,
                     std::uint32_t oppKings) {
     Material m;
-    m.men[0] = static_cast<std::uint8_t>(__builtin_popcount(userMen));
-    m.kings[0] = static_cast<std::uint8_t>(__builtin_popcount(userKings));
-    m.men[1] = static_cast<std::uint8_t>(__builtin_popcount(oppMen));
-    m.kings[1] = static_cast<std::uint8_t>(__builtin_popcount(oppKings));
+    m.men[0] = static_cast<std::uint8_t>(PopCount(userMen));
+    m.kings[0] = static_cast<std::uint8_t>(PopCount(userKings));
+    m.men[1] = static_cast<std::uint8_t>(PopCount(oppMen));
+    m.kings[1] = static_cast<std::uint8_t>(PopCount(oppKings));
     return m;
 }
 

@@ -64,7 +64,9 @@ int SearchRoot(MasterSearch::Impl& s, Root& root, int depth, int alpha, int beta
     for (std::size_t i = 0; i < root.order.size(); ++i) {
         const int idx = root.order[i];
         const int reduce = i == 0 ? -1 : 0;
-        const int score = s.Child(root.node, 0, idx, next, alpha, beta, reduce);
+        const MasterNodeLists& l = s.nodes[0];
+        const MoveEffect effect = EffectOf(root.node, l.list.records[idx], l.capture);
+        const int score = s.Child(root.node, 0, idx, effect, next, alpha, beta, reduce);
         if (s.aborted) break;
         if (score > best) {
             best = score;

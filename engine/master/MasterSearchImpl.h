@@ -51,5 +51,6 @@ struct MasterSearch::Impl {
     void RewardQuiet(const MasterNode& n, const MovePath& m, int ply, int depth);
     int Search(const MasterNode& n, int ply, int depth, int alpha, int beta);
     int Quiesce(const MasterNode& n, int ply, int alpha, int beta, bool threats);
-    int Child(const MasterNode& n, int ply, int index, int depth, int alpha, int beta, int reduce);
+    int Child(const MasterNode& n, int ply, int index, const MoveEffect& effect, int depth,
+              int alpha, int beta, int reduce);
 };
