@@ -50,9 +50,9 @@ CommandState KorvexView::QueryCommand(int id) const {
         case ID_SWITCH_SIDES:
             return StateOf(CanSwitchSides());
         case ID_NORMAL_GAME:
-            return StateOf(CanChangeGameOptions(), m_game.NormalGame());
+            return StateOf(CanChangeGameOptions(), IsNormal(m_game.Type()));
         case ID_REVERSE_GAME:
-            return StateOf(CanChangeGameOptions(), !m_game.NormalGame());
+            return StateOf(CanChangeGameOptions(), !IsNormal(m_game.Type()));
         case ID_CONSERVE_MEMORY:
             return StateOf(CanChangeGameOptions(), m_conserveMemory);
         case ID_TIME_LIMIT:
@@ -144,7 +144,7 @@ void KorvexView::OnCommand(int id) {
             break;
         case ID_NORMAL_GAME:
         case ID_REVERSE_GAME:
-            m_game.SetNormalGame(id == ID_NORMAL_GAME);
+            m_game.SetType(id == ID_NORMAL_GAME ? GameType::Normal : GameType::Reverse);
             m_thinkOptions.gameType = id == ID_NORMAL_GAME ? GameType::Normal : GameType::Reverse;
             break;
         case ID_CONSERVE_MEMORY:
