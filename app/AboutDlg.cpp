@@ -9,7 +9,7 @@
 
 #include "KorvexVersion.h"
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+AboutDlg::AboutDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("About Korvex"));
     setObjectName("aboutDialog");
 

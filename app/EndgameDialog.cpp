@@ -24,7 +24,7 @@ int BuildThreads() {
 
 }  // namespace
 
-CEndgameDialog::CEndgameDialog(QWidget* parent, int pieces, std::string directory)
+EndgameDialog::EndgameDialog(QWidget* parent, int pieces, std::string directory)
     : QDialog(parent), m_pieces(pieces), m_directory(std::move(directory)) {
     setWindowTitle(tr("Endgame Tables"));
     auto* layout = new QVBoxLayout(this);
@@ -40,7 +40,7 @@ CEndgameDialog::CEndgameDialog(QWidget* parent, int pieces, std::string director
     m_build = buttons->addButton(tr("&Build"), QDialogButtonBox::AcceptRole);
     m_close = buttons->addButton(QDialogButtonBox::Cancel);
     layout->addWidget(buttons);
-    connect(m_build, &QPushButton::clicked, this, &CEndgameDialog::StartBuild);
+    connect(m_build, &QPushButton::clicked, this, &EndgameDialog::StartBuild);
     connect(m_close, &QPushButton::clicked, this, [this] {
         if (Building())
             CancelBuild();
@@ -49,12 +49,12 @@ CEndgameDialog::CEndgameDialog(QWidget* parent, int pieces, std::string director
     });
 }
 
-CEndgameDialog::~CEndgameDialog() {
+EndgameDialog::~EndgameDialog() {
     m_stop = true;
     if (m_thread.joinable()) m_thread.join();
 }
 
-QString CEndgameDialog::Estimate() const {
+QString EndgameDialog::Estimate() const {
     const double positions = 2.0 * static_cast<double>(endgame::PositionsUpTo(m_pieces));
     const double minutes = positions / (PositionsPerSecond * BuildThreads()) / 60.0;
     const int have = std::min(endgame::Pieces(true), endgame::Pieces(false));
@@ -68,7 +68,7 @@ QString CEndgameDialog::Estimate() const {
         .arg(have);
 }
 
-void CEndgameDialog::StartBuild() {
+void EndgameDialog::StartBuild() {
     if (m_thread.joinable()) return;
     m_build->setEnabled(false);
     m_stop = false;
@@ -113,17 +113,17 @@ void CEndgameDialog::StartBuild() {
     });
 }
 
-void CEndgameDialog::CancelBuild() {
+void EndgameDialog::CancelBuild() {
     m_stop = true;
     m_close->setEnabled(false);
 }
 
-void CEndgameDialog::ShowProgress(double share, const QString& material) {
+void EndgameDialog::ShowProgress(double share, const QString& material) {
     m_bar->setValue(static_cast<int>(share * 1000));
     m_text->setText(tr("Building the tables: %1").arg(material));
 }
 
-void CEndgameDialog::Finish(bool complete, const QString& text) {
+void EndgameDialog::Finish(bool complete, const QString& text) {
     if (m_thread.joinable()) m_thread.join();
     m_finished = true;
     m_text->setText(text);

@@ -12,13 +12,13 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-class CEndgameDialog : public QDialog {
+class EndgameDialog : public QDialog {
     Q_OBJECT
   public:
     // pieces and directory: what to build where (the program: 5, the user's data folder).
-    CEndgameDialog(QWidget* parent, int pieces, std::string directory);
+    EndgameDialog(QWidget* parent, int pieces, std::string directory);
     // Stops a build in progress and waits for its thread (a stop is seen within a moment).
-    ~CEndgameDialog() override;
+    ~EndgameDialog() override;
 
     void StartBuild();
     void CancelBuild();

@@ -7,29 +7,29 @@
 namespace {
 
 const char* TurnOf(const CGame& game) {
-    if (game.InSetup()) return QT_TRANSLATE_NOOP("CGameStatusBar", "Arranging the pieces");
+    if (game.InSetup()) return QT_TRANSLATE_NOOP("GameStatusBar", "Arranging the pieces");
     if (game.LookingBack())
-        return QT_TRANSLATE_NOOP("CGameStatusBar", "An earlier move: Replay or a click goes on");
+        return QT_TRANSLATE_NOOP("GameStatusBar", "An earlier move: Replay or a click goes on");
     switch (game.Result().outcome) {
         case Outcome::UserWon:
-            return QT_TRANSLATE_NOOP("CGameStatusBar", "You won");
+            return QT_TRANSLATE_NOOP("GameStatusBar", "You won");
         case Outcome::UserLost:
-            return QT_TRANSLATE_NOOP("CGameStatusBar", "You lost");
+            return QT_TRANSLATE_NOOP("GameStatusBar", "You lost");
         case Outcome::Drawn:
-            return QT_TRANSLATE_NOOP("CGameStatusBar", "Drawn game");
+            return QT_TRANSLATE_NOOP("GameStatusBar", "Drawn game");
         case Outcome::None:
             break;
     }
     if (game.ToMove() == Side::User)
-        return game.UserRed() ? QT_TRANSLATE_NOOP("CGameStatusBar", "Your move (red)")
-                              : QT_TRANSLATE_NOOP("CGameStatusBar", "Your move (green)");
-    return game.RemoteOpponent() ? QT_TRANSLATE_NOOP("CGameStatusBar", "Your opponent's move")
-                                 : QT_TRANSLATE_NOOP("CGameStatusBar", "The computer is thinking");
+        return game.UserRed() ? QT_TRANSLATE_NOOP("GameStatusBar", "Your move (red)")
+                              : QT_TRANSLATE_NOOP("GameStatusBar", "Your move (green)");
+    return game.RemoteOpponent() ? QT_TRANSLATE_NOOP("GameStatusBar", "Your opponent's move")
+                                 : QT_TRANSLATE_NOOP("GameStatusBar", "The computer is thinking");
 }
 
 }  // namespace
 
-CGameStatusBar::CGameStatusBar(QWidget* parent)
+GameStatusBar::GameStatusBar(QWidget* parent)
     : QStatusBar(parent),
       m_turn(new QLabel(this)),
       m_level(new QLabel(this)),
@@ -46,7 +46,7 @@ CGameStatusBar::CGameStatusBar(QWidget* parent)
     addPermanentWidget(m_type);
 }
 
-void CGameStatusBar::Refresh(const KorvexView& view, const QString& levelName) {
+void GameStatusBar::Refresh(const KorvexView& view, const QString& levelName) {
     const CGame& game = view.Game();
     const GameResult& result = game.Result();
     if (result.outcome == Outcome::Drawn && result.reason == EndReason::ByRule)
@@ -63,22 +63,22 @@ void CGameStatusBar::Refresh(const KorvexView& view, const QString& levelName) {
     m_net->setVisible(!net.isEmpty());
 }
 
-void CGameStatusBar::ShowRefusal(const QString& why) {
+void GameStatusBar::ShowRefusal(const QString& why) {
     showMessage(why, RefusalMs);
 }
 
-QString CGameStatusBar::TurnText() const {
+QString GameStatusBar::TurnText() const {
     return m_turn->text();
 }
 
-QString CGameStatusBar::LevelText() const {
+QString GameStatusBar::LevelText() const {
     return m_level->text();
 }
 
-QString CGameStatusBar::GameTypeText() const {
+QString GameStatusBar::GameTypeText() const {
     return m_type->text();
 }
 
-QString CGameStatusBar::NetText() const {
+QString GameStatusBar::NetText() const {
     return m_net->text();
 }

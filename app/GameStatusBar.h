@@ -7,12 +7,12 @@
 class KorvexView;
 class QLabel;
 
-class CGameStatusBar : public QStatusBar {
+class GameStatusBar : public QStatusBar {
     Q_OBJECT
   public:
     static constexpr int RefusalMs = 5000;
 
-    explicit CGameStatusBar(QWidget* parent = nullptr);
+    explicit GameStatusBar(QWidget* parent = nullptr);
 
     // levelName: the checked level's menu text, e.g. "5 Hard".
     void Refresh(const KorvexView& view, const QString& levelName);

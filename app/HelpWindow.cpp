@@ -7,7 +7,7 @@
 
 #include "app/HelpText.h"
 
-CHelpWindow::CHelpWindow(QWidget* parent, MessageBoxes& boxes, DesktopOpener opener)
+HelpWindow::HelpWindow(QWidget* parent, MessageBoxes& boxes, DesktopOpener opener)
     : QDialog(parent),
       m_boxes(boxes),
       m_opener(std::move(opener)),
@@ -23,7 +23,7 @@ CHelpWindow::CHelpWindow(QWidget* parent, MessageBoxes& boxes, DesktopOpener ope
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->addButton(m_openFile, QDialogButtonBox::ActionRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
-    connect(m_openFile, &QPushButton::clicked, this, &CHelpWindow::OpenFile);
+    connect(m_openFile, &QPushButton::clicked, this, &HelpWindow::OpenFile);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_text);
@@ -31,7 +31,7 @@ CHelpWindow::CHelpWindow(QWidget* parent, MessageBoxes& boxes, DesktopOpener ope
     resize(640, 520);
 }
 
-void CHelpWindow::ShowHelp(const QString& filePath) {
+void HelpWindow::ShowHelp(const QString& filePath) {
     m_filePath = filePath;
     m_openFile->setEnabled(!filePath.isEmpty());
     m_text->moveCursor(QTextCursor::Start);
@@ -40,7 +40,7 @@ void CHelpWindow::ShowHelp(const QString& filePath) {
     activateWindow();
 }
 
-void CHelpWindow::OpenFile() {
+void HelpWindow::OpenFile() {
     if (m_opener(m_filePath)) return;
     m_boxes.Show(this,
                  tr("No program could be started to show %1.\nThe help text is in this "

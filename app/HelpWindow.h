@@ -11,11 +11,11 @@
 class QPlainTextEdit;
 class QPushButton;
 
-class CHelpWindow : public QDialog {
+class HelpWindow : public QDialog {
     Q_OBJECT
   public:
     // opener shows the written file; boxes say when it could not.
-    CHelpWindow(QWidget* parent, MessageBoxes& boxes, DesktopOpener opener);
+    HelpWindow(QWidget* parent, MessageBoxes& boxes, DesktopOpener opener);
 
     // Shows the text and brings the window to the front. filePath is the help file just written,
     // or empty when it could not be written (then there is nothing to hand to a text viewer).

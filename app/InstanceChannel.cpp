@@ -21,7 +21,7 @@ void Answer(QLocalSocket* socket, const char* reply) {
 
 }  // namespace
 
-QString CInstanceChannel::DefaultSocketPath() {
+QString InstanceChannel::DefaultSocketPath() {
     // The runtime directory belongs to this user alone (mode 0700); Qt falls back to a private
     // directory of its own when the desktop has none.
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -29,12 +29,12 @@ QString CInstanceChannel::DefaultSocketPath() {
     return QDir(dir).filePath("korvex-instance");
 }
 
-CInstanceChannel::CInstanceChannel(QString socketPath, QObject* parent)
+InstanceChannel::InstanceChannel(QString socketPath, QObject* parent)
     : QObject(parent), m_socketPath(std::move(socketPath)) {}
 
-CInstanceChannel::~CInstanceChannel() = default;
+InstanceChannel::~InstanceChannel() = default;
 
-bool CInstanceChannel::Listen(OpenHandler handler) {
+bool InstanceChannel::Listen(OpenHandler handler) {
     // Listening with access options replaces whatever socket file stands there, so first make
     // sure no Korvex answers on it; one that crashed leaves a file nobody answers on.
     {
@@ -48,11 +48,11 @@ bool CInstanceChannel::Listen(OpenHandler handler) {
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     m_server->setMaxPendingConnections(4);
     if (!m_server->listen(m_socketPath)) return false;
-    connect(m_server, &QLocalServer::newConnection, this, &CInstanceChannel::OnConnection);
+    connect(m_server, &QLocalServer::newConnection, this, &InstanceChannel::OnConnection);
     return true;
 }
 
-void CInstanceChannel::OnConnection() {
+void InstanceChannel::OnConnection() {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         socket->setReadBufferSize(MaxInstanceRequestBytes + 1);
@@ -63,7 +63,7 @@ void CInstanceChannel::OnConnection() {
     }
 }
 
-void CInstanceChannel::OnReadable(QLocalSocket* socket) {
+void InstanceChannel::OnReadable(QLocalSocket* socket) {
     if (!socket->canReadLine()) {
         if (socket->bytesAvailable() > MaxInstanceRequestBytes) Answer(socket, kRefused);
         return;
@@ -79,7 +79,7 @@ void CInstanceChannel::OnReadable(QLocalSocket* socket) {
     QTimer::singleShot(0, this, [this, path] { m_handler(path); });
 }
 
-QString CInstanceChannel::ParseRequest(const QByteArray& line) {
+QString InstanceChannel::ParseRequest(const QByteArray& line) {
     if (line.size() > MaxInstanceRequestBytes || !line.endsWith('\n') ||
         !line.startsWith(kOpenVerb))
         return {};
@@ -91,7 +91,7 @@ QString CInstanceChannel::ParseRequest(const QByteArray& line) {
     return QDir::cleanPath(path);
 }
 
-CInstanceChannel::SendResult CInstanceChannel::SendOpen(const QString& path, int timeoutMs) {
+InstanceChannel::SendResult InstanceChannel::SendOpen(const QString& path, int timeoutMs) {
     QLocalSocket socket;
     socket.connectToServer(m_socketPath);
     if (!socket.waitForConnected(timeoutMs)) return SendResult::NotRunning;

@@ -12,7 +12,7 @@ class QLocalSocket;
 // naming an absolute path, or holding control characters is refused unread.
 inline constexpr int MaxInstanceRequestBytes = 4096;
 
-class CInstanceChannel : public QObject {
+class InstanceChannel : public QObject {
     Q_OBJECT
   public:
     // Opens a file handed over, as Open would (run from the event loop after the answer).
@@ -22,8 +22,8 @@ class CInstanceChannel : public QObject {
     // The per-user socket in the user's runtime directory.
     static QString DefaultSocketPath();
 
-    explicit CInstanceChannel(QString socketPath, QObject* parent = nullptr);
-    ~CInstanceChannel() override;
+    explicit InstanceChannel(QString socketPath, QObject* parent = nullptr);
+    ~InstanceChannel() override;
 
     // The running program: starts listening (only this user may connect). False when another
     // Korvex is listening already.

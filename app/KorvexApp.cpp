@@ -21,10 +21,10 @@
 #include "view/KorvexView.h"
 #include "view/MoveListPanel.h"
 
-CKorvexApp::CKorvexApp(AppSeams seams, WindowReady windowReady)
+KorvexApp::KorvexApp(AppSeams seams, WindowReady windowReady)
     : m_seams(std::move(seams)), m_windowReady(std::move(windowReady)) {}
 
-CKorvexApp::~CKorvexApp() {
+KorvexApp::~KorvexApp() {
     if (m_doc && m_frame) KeepUnfinishedGame();
 }
 
@@ -34,7 +34,7 @@ QString UnfinishedGameFile() {
 }
 
 // A game still going on when the window closes is kept; any other leaves nothing to offer.
-void CKorvexApp::KeepUnfinishedGame() {
+void KorvexApp::KeepUnfinishedGame() {
     const QString& path = m_seams.unfinishedGame;
     if (path.isEmpty()) return;
     const CGame& game = m_doc->GetGame();
@@ -49,7 +49,7 @@ void CKorvexApp::KeepUnfinishedGame() {
 }
 
 // Offered once: whatever the answer, the kept game is gone afterwards.
-void CKorvexApp::OfferUnfinishedGame() {
+void KorvexApp::OfferUnfinishedGame() {
     const QString& path = m_seams.unfinishedGame;
     if (path.isEmpty() || !QFileInfo::exists(path)) return;
     const int answer = m_seams.window.boxes->Show(
@@ -65,7 +65,7 @@ void CKorvexApp::OfferUnfinishedGame() {
     QFile::remove(path);
 }
 
-void CKorvexApp::UpdateTitle() {
+void KorvexApp::UpdateTitle() {
     if (!m_frame) return;
     const bool named = m_doc->GameIsFromFile();
     GetView()->SetDocumentName(named ? QFileInfo(m_doc->GetPathName()).fileName() : QString());
@@ -73,11 +73,11 @@ void CKorvexApp::UpdateTitle() {
     m_frame->setWindowModified(named && m_doc->IsModified());
 }
 
-KorvexView* CKorvexApp::GetView() const {
+KorvexView* KorvexApp::GetView() const {
     return m_frame ? m_frame->GetView() : nullptr;
 }
 
-bool CKorvexApp::InitInstance(const QStringList& arguments) {
+bool KorvexApp::InitInstance(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(tr("Korvex, a draughts game."));
     parser.addPositionalArgument("file", tr("The saved game (.pdn or .kvx) to open."), "[file]");
@@ -90,25 +90,25 @@ bool CKorvexApp::InitInstance(const QStringList& arguments) {
         return false;
     }
 
-    m_doc = std::make_unique<CKorvexDoc>(*m_seams.fileDialogs);
+    m_doc = std::make_unique<KorvexDoc>(*m_seams.fileDialogs);
     auto* view = new KorvexView(m_doc->GetGame(), m_seams.window);
     m_doc->SetPlayerNames([view] {
         return PlayerNames{KorvexView::SystemUserName().toStdString(),
                            view->OpponentName().toStdString()};
     });
     if (m_windowReady) m_windowReady(*view);
-    m_frame = std::make_unique<CMainFrame>(view, [this](int id) { return OnCommand(id); });
+    m_frame = std::make_unique<MainFrame>(view, [this](int id) { return OnCommand(id); });
     // The options as the player left them; kept again after every command that may change them.
     view->ApplyOptions(LoadOptions());
     view->ApplyViewOptions(LoadViewOptions());
     m_frame->ShowMoveList(LoadMoveListShown());
-    connect(m_frame.get(), &CMainFrame::CommandDone, this, [this] {
+    connect(m_frame.get(), &MainFrame::CommandDone, this, [this] {
         SaveOptions(GetView()->CurrentOptions());
         SaveMoveListShown(m_frame->MoveListShown());
         SaveViewOptions(GetView()->CurrentViewOptions());
     });
     m_frame->SetRecentFiles(RecentFiles());
-    connect(view, &KorvexView::StatusChanged, this, &CKorvexApp::UpdateTitle);
+    connect(view, &KorvexView::StatusChanged, this, &KorvexApp::UpdateTitle);
     m_frame->MoveList()->SetAnnotationSource([this] {
         const GameRecord record = m_doc->Record();
         MoveListPanel::Annotations annotations;
@@ -132,7 +132,7 @@ bool CKorvexApp::InitInstance(const QStringList& arguments) {
     return true;
 }
 
-bool CKorvexApp::OnCommand(int id) {
+bool KorvexApp::OnCommand(int id) {
     switch (id) {
         case ID_FILE_NEW:
             OnFileNew();
@@ -170,7 +170,7 @@ bool CKorvexApp::OnCommand(int id) {
     }
 }
 
-void CKorvexApp::OnFileNew() {
+void KorvexApp::OnFileNew() {
     // The board keeps its position: a new game starts on what stands, with the user to move.
     m_doc->OnNewDocument();
     GetView()->StartGameOnBoard();
@@ -179,12 +179,12 @@ void CKorvexApp::OnFileNew() {
 
 // Nothing changes until a file has been chosen and read: Cancel and a refused file leave the
 // game, its history and the document's name as they were.
-void CKorvexApp::OnFileOpen() {
+void KorvexApp::OnFileOpen() {
     const QString path = m_seams.fileDialogs->GetOpenFileName(m_frame.get());
     if (!path.isEmpty()) OpenDocumentFile(path);
 }
 
-bool CKorvexApp::OpenDocumentFile(const QString& path, bool* cancelled) {
+bool KorvexApp::OpenDocumentFile(const QString& path, bool* cancelled) {
     QString error;
     if (cancelled) *cancelled = false;
     if (!m_doc->LoadFile(path, error, m_frame.get())) {
@@ -200,7 +200,7 @@ bool CKorvexApp::OpenDocumentFile(const QString& path, bool* cancelled) {
     return true;
 }
 
-void CKorvexApp::OpenFromShell(const QString& path) {
+void KorvexApp::OpenFromShell(const QString& path) {
     m_frame->setWindowState(m_frame->windowState() & ~Qt::WindowMinimized);
     m_frame->raise();
     m_frame->activateWindow();
@@ -217,12 +217,12 @@ void CKorvexApp::OpenFromShell(const QString& path) {
 
 // Save writes without asking only over the file this very game came from (or was saved to); any
 // other game asks where, so a new game never lands on an old game's file.
-bool CKorvexApp::OnFileSave() {
+bool KorvexApp::OnFileSave() {
     if (!m_doc->GameIsFromFile()) return OnFileSaveAs();
     return SaveTo(m_doc->GetPathName());
 }
 
-bool CKorvexApp::OnFileSaveAs() {
+bool KorvexApp::OnFileSaveAs() {
     const QString suggested =
         m_doc->GameIsFromFile() ? m_doc->GetPathName() : tr("Untitled") + PdnExtension;
     const QString chosen = m_seams.fileDialogs->GetSaveFileName(m_frame.get(), suggested);
@@ -234,9 +234,9 @@ bool CKorvexApp::OnFileSaveAs() {
     return true;
 }
 
-std::optional<CKorvexDoc::SaveMode> CKorvexApp::AskHowToSave(const QString& path) {
+std::optional<KorvexDoc::SaveMode> KorvexApp::AskHowToSave(const QString& path) {
     const QString lost = m_doc->SaveWouldLose(path);
-    if (lost.isEmpty()) return CKorvexDoc::SaveMode::Replace;
+    if (lost.isEmpty()) return KorvexDoc::SaveMode::Replace;
     const QString name = QFileInfo(path).fileName();
     const int add = m_seams.window.boxes->Show(
         m_frame.get(),
@@ -245,17 +245,17 @@ std::optional<CKorvexDoc::SaveMode> CKorvexApp::AskHowToSave(const QString& path
            "nothing.")
             .arg(name, lost),
         "Korvex", MessageButtons::YesNoCancel, MessageIcon::Question);
-    if (add == AnswerYes) return CKorvexDoc::SaveMode::Append;
+    if (add == AnswerYes) return KorvexDoc::SaveMode::Append;
     if (add != AnswerNo) return std::nullopt;
     const int replace = m_seams.window.boxes->Show(
         m_frame.get(),
         tr("Replace what %1 holds with this game? This is lost: %2.").arg(name, lost), "Korvex",
         MessageButtons::YesNo, MessageIcon::Warning);
-    if (replace == AnswerYes) return CKorvexDoc::SaveMode::Replace;
+    if (replace == AnswerYes) return KorvexDoc::SaveMode::Replace;
     return std::nullopt;
 }
 
-bool CKorvexApp::SaveTo(const QString& path) {
+bool KorvexApp::SaveTo(const QString& path) {
     const auto mode = AskHowToSave(path);
     if (!mode) return false;
     QString error;
@@ -270,55 +270,55 @@ bool CKorvexApp::SaveTo(const QString& path) {
 
 // A pasted position starts a game of its own: the document forgets the file it came from, so
 // Save does not write the pasted game over it.
-void CKorvexApp::OnPastePosition() {
+void KorvexApp::OnPastePosition() {
     const auto position = PastedPosition(m_frame.get(), *m_seams.clipboard, *m_seams.window.boxes);
     if (!position) return;
     m_doc->OnNewDocument();
     StartOnPosition(m_doc->GetGame(), *position);
 }
 
-void CKorvexApp::OnGetHelp() {
+void KorvexApp::OnGetHelp() {
     // The file is written for those who keep it or read it elsewhere; the window shows the text
     // whether or not the file could be written, as the text needs no file.
     QString error;
     const QString path = WriteHelpFile(QDir::tempPath(), error);
     if (path.isEmpty()) m_seams.window.boxes->ShowError(error);
     if (!m_helpWindow)
-        m_helpWindow = new CHelpWindow(m_frame.get(), *m_seams.window.boxes, m_seams.desktopOpener);
+        m_helpWindow = new HelpWindow(m_frame.get(), *m_seams.window.boxes, m_seams.desktopOpener);
     m_helpWindow->ShowHelp(path);
 }
 
 // Not modal: a build takes minutes, and the game goes on meanwhile.
-void CKorvexApp::OnEndgameTables() {
+void KorvexApp::OnEndgameTables() {
     if (!m_endgameDialog)
         m_endgameDialog =
-            std::make_unique<CEndgameDialog>(m_frame.get(), 5, endgame::DefaultDirectory());
+            std::make_unique<EndgameDialog>(m_frame.get(), 5, endgame::DefaultDirectory());
     m_endgameDialog->show();
     m_endgameDialog->raise();
 }
 
-void CKorvexApp::OnAppAbout() {
-    CAboutDlg dialog(m_frame.get());
+void KorvexApp::OnAppAbout() {
+    AboutDlg dialog(m_frame.get());
     dialog.exec();
 }
 
-QStringList CKorvexApp::RecentFiles() {
+QStringList KorvexApp::RecentFiles() {
     return LoadRecentFiles(MaxRecentFiles);
 }
 
-void CKorvexApp::AddToRecentFiles(const QString& path) {
+void KorvexApp::AddToRecentFiles(const QString& path) {
     QStringList files = RecentFiles();
     files.removeAll(path);
     files.prepend(path);
     SetRecentFiles(files.mid(0, MaxRecentFiles));
 }
 
-void CKorvexApp::SetRecentFiles(const QStringList& files) {
+void KorvexApp::SetRecentFiles(const QStringList& files) {
     SaveRecentFiles(files);
     if (m_frame) m_frame->SetRecentFiles(files);
 }
 
-void CKorvexApp::OnOpenRecentFile(int index) {
+void KorvexApp::OnOpenRecentFile(int index) {
     const QStringList files = RecentFiles();
     if (index < 0 || index >= files.size()) return;
     const QString path = files[index];

@@ -11,12 +11,12 @@
 #include "app/AppSeams.h"
 #include "app/KorvexDoc.h"
 
-class CEndgameDialog;
-class CHelpWindow;
+class EndgameDialog;
+class HelpWindow;
 class KorvexView;
-class CMainFrame;
+class MainFrame;
 
-class CKorvexApp : public QObject {
+class KorvexApp : public QObject {
     Q_OBJECT
   public:
     static constexpr int MaxRecentFiles = 4;
@@ -26,18 +26,18 @@ class CKorvexApp : public QObject {
     using WindowReady = std::function<void(KorvexView&)>;
 
     // seams: what the application and its window show, play and ask through.
-    explicit CKorvexApp(AppSeams seams = AppSeams(), WindowReady windowReady = {});
-    ~CKorvexApp() override;
+    explicit KorvexApp(AppSeams seams = AppSeams(), WindowReady windowReady = {});
+    ~KorvexApp() override;
 
     // Start-up. arguments are the command line after the program's name: none, or the saved
     // game to open. False when start-up failed; the error has been shown.
     bool InitInstance(const QStringList& arguments);
 
-    CKorvexDoc* GetDocument() const { return m_doc.get(); }
-    CMainFrame* GetMainFrame() const { return m_frame.get(); }
+    KorvexDoc* GetDocument() const { return m_doc.get(); }
+    MainFrame* GetMainFrame() const { return m_frame.get(); }
     KorvexView* GetView() const;
     // The help window once Get Help has opened it, else null.
-    CHelpWindow* GetHelpWindow() const { return m_helpWindow; }
+    HelpWindow* GetHelpWindow() const { return m_helpWindow; }
 
     // The commands the application owns; false for any other command.
     bool OnCommand(int id);
@@ -49,7 +49,7 @@ class CKorvexApp : public QObject {
     void OnAppAbout();
     void OnEndgameTables();
     // The Endgame Tables dialog once opened, else null.
-    CEndgameDialog* GetEndgameDialog() const { return m_endgameDialog.get(); }
+    EndgameDialog* GetEndgameDialog() const { return m_endgameDialog.get(); }
     void OnPastePosition();
 
     // Reads a saved game into the board and starts play on it. On refusal shows the error and
@@ -67,7 +67,7 @@ class CKorvexApp : public QObject {
     // Saves there; a PDN file that holds more than the game is appended to or replaced only as
     // the user answers. False when nothing was saved.
     bool SaveTo(const QString& path);
-    std::optional<CKorvexDoc::SaveMode> AskHowToSave(const QString& path);
+    std::optional<KorvexDoc::SaveMode> AskHowToSave(const QString& path);
     void AddToRecentFiles(const QString& path);
     // Kept in the settings and shown in the File menu.
     void SetRecentFiles(const QStringList& files);
@@ -80,10 +80,10 @@ class CKorvexApp : public QObject {
 
     const AppSeams m_seams;
     const WindowReady m_windowReady;
-    std::unique_ptr<CKorvexDoc> m_doc;
+    std::unique_ptr<KorvexDoc> m_doc;
     // Declared after the document: the frame and its game window go first, as they use its board.
-    std::unique_ptr<CMainFrame> m_frame;
-    CHelpWindow* m_helpWindow = nullptr;  // owned by the frame
+    std::unique_ptr<MainFrame> m_frame;
+    HelpWindow* m_helpWindow = nullptr;  // owned by the frame
     // After the frame, its parent: it goes first, stopping a build in progress.
-    std::unique_ptr<CEndgameDialog> m_endgameDialog;
+    std::unique_ptr<EndgameDialog> m_endgameDialog;
 };

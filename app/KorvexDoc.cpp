@@ -32,34 +32,34 @@ std::optional<std::string> ExistingText(const QString& path) {
 
 }  // namespace
 
-CKorvexDoc::CKorvexDoc(FileDialogs& dialogs) : m_dialogs(dialogs), m_board(InitialBoard()) {}
+KorvexDoc::KorvexDoc(FileDialogs& dialogs) : m_dialogs(dialogs), m_board(InitialBoard()) {}
 
-void CKorvexDoc::SetPathName(const QString& path) {
+void KorvexDoc::SetPathName(const QString& path) {
     m_pathName = path;
     m_savedForm = SavedForm();
 }
 
-bool CKorvexDoc::IsModified() const {
+bool KorvexDoc::IsModified() const {
     return GameIsFromFile() && SavedForm() != m_savedForm;
 }
 
-std::string CKorvexDoc::SavedForm() const {
+std::string KorvexDoc::SavedForm() const {
     if (!IsPdnPath(m_pathName)) return Serialize().toStdString();
     return WritePdn(Record());
 }
 
-void CKorvexDoc::OnNewDocument() {
+void KorvexDoc::OnNewDocument() {
     m_pathName.clear();
     m_fileGame = 0;
     m_fileRecord.reset();
 }
 
-QByteArray CKorvexDoc::Serialize() const {
+QByteArray KorvexDoc::Serialize() const {
     return QByteArray(reinterpret_cast<const char*>(m_board.data()),
                       static_cast<qsizetype>(m_board.size()));
 }
 
-bool CKorvexDoc::LoadFile(const QString& path, QString& error, QWidget* parent) {
+bool KorvexDoc::LoadFile(const QString& path, QString& error, QWidget* parent) {
     if (IsPdnPath(path)) return LoadPdn(path, error, parent);
     Phrase why;
     const auto board = ReadBoardFile(LocalName(path), why);
@@ -74,7 +74,7 @@ bool CKorvexDoc::LoadFile(const QString& path, QString& error, QWidget* parent) 
     return true;
 }
 
-bool CKorvexDoc::LoadPdn(const QString& path, QString& error, QWidget* parent) {
+bool KorvexDoc::LoadPdn(const QString& path, QString& error, QWidget* parent) {
     Phrase why;
     const auto text = ReadPdnBytes(LocalName(path), why);
     const auto games = text ? PdnGamesOf(*text, LocalName(path), why) : std::nullopt;
@@ -109,13 +109,13 @@ bool CKorvexDoc::LoadPdn(const QString& path, QString& error, QWidget* parent) {
     return true;
 }
 
-void CKorvexDoc::Remember(const std::string& text, std::size_t begin, std::size_t end) {
+void KorvexDoc::Remember(const std::string& text, std::size_t begin, std::size_t end) {
     m_fileBegin = begin;
     m_fileEnd = end;
     m_fileDigest = Digest(text);
 }
 
-std::optional<std::string> CKorvexDoc::OwnFileText(const QString& path) const {
+std::optional<std::string> KorvexDoc::OwnFileText(const QString& path) const {
     if (!GameIsFromFile() || m_fileDigest.isEmpty() ||
         QFileInfo(path).absoluteFilePath() != QFileInfo(m_pathName).absoluteFilePath())
         return std::nullopt;
@@ -124,13 +124,13 @@ std::optional<std::string> CKorvexDoc::OwnFileText(const QString& path) const {
     return text;
 }
 
-GameRecord CKorvexDoc::Record() const {
+GameRecord KorvexDoc::Record() const {
     PlayerNames names{"?", "?"};
     if (m_names) names = m_names();
     return RecordOfGame(m_game, GameIsFromFile() && m_fileRecord ? &*m_fileRecord : nullptr, names);
 }
 
-QString CKorvexDoc::SaveWouldLose(const QString& path) const {
+QString KorvexDoc::SaveWouldLose(const QString& path) const {
     if (!IsPdnPath(path) || !QFileInfo::exists(path)) return {};
     const auto text = ExistingText(path);
     if (!text) return tr("a file Korvex cannot read");
@@ -172,7 +172,7 @@ QString CKorvexDoc::SaveWouldLose(const QString& path) const {
     return lost.join(tr(", "));
 }
 
-bool CKorvexDoc::SaveFile(const QString& path, QString& error, SaveMode mode) {
+bool KorvexDoc::SaveFile(const QString& path, QString& error, SaveMode mode) {
     const auto fail = [&](const QString& why) {
         error = tr("Cannot save the game to %1: %2").arg(path, why);
         return false;

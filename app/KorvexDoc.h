@@ -18,13 +18,13 @@
 
 class QWidget;
 
-class CKorvexDoc {
-    Q_DECLARE_TR_FUNCTIONS(CKorvexDoc)
+class KorvexDoc {
+    Q_DECLARE_TR_FUNCTIONS(KorvexDoc)
 
   public:
     // Starts on the initial position. The document is never "modified": nothing asks to save.
     // dialogs: where a file of several games has one picked.
-    explicit CKorvexDoc(FileDialogs& dialogs = DesktopFileDialogs());
+    explicit KorvexDoc(FileDialogs& dialogs = DesktopFileDialogs());
 
     Board* GetBoard() { return &m_board; }
     const Board& GetBoardRef() const { return m_board; }

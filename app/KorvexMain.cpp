@@ -30,7 +30,7 @@ int PrintHelp(int argc, char** argv) {
 }  // namespace
 
 int KorvexMain(int argc, char** argv, const AppSeams& seams,
-               const CKorvexApp::WindowReady& windowReady) {
+               const KorvexApp::WindowReady& windowReady) {
     // Answered before the window system is touched, so they work without a display.
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -50,12 +50,12 @@ int KorvexMain(int argc, char** argv, const AppSeams& seams,
     InstallSystemTranslations();
 
     const QStringList arguments = QApplication::arguments().mid(1);
-    CInstanceChannel channel(CInstanceChannel::DefaultSocketPath());
+    InstanceChannel channel(InstanceChannel::DefaultSocketPath());
     if (arguments.size() == 1 && !arguments.first().startsWith('-') &&
-        channel.SendOpen(arguments.first()) == CInstanceChannel::SendResult::Taken)
+        channel.SendOpen(arguments.first()) == InstanceChannel::SendResult::Taken)
         return 0;
 
-    CKorvexApp app(seams, windowReady);
+    KorvexApp app(seams, windowReady);
     if (!app.InitInstance(arguments)) return 1;
     // When another Korvex already listens (a second start without a file), this one plays alone.
     channel.Listen([&app](const QString& path) { app.OpenFromShell(path); });

@@ -6,4 +6,4 @@
 #include "app/KorvexApp.h"
 
 int KorvexMain(int argc, char** argv, const AppSeams& seams = AppSeams(),
-               const CKorvexApp::WindowReady& windowReady = {});
+               const KorvexApp::WindowReady& windowReady = {});

@@ -18,16 +18,16 @@
 #include "view/KorvexView.h"
 #include "view/MoveListPanel.h"
 
-CMainFrame::CMainFrame(KorvexView* view, CommandHandler appCommands)
+MainFrame::MainFrame(KorvexView* view, CommandHandler appCommands)
     : m_view(view), m_appCommands(std::move(appCommands)) {
     setObjectName("mainFrame");
     setWindowTitle(QCoreApplication::translate("CGame", "Korvex:    your turn"));
     setCentralWidget(m_view);
     // The status bar goes under the board; the board takes whatever room the window has.
-    m_status = new CGameStatusBar(this);
+    m_status = new GameStatusBar(this);
     setStatusBar(m_status);
-    connect(m_view, &KorvexView::StatusChanged, this, &CMainFrame::UpdateStatus);
-    connect(m_view, &KorvexView::MoveRefused, m_status, &CGameStatusBar::ShowRefusal);
+    connect(m_view, &KorvexView::StatusChanged, this, &MainFrame::UpdateStatus);
+    connect(m_view, &KorvexView::MoveRefused, m_status, &GameStatusBar::ShowRefusal);
     // The move list docks to the right, fixed in place; hidden, the window is the board alone.
     m_moveList = new MoveListPanel(*m_view);
     m_moveListDock = new QDockWidget(this);
@@ -41,7 +41,7 @@ CMainFrame::CMainFrame(KorvexView* view, CommandHandler appCommands)
         std::make_unique<CAnalysisDocks>(*this, *m_view, *m_moveList, *m_moveListDock);
 
     for (const MenuNode& top : MenuBarLayout()) {
-        QMenu* menu = menuBar()->addMenu(CMenuTable::tr(top.text));
+        QMenu* menu = menuBar()->addMenu(MenuTable::tr(top.text));
         AddItems(menu, top.children);
     }
     for (const Accelerator& acc : ExtraAccelerators()) {
@@ -57,18 +57,18 @@ CMainFrame::CMainFrame(KorvexView* view, CommandHandler appCommands)
     UpdateStatus();
 }
 
-CMainFrame::~CMainFrame() {
+MainFrame::~MainFrame() {
     qApp->removeEventFilter(this);
 }
 
-void CMainFrame::AddItems(QMenu* menu, const std::vector<MenuNode>& items) {
+void MainFrame::AddItems(QMenu* menu, const std::vector<MenuNode>& items) {
     menu->setToolTipsVisible(true);  // the reasons entries are off
-    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+    connect(menu, &QMenu::aboutToShow, this, &MainFrame::UpdateCommandStates);
     for (const MenuNode& node : items) {
         if (!node.text) {
             menu->addSeparator();
         } else if (node.id == 0) {
-            AddItems(menu->addMenu(CMenuTable::tr(node.text)), node.children);
+            AddItems(menu->addMenu(MenuTable::tr(node.text)), node.children);
         } else {
             menu->addAction(MakeAction(node));
             if (node.id == ID_APP_EXIT) {
@@ -93,8 +93,8 @@ int ExclusiveGroupOf(int id) {
 
 }  // namespace
 
-QAction* CMainFrame::MakeAction(const MenuNode& node) {
-    auto* action = new QAction(CMenuTable::tr(node.text), this);
+QAction* MainFrame::MakeAction(const MenuNode& node) {
+    auto* action = new QAction(MenuTable::tr(node.text), this);
     action->setCheckable(node.checkable);
     if (const int group = ExclusiveGroupOf(node.id); group != 0 && node.checkable) {
         QActionGroup*& actions = m_groups[group];
@@ -105,16 +105,16 @@ QAction* CMainFrame::MakeAction(const MenuNode& node) {
     const int id = node.id;
     connect(action, &QAction::triggered, this, [this, id] { OnTriggered(id); });
     m_actions[id] = action;
-    m_defaultTexts[id] = CMenuTable::tr(node.text);
+    m_defaultTexts[id] = MenuTable::tr(node.text);
     return action;
 }
 
-QAction* CMainFrame::ActionFor(int id) const {
+QAction* MainFrame::ActionFor(int id) const {
     const auto it = m_actions.find(id);
     return it == m_actions.end() ? nullptr : it->second;
 }
 
-void CMainFrame::UpdateCommandStates() {
+void MainFrame::UpdateCommandStates() {
     for (const auto& [id, action] : m_actions) {
         const bool recent = id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE4;
         const CommandState state = id == ID_MOVE_LIST         ? CommandState{true, MoveListShown()}
@@ -130,17 +130,17 @@ void CMainFrame::UpdateCommandStates() {
         if (action->isCheckable()) action->setChecked(state.checked);
         const auto text = m_defaultTexts.find(id);
         if (text != m_defaultTexts.end())
-            action->setText(state.text && *state.text ? CMenuTable::tr(state.text) : text->second);
+            action->setText(state.text && *state.text ? MenuTable::tr(state.text) : text->second);
     }
 }
 
-void CMainFrame::ExecuteCommand(int id) {
+void MainFrame::ExecuteCommand(int id) {
     UpdateCommandStates();
     QAction* action = ActionFor(id);
     if (action && action->isEnabled()) OnTriggered(id);
 }
 
-void CMainFrame::OnTriggered(int id) {
+void MainFrame::OnTriggered(int id) {
     if (m_appCommands && m_appCommands(id)) {
         // handled by the application
     } else if (id == ID_APP_EXIT) {
@@ -151,7 +151,7 @@ void CMainFrame::OnTriggered(int id) {
         SetFullScreen(!isFullScreen());
     } else if (CAnalysisDocks::Owns(id)) {
         m_analysisDocks->Run(
-            id, [](QMainWindow& frame) { static_cast<CMainFrame&>(frame).ShowMoveList(true); });
+            id, [](QMainWindow& frame) { static_cast<MainFrame&>(frame).ShowMoveList(true); });
     } else {
         m_view->OnCommand(id);
     }
@@ -161,13 +161,13 @@ void CMainFrame::OnTriggered(int id) {
     emit CommandDone(id);
 }
 
-void CMainFrame::UpdateStatus() {
+void MainFrame::UpdateStatus() {
     const int level = LevelNumber(m_view->Options().level.load());
     const QAction* levelAction = ActionFor(LevelCommand(level));
     m_status->Refresh(*m_view, levelAction ? levelAction->text() : QString::number(level));
 }
 
-void CMainFrame::ShowMoveList(bool shown) {
+void MainFrame::ShowMoveList(bool shown) {
     const bool was = MoveListShown();
     const int boardWidth = m_view->width();
     m_moveListDock->setVisible(shown);
@@ -184,7 +184,7 @@ void CMainFrame::ShowMoveList(bool shown) {
     layout()->activate();  // the board's new place is known at once, not at the next event
 }
 
-QSize CMainFrame::FittedSize(QSize wanted) const {
+QSize MainFrame::FittedSize(QSize wanted) const {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return wanted;
     // The frame's decoration counts too; until shown it is not known, and the margin stands in.
@@ -192,21 +192,21 @@ QSize CMainFrame::FittedSize(QSize wanted) const {
     return FitOnScreen(screen->availableGeometry().size() - decoration, wanted);
 }
 
-QSize CMainFrame::FitOnScreen(QSize available, QSize wanted) {
+QSize MainFrame::FitOnScreen(QSize available, QSize wanted) {
     return wanted.boundedTo(available).expandedTo(QSize(1, 1));
 }
 
 // Only the full-screen flag changes: a maximized window leaving full screen is maximized again.
-void CMainFrame::SetFullScreen(bool on) {
+void MainFrame::SetFullScreen(bool on) {
     setWindowState(on ? windowState() | Qt::WindowFullScreen
                       : windowState() & ~Qt::WindowFullScreen);
 }
 
-bool CMainFrame::MoveListShown() const {
+bool MainFrame::MoveListShown() const {
     return !m_moveListDock->isHidden();
 }
 
-void CMainFrame::SetRecentFiles(const QStringList& files) {
+void MainFrame::SetRecentFiles(const QStringList& files) {
     for (QAction* action : m_recentActions) {
         m_actions.erase(action->data().toInt());
         delete action;
@@ -234,20 +234,20 @@ void CMainFrame::SetRecentFiles(const QStringList& files) {
     UpdateCommandStates();
 }
 
-bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this)
         UpdateCommandStates();
     return QMainWindow::eventFilter(watched, event);
 }
 
-QPoint CMainFrame::WindowPosition(const QRect& screen, const QSize& window) {
+QPoint MainFrame::WindowPosition(const QRect& screen, const QSize& window) {
     const int x = (screen.width() - window.width()) / 2;
     const int y = screen.height() > 600 ? (screen.height() - window.height()) / 2 : 0;
     return screen.topLeft() + QPoint(x, y);
 }
 
-void CMainFrame::PlaceOnScreen() {
+void MainFrame::PlaceOnScreen() {
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;

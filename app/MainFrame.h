@@ -10,7 +10,7 @@
 
 #include "app/AnalysisDocks.h"
 
-class CGameStatusBar;
+class GameStatusBar;
 class KorvexView;
 class MoveListPanel;
 class QDockWidget;
@@ -19,14 +19,14 @@ class QActionGroup;
 class QMenu;
 struct MenuNode;
 
-class CMainFrame : public QMainWindow {
+class MainFrame : public QMainWindow {
     Q_OBJECT
   public:
     // Runs the commands the game window does not own (file, help, exit); true when handled.
     using CommandHandler = std::function<bool(int id)>;
 
-    CMainFrame(KorvexView* view, CommandHandler appCommands);
-    ~CMainFrame() override;
+    MainFrame(KorvexView* view, CommandHandler appCommands);
+    ~MainFrame() override;
 
     KorvexView* GetView() const { return m_view; }
     QAction* ActionFor(int id) const;
@@ -40,7 +40,7 @@ class CMainFrame : public QMainWindow {
     // The File menu's recent files, most recent first, numbered above Exit; commands
     // ID_FILE_MRU_FILE1 and on, available when Open is.
     void SetRecentFiles(const QStringList& files);
-    CGameStatusBar* StatusBar() const { return m_status; }
+    GameStatusBar* StatusBar() const { return m_status; }
     // The move list to the right of the board: shown, the window grows by its width.
     void ShowMoveList(bool shown);
     bool MoveListShown() const;
@@ -79,7 +79,7 @@ class CMainFrame : public QMainWindow {
     QMenu* m_fileMenu = nullptr;
     QAction* m_exitAction = nullptr;
     std::vector<QAction*> m_recentActions;  // the files, then their separator
-    CGameStatusBar* m_status;
+    GameStatusBar* m_status;
     MoveListPanel* m_moveList;
     QDockWidget* m_moveListDock;
     std::unique_ptr<CAnalysisDocks> m_analysisDocks;

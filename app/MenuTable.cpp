@@ -19,7 +19,7 @@ MenuNode Separator() {
 
 }  // namespace
 
-std::vector<MenuNode> CMenuTable::BuildLayout() {
+std::vector<MenuNode> MenuTable::BuildLayout() {
     return {
         Sub("&File",
             {
@@ -101,7 +101,7 @@ std::vector<MenuNode> CMenuTable::BuildLayout() {
 }
 
 const std::vector<MenuNode>& MenuBarLayout() {
-    static const std::vector<MenuNode> layout = CMenuTable::BuildLayout();
+    static const std::vector<MenuNode> layout = MenuTable::BuildLayout();
     return layout;
 }
 

@@ -18,8 +18,8 @@ const std::vector<MenuNode>& MenuBarLayout();
 
 // The context of the menus' translations. lupdate is told (scripts/update-translations.sh) that
 // the table's Item, Check and Sub mark their first argument, so the table reads as plain text.
-class CMenuTable {
-    Q_DECLARE_TR_FUNCTIONS(CMenuTable)
+class MenuTable {
+    Q_DECLARE_TR_FUNCTIONS(MenuTable)
 
   public:
     static std::vector<MenuNode> BuildLayout();

@@ -112,7 +112,7 @@
     </message>
 </context>
 <context>
-    <name>CAboutDlg</name>
+    <name>AboutDlg</name>
     <message>
         <source>About Korvex</source>
         <translation>О программе Korvex</translation>
@@ -224,7 +224,7 @@
     </message>
 </context>
 <context>
-    <name>CEndgameDialog</name>
+    <name>EndgameDialog</name>
     <message>
         <source>Endgame Tables</source>
         <translation>Таблицы эндшпиля</translation>
@@ -298,7 +298,7 @@ The Master now knows every ending of up to %4 pieces.</source>
     </message>
 </context>
 <context>
-    <name>CGameStatusBar</name>
+    <name>GameStatusBar</name>
     <message>
         <source>Arranging the pieces</source>
         <translation>Расстановка шашек</translation>
@@ -361,7 +361,7 @@ The Master now knows every ending of up to %4 pieces.</source>
     </message>
 </context>
 <context>
-    <name>CHelpWindow</name>
+    <name>HelpWindow</name>
     <message>
         <source>&amp;Open as Text File</source>
         <translation>&amp;Открыть как текстовый файл</translation>
@@ -378,7 +378,7 @@ The help text is in this window.</source>
     </message>
 </context>
 <context>
-    <name>CKorvexApp</name>
+    <name>KorvexApp</name>
     <message>
         <source>Korvex, a draughts game.</source>
         <translation>Korvex — игра в шашки.</translation>
@@ -421,7 +421,7 @@ Yes adds it; No offers to replace the file; Cancel saves nothing.</source>
     </message>
 </context>
 <context>
-    <name>CKorvexDoc</name>
+    <name>KorvexDoc</name>
     <message>
         <source>Korvex cannot open %1: %2</source>
         <translation>Korvex не может открыть %1: %2</translation>
@@ -519,7 +519,7 @@ Only computer KING can stand on the bottom row.</source>
     </message>
 </context>
 <context>
-    <name>CMenuTable</name>
+    <name>MenuTable</name>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>

@@ -71,8 +71,8 @@ CommandState KorvexView::QueryCommand(int id) const {
         case ID_ARRANGE_PIECES:
             // Shown by the frame in the menus' language.
             return StateOf(CanArrangePieces(), false,
-                           setup ? QT_TRANSLATE_NOOP("CMenuTable", "&Start Playing")
-                                 : QT_TRANSLATE_NOOP("CMenuTable", "&Arrange Pieces"));
+                           setup ? QT_TRANSLATE_NOOP("MenuTable", "&Start Playing")
+                                 : QT_TRANSLATE_NOOP("MenuTable", "&Arrange Pieces"));
         // Colours and who begins are chosen for a game started from an arranged position; the
         // check shows the colour the user plays now.
         case ID_HUMAN_RED:

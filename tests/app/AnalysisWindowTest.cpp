@@ -41,7 +41,7 @@ struct Window {
                 return std::make_unique<QuietPlayer>();
             },
             RecordedSeams(sounds));
-        frame = std::make_unique<CMainFrame>(view, [](int) { return false; });
+        frame = std::make_unique<MainFrame>(view, [](int) { return false; });
         view->StartGameOnBoard();
         frame->show();
     }
@@ -56,7 +56,7 @@ struct Window {
     RecordingSoundPlayer sounds;
     Board board;
     CGame game{board};
-    std::unique_ptr<CMainFrame> frame;
+    std::unique_ptr<MainFrame> frame;
 };
 
 TEST(AnalysisWindow, FollowsThePositionAndKeepsOffTheComputersTurn) {

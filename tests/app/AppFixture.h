@@ -29,7 +29,7 @@ class AppTest : public ::testing::Test {
         ASSERT_TRUE(m_app->InitInstance({}));
     }
     // An application built with the test's doubles, as the program builds its own.
-    std::unique_ptr<CKorvexApp> MakeApp() {
+    std::unique_ptr<KorvexApp> MakeApp() {
         AppSeams seams;
         seams.window.boxes = &m_boxes;
         seams.window.sounds = &m_sounds;
@@ -40,7 +40,7 @@ class AppTest : public ::testing::Test {
         seams.fileDialogs = &m_dialogs;
         seams.desktopOpener = m_opener.Opener();
         seams.unfinishedGame = m_unfinishedGame;
-        return std::make_unique<CKorvexApp>(seams);
+        return std::make_unique<KorvexApp>(seams);
     }
 
     Board& board() { return *m_app->GetDocument()->GetBoard(); }
@@ -74,5 +74,5 @@ class AppTest : public ::testing::Test {
     TimeLimitDlgDriver m_timeLimitDriver;
     // Where the application keeps an unfinished game; none unless a test sets it.
     QString m_unfinishedGame;
-    std::unique_ptr<CKorvexApp> m_app;
+    std::unique_ptr<KorvexApp> m_app;
 };

@@ -13,8 +13,8 @@ namespace {
 
 TEST(EndgameDialog, BuildsTheTablesAndHandsThemToTheMaster) {
     QTemporaryDir dir;
-    CEndgameDialog dialog(nullptr, 3, dir.path().toStdString());
-    QSignalSpy ended(&dialog, &CEndgameDialog::BuildEnded);
+    EndgameDialog dialog(nullptr, 3, dir.path().toStdString());
+    QSignalSpy ended(&dialog, &EndgameDialog::BuildEnded);
     dialog.StartBuild();
     ASSERT_TRUE(ended.wait(120000));
     EXPECT_TRUE(ended.takeFirst().at(0).toBool());
@@ -26,8 +26,8 @@ TEST(EndgameDialog, BuildsTheTablesAndHandsThemToTheMaster) {
 
 TEST(EndgameDialog, CancelStopsTheBuild) {
     QTemporaryDir dir;
-    CEndgameDialog dialog(nullptr, 5, dir.path().toStdString());
-    QSignalSpy ended(&dialog, &CEndgameDialog::BuildEnded);
+    EndgameDialog dialog(nullptr, 5, dir.path().toStdString());
+    QSignalSpy ended(&dialog, &EndgameDialog::BuildEnded);
     dialog.StartBuild();
     EXPECT_TRUE(dialog.Building());
     dialog.CancelBuild();

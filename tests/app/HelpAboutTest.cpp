@@ -135,11 +135,11 @@ class GetHelp : public AppTest {
         QFile::remove(HelpPath());
     }
     static QString HelpPath() { return QDir(QDir::tempPath()).filePath("KorvexReadme.txt"); }
-    CHelpWindow* Help() {
+    HelpWindow* Help() {
         m_app->GetMainFrame()->ExecuteCommand(ID_GET_HELP);
         return m_app->GetHelpWindow();
     }
-    static QByteArray ShownText(CHelpWindow* help) {
+    static QByteArray ShownText(HelpWindow* help) {
         return help->TextView()->toPlainText().toLatin1();
     }
     QByteArray m_savedTmp = qgetenv("TMPDIR");
@@ -148,7 +148,7 @@ class GetHelp : public AppTest {
 
 TEST_F(GetHelp, ShowsTheTextInAReadOnlyWindowAndWritesTheFileEachTime) {
     QFile::remove(HelpPath());
-    CHelpWindow* help = Help();
+    HelpWindow* help = Help();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_FALSE(help->isModal());  // the game goes on beside it
@@ -166,7 +166,7 @@ TEST_F(GetHelp, ShowsTheTextInAReadOnlyWindowAndWritesTheFileEachTime) {
 }
 
 TEST_F(GetHelp, HandsTheFileToTheDesktopOnRequestAndSaysWhenThatFails) {
-    CHelpWindow* help = Help();
+    HelpWindow* help = Help();
     help->OpenFileButton()->click();
     EXPECT_EQ(m_opener.Opened(), QStringList{HelpPath()});
     EXPECT_TRUE(m_boxes.Calls().empty());
@@ -187,7 +187,7 @@ TEST_F(GetHelp, AFileThatCannotBeWrittenIsReportedAndTheTextStillShown) {
     for (const QString& tmp : {Path("no-such-folder"), Path("a-file")}) {
         m_boxes.Clear();
         qputenv("TMPDIR", tmp.toLocal8Bit());
-        CHelpWindow* help = Help();
+        HelpWindow* help = Help();
         ASSERT_EQ(m_boxes.Calls().size(), 1u) << tmp.toStdString();
         EXPECT_TRUE(m_boxes.Calls()[0].text.contains("KorvexReadme.txt"));
         EXPECT_TRUE(help->isVisible());
@@ -199,7 +199,7 @@ TEST_F(GetHelp, AFileThatCannotBeWrittenIsReportedAndTheTextStillShown) {
 }
 
 TEST(AboutBox, ShowsTheIconNameAndVersionWithOneOkButton) {
-    CAboutDlg dialog;
+    AboutDlg dialog;
     EXPECT_EQ(dialog.windowTitle(), "About Korvex");
     auto* text = dialog.findChild<QLabel*>("aboutText");
     ASSERT_NE(text, nullptr);
@@ -225,7 +225,7 @@ TEST(AboutBox, ShowsTheIconNameAndVersionWithOneOkButton) {
 TEST_F(AppTest, AboutCommandRunsTheBoxUntilOk) {
     bool seen = false;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<AboutDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         seen = true;
         dialog->findChild<QPushButton*>()->click();

@@ -55,31 +55,31 @@ TEST(InstanceChannel, ParsesOnlyAnAbsolutePathOnOneLine) {
         {"open /" + QByteArray(MaxInstanceRequestBytes, 'a') + "\n", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CInstanceChannel::ParseRequest(c.line), c.path) << c.line.left(40).constData();
+        EXPECT_EQ(InstanceChannel::ParseRequest(c.line), c.path) << c.line.left(40).constData();
 }
 
 TEST(InstanceChannel, HandsTheFileToTheRunningProgram) {
     QTemporaryDir dir;
     const QString socketPath = dir.filePath("instance");
-    CInstanceChannel running(socketPath);
+    InstanceChannel running(socketPath);
     QStringList opened;
     ASSERT_TRUE(running.Listen([&](const QString& path) { opened << path; }));
 
-    CInstanceChannel second(socketPath);
-    CInstanceChannel::SendResult result{};
+    InstanceChannel second(socketPath);
+    InstanceChannel::SendResult result{};
     WhileServing([&] { result = second.SendOpen("/tmp/some game.kvx"); });
-    EXPECT_EQ(result, CInstanceChannel::SendResult::Taken);
+    EXPECT_EQ(result, InstanceChannel::SendResult::Taken);
     EXPECT_EQ(opened, QStringList{"/tmp/some game.kvx"});
 
     // A second listener on the same socket is refused while the first runs.
-    CInstanceChannel another(socketPath);
+    InstanceChannel another(socketPath);
     EXPECT_FALSE(another.Listen([](const QString&) {}));
 }
 
 TEST(InstanceChannel, RefusesMalformedRequestsWithoutOpeningAnything) {
     QTemporaryDir dir;
     const QString socketPath = dir.filePath("instance");
-    CInstanceChannel running(socketPath);
+    InstanceChannel running(socketPath);
     QStringList opened;
     ASSERT_TRUE(running.Listen([&](const QString& path) { opened << path; }));
     for (const QByteArray& request : {QByteArray("open relative.kvx\n"), QByteArray("rm -rf /\n"),
@@ -93,8 +93,8 @@ TEST(InstanceChannel, RefusesMalformedRequestsWithoutOpeningAnything) {
 
 TEST(InstanceChannel, NobodyListeningMeansStartAfresh) {
     QTemporaryDir dir;
-    CInstanceChannel second(dir.filePath("nobody"));
-    EXPECT_EQ(second.SendOpen("/tmp/x.kvx", 500), CInstanceChannel::SendResult::NotRunning);
+    InstanceChannel second(dir.filePath("nobody"));
+    EXPECT_EQ(second.SendOpen("/tmp/x.kvx", 500), InstanceChannel::SendResult::NotRunning);
 }
 
 // A socket file left by a program that crashed does not keep the next one from listening.
@@ -105,6 +105,6 @@ TEST(InstanceChannel, ListensOverAStaleSocketFile) {
         QFile stale(socketPath);
         ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     }
-    CInstanceChannel running(socketPath);
+    InstanceChannel running(socketPath);
     EXPECT_TRUE(running.Listen([](const QString&) {}));
 }

@@ -79,7 +79,7 @@ class LanguageTest : public AppTest, public ::testing::WithParamInterface<Expect
 
 TEST_P(LanguageTest, TheWindowTheBoxesAndQtsOwnButtonsSpeakTheLocalesLanguage) {
     const Expected& e = GetParam();
-    CMainFrame& frame = *m_app->GetMainFrame();
+    MainFrame& frame = *m_app->GetMainFrame();
     EXPECT_EQ(frame.windowTitle(), e.title);
     QStringList menus;
     for (const QAction* menu : frame.menuBar()->actions()) menus << menu->text();
@@ -107,7 +107,7 @@ TEST_P(LanguageTest, TheWindowTheBoxesAndQtsOwnButtonsSpeakTheLocalesLanguage) {
     frame.UpdateCommandStates();
     EXPECT_EQ(frame.ActionFor(ID_ARRANGE_PIECES)->text(), e.arrange);
 
-    CAboutDlg about;
+    AboutDlg about;
     EXPECT_EQ(about.windowTitle(), e.aboutTitle);
     const QDialogButtonBox buttons(QDialogButtonBox::Yes | QDialogButtonBox::Cancel);
     EXPECT_EQ(buttons.button(QDialogButtonBox::Yes)->text().remove('&'), e.yes);

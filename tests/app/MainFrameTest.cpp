@@ -49,7 +49,7 @@ struct FrameHarness {
                 return silent;
             },
             RecordedSeams(sounds));
-        frame = std::make_unique<CMainFrame>(view, [this](int id) {
+        frame = std::make_unique<MainFrame>(view, [this](int id) {
             if (id == ID_APP_EXIT || id < ID_FILE_NEW || id > ID_FILE_MRU_FILE4) return false;
             shellCommands.push_back(id);
             return true;
@@ -75,7 +75,7 @@ struct FrameHarness {
     Board board;
     CGame game{board};
     SilentPlayer* player = nullptr;
-    std::unique_ptr<CMainFrame> frame;
+    std::unique_ptr<MainFrame> frame;
     std::vector<int> shellCommands;
 };
 
@@ -332,7 +332,7 @@ TEST(MainFrame, NeverLargerThanTheScreen) {
         {{500, 300}, {754, 566}, {500, 300}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CMainFrame::FitOnScreen(c.available, c.wanted), c.expected) << c.wanted.height();
+        EXPECT_EQ(MainFrame::FitOnScreen(c.available, c.wanted), c.expected) << c.wanted.height();
 }
 
 // Shown, the move list widens the window to the right of the board; hidden, the window is the
@@ -369,5 +369,5 @@ TEST(MainFrame, WindowIsCentredOrAtTheTopOfSmallScreens) {
         {{1920, 0, 1280, 1024}, {535, 576}, {1920 + 372, 224}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CMainFrame::WindowPosition(c.screen, c.window), c.expected) << c.screen.height();
+        EXPECT_EQ(MainFrame::WindowPosition(c.screen, c.window), c.expected) << c.screen.height();
 }

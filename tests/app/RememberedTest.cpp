@@ -22,7 +22,7 @@ namespace {
 
 class Remembered : public AppTest {
   protected:
-    CMainFrame& Frame() { return *m_app->GetMainFrame(); }
+    MainFrame& Frame() { return *m_app->GetMainFrame(); }
     // The File menu's entries as shown: texts, "-" for a separator.
     QStringList FileMenu() {
         QStringList texts;
@@ -40,7 +40,7 @@ class Remembered : public AppTest {
         m_app = MakeApp();
         ASSERT_TRUE(m_app->InitInstance({}));
     }
-    CGameStatusBar& Status() { return *Frame().StatusBar(); }
+    GameStatusBar& Status() { return *Frame().StatusBar(); }
 };
 
 TEST_F(Remembered, TheFileMenuListsTheFourLatestFilesAboveExit) {
@@ -81,7 +81,7 @@ TEST_F(Remembered, AMissingRecentFileIsRefusedAndLeavesTheList) {
     ASSERT_EQ(m_boxes.Calls().size(), 1u);
     EXPECT_TRUE(m_boxes.Calls()[0].text.contains("gone.kvx"));
     EXPECT_EQ(board(), before);
-    EXPECT_EQ(CKorvexApp::RecentFiles(), QStringList{Path("kept.kvx")});
+    EXPECT_EQ(KorvexApp::RecentFiles(), QStringList{Path("kept.kvx")});
     EXPECT_EQ(FileMenu().mid(7), (QStringList{"&1 kept.kvx", "-", "E&xit"}));
 }
 
@@ -241,7 +241,7 @@ TEST_F(Remembered, ARefusedDropIsExplainedForAWhile) {
     // out at once rather than waited for.
     QTimer* timer = nullptr;
     for (QTimer* t : Status().findChildren<QTimer*>())
-        if (t->isActive() && t->interval() == CGameStatusBar::RefusalMs) timer = t;
+        if (t->isActive() && t->interval() == GameStatusBar::RefusalMs) timer = t;
     ASSERT_TRUE(timer) << "the message is not timed to go after RefusalMs";
     timer->start(0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Status().currentMessage().isEmpty(); }));

@@ -50,7 +50,7 @@ TEST_F(AppTest, SaveAndOpenRoundTripWithTheUserToMove) {
 
 // The title names the game's file and marks it once the game differs from what the file holds.
 TEST_F(AppTest, TitleNamesTheFileAndMarksTheGameChangedSinceSaved) {
-    CMainFrame& frame = *m_app->GetMainFrame();
+    MainFrame& frame = *m_app->GetMainFrame();
     EXPECT_EQ(frame.windowTitle(), "Korvex:    your turn");  // a game of no file
     EXPECT_FALSE(frame.isWindowModified());
 
@@ -226,7 +226,7 @@ TEST_F(AppTest, RecentFilesKeepTheFourLatestNewestFirst) {
         m_dialogs.Answer(Path(name));
         ASSERT_TRUE(m_app->OnFileSaveAs());
     }
-    EXPECT_EQ(CKorvexApp::RecentFiles(),
+    EXPECT_EQ(KorvexApp::RecentFiles(),
               (QStringList{Path("c.kvx"), Path("e.kvx"), Path("d.kvx"), Path("b.kvx")}));
     EXPECT_EQ(QSettings("Korvex", "Korvex").value("Recent File List").toStringList().size(), 4);
 }

@@ -42,7 +42,7 @@ void Save(QWidget* window, const QString& out) {
 }
 
 // The analysis thinks a second and a half on the position after c3-d4 f6-g5, its line drawn.
-void DriveAnalysis(KorvexView* view, CMainFrame* frame, const QString& out) {
+void DriveAnalysis(KorvexView* view, MainFrame* frame, const QString& out) {
     std::string error;
     const auto games = ReadPdnText("1. c3-d4 f6-g5 *", error);
     std::vector<std::string> moves;
@@ -57,7 +57,7 @@ void DriveAnalysis(KorvexView* view, CMainFrame* frame, const QString& out) {
     });
 }
 
-void DriveReview(KorvexView* view, CMainFrame* frame, const QString& out) {
+void DriveReview(KorvexView* view, MainFrame* frame, const QString& out) {
     std::string error;
     const auto games = ReadPdnText(ReviewedGame, error);
     std::vector<std::string> moves;
@@ -76,7 +76,7 @@ void DriveReview(KorvexView* view, CMainFrame* frame, const QString& out) {
 }
 
 void Drive(KorvexView* view, const QString& out, const QString& mode) {
-    auto* frame = qobject_cast<CMainFrame*>(view->window());
+    auto* frame = qobject_cast<MainFrame*>(view->window());
     if (mode == "analysis" && frame) return DriveAnalysis(view, frame, out);
     if (mode == "review" && frame) return DriveReview(view, frame, out);
     // c3-d4, and the computer answers.
