@@ -34,7 +34,7 @@ std::optional<GameReview> ReviewGame(
     history.Reset(p.board, p.toMove);
     analyst.Clear();
     for (std::size_t i = 0; i < total; ++i) {
-        auto a = analyst.Analyse(p, game.normalGame, budget, stop, {}, &history);
+        auto a = analyst.Analyse(p, game.type, budget, stop, {}, &history);
         if (!a || stop.CancelRequested()) return std::nullopt;
         review.positions.push_back(std::move(*a));
         if (progress) progress(i + 1, total);

@@ -37,7 +37,7 @@ struct GameReview {
 struct ReviewGameInput {
     Position start;
     std::vector<MovePath> moves;  // each legal in the position before it
-    bool normalGame = true;
+    GameType type = GameType::Normal;
 };
 
 MoveMark MarkFor(int loss);

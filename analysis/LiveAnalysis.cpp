@@ -14,10 +14,10 @@ LiveAnalysis::~LiveAnalysis() {
     m_thread.join();
 }
 
-void LiveAnalysis::Show(const Position& position, bool normalGame, std::uint64_t generation) {
+void LiveAnalysis::Show(const Position& position, GameType type, std::uint64_t generation) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_job = Job{position, normalGame, generation};
+        m_job = Job{position, type, generation};
         m_stop.RequestCancel();
     }
     m_wake.notify_all();
@@ -48,7 +48,7 @@ void LiveAnalysis::Run() {
             m_stop.ClearRequests();
             m_busy = true;
         }
-        m_analyst.Analyse(job.position, job.normalGame, AnalysisBudget{}, m_stop,
+        m_analyst.Analyse(job.position, job.type, AnalysisBudget{}, m_stop,
                           [&](const Analysis& a) { m_listener(job.generation, a); });
         {
             std::lock_guard<std::mutex> lock(m_mutex);

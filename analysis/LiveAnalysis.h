@@ -22,7 +22,7 @@ class LiveAnalysis {
     LiveAnalysis& operator=(const LiveAnalysis&) = delete;
 
     // Thinks on this position from now on; the think under way is cancelled.
-    void Show(const Position& position, bool normalGame, std::uint64_t generation);
+    void Show(const Position& position, GameType type, std::uint64_t generation);
     // Cancels the think and returns when the search has unwound (well within a millisecond,
     // the search polls its stop every few thousand nodes).
     void Stop();
@@ -31,7 +31,7 @@ class LiveAnalysis {
   private:
     struct Job {
         Position position;
-        bool normalGame = true;
+        GameType type = GameType::Normal;
         std::uint64_t generation = 0;
     };
     void Run();

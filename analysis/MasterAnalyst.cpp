@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "endgame/EndgameTables.h"
+#include "engine/Engine.h"
 #include "engine/master/MasterEval.h"
-#include "engine/master/MasterSearch.h"
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
 
@@ -23,9 +23,9 @@ Position After(const Position& p, const MovePath& move) {
 }
 
 // The side to move has none: the ordinary game is lost for it, the reverse game won.
-Analysis NoMove(const Position& p, bool normalGame, int plies) {
+Analysis NoMove(const Position& p, GameType type, int plies) {
     Analysis a;
-    const bool whiteLoses = (p.toMove == Side::User) == normalGame;
+    const bool whiteLoses = (p.toMove == Side::User) == IsNormal(type);
     a.score = whiteLoses ? -AnalysisDecided : AnalysisDecided;
     a.decided = true;
     a.pliesToEnd = plies;
@@ -46,15 +46,15 @@ void TakeScore(Analysis& a, int score, Side toMove, int plies) {
 
 }  // namespace
 
-MasterAnalyst::MasterAnalyst(int threads) : m_threads(std::clamp(threads, 1, MasterMaxThreads)) {}
+MasterAnalyst::MasterAnalyst(int threads) : m_threads(std::clamp(threads, 1, EngineMaxThreads)) {}
 MasterAnalyst::~MasterAnalyst() = default;
 
 void MasterAnalyst::Clear() {
-    if (m_master) m_master->Clear();
+    if (m_engine) m_engine->ForgetMaster();
 }
 
 std::optional<Analysis> MasterAnalyst::Analyse(
-    const Position& position, bool normalGame, AnalysisBudget budget, SearchStop& stop,
+    const Position& position, GameType type, AnalysisBudget budget, SearchStop& stop,
     const std::function<void(const Analysis&)>& onIteration, const MasterHistory* history) {
     if (stop.CancelRequested()) return std::nullopt;
     // Play the forced moves through: the Master answers a single move without a score.
@@ -72,50 +72,52 @@ std::optional<Analysis> MasterAnalyst::Analyse(
     }
     const int plies = static_cast<int>(forced.size());
     if (moves.empty()) {
-        Analysis a = NoMove(p, normalGame, plies);
+        Analysis a = NoMove(p, type, plies);
         a.line = forced;
         if (onIteration) onIteration(a);
         return a;
     }
-    if (!m_master) m_master = std::make_unique<MasterSearch>();
+    if (!m_engine) m_engine = std::make_unique<Engine>();
     const auto withForced = [&](const std::vector<MovePath>& line) {
         std::vector<MovePath> whole = forced;
         whole.insert(whole.end(), line.begin(), line.end());
         return whole;
     };
-    MasterRequest request;
+    EngineRequest request;
     request.board = p.board;
     request.toMove = p.toMove;
-    request.normalGame = normalGame;
-    request.limits.seconds = budget.seconds;
-    if (budget.maxDepth > 0) request.limits.maxDepth = budget.maxDepth;
-    request.history = &played;
-    request.stop = &stop;
+    request.gameType = type;
+    request.level = Level::Master;
+    request.time.seconds = budget.seconds;  // 0: no clock
+    if (budget.maxDepth > 0) request.maxDepth = budget.maxDepth;
+    request.history = std::move(played);
     request.threads = m_threads;
+    request.useBook = false;  // the book has moves, not scores
     std::optional<Analysis> last;
-    request.onIteration = [&](const MasterIteration& it) {
+    ThinkHooks hooks;
+    hooks.onIteration = [&](const IterationReport& it) {
         Analysis a;
         TakeScore(a, it.score, p.toMove, plies);
         a.depth = it.depth;
         a.nodes = it.nodes;
         a.milliseconds = it.milliseconds;
-        a.line = withForced(it.line);
+        a.line = withForced(it.pv);
         last = a;
         if (onIteration) onIteration(a);
     };
-    const MasterResult result = m_master->Think(request);
-    if (stop.CancelRequested()) return last;
-    if (!result.move) return NoMove(p, normalGame, plies);
+    const EngineAnswer answer = m_engine->Think(request, &stop, hooks);
+    if (answer.cancelled) return last;
+    if (!answer.move) return NoMove(p, type, plies);
     Analysis a = last.value_or(Analysis{});
-    TakeScore(a, result.score, p.toMove, plies);
-    a.depth = result.depth;
-    a.nodes = result.nodes;
-    a.line = withForced(result.line.empty() ? std::vector<MovePath>{*result.move} : result.line);
+    TakeScore(a, answer.score, p.toMove, plies);
+    a.depth = answer.depth;
+    a.nodes = answer.nodes;
+    a.line = withForced(answer.pv);
     return a;
 }
 
-std::optional<TableVerdict> TableVerdictOf(const Position& position, bool normalGame) {
-    const auto value = endgame::Probe(position.board, position.toMove, normalGame);
+std::optional<TableVerdict> TableVerdictOf(const Position& position, GameType type) {
+    const auto value = endgame::Probe(position.board, position.toMove, IsNormal(type));
     if (!value) return std::nullopt;
     TableVerdict v;
     if (value->outcome != endgame::Outcome::Draw) {

@@ -1,6 +1,6 @@
 // The Master asked for its view of a position: score, best line, depth and speed, and the
 // endgame tables' verdict. Everything the analysis and the game review ask of the engine goes
-// through this file.
+// through this file, and from here through the engine's facade (engine/Engine.h).
 #pragma once
 
 #include <cstdint>
@@ -13,8 +13,9 @@
 #include "engine/master/MasterHistory.h"
 #include "rules/MovePath.h"
 #include "rules/Notation.h"
+#include "rules/Side.h"
 
-class MasterSearch;
+class Engine;
 
 // A forced result counts as this many hundredths of a man (a win for White positive).
 constexpr int AnalysisDecided = 10000;
@@ -54,19 +55,19 @@ class MasterAnalyst {
     // through, so a position with one move gets the score of the first real choice. Nothing
     // when cancelled before the first iteration ended. `history`, when given, ends with the
     // position.
-    std::optional<Analysis> Analyse(const Position& position, bool normalGame,
-                                    AnalysisBudget budget, SearchStop& stop,
+    std::optional<Analysis> Analyse(const Position& position, GameType type, AnalysisBudget budget,
+                                    SearchStop& stop,
                                     const std::function<void(const Analysis&)>& onIteration = {},
                                     const MasterHistory* history = nullptr);
     // Forgets earlier thinks.
     void Clear();
 
   private:
-    std::unique_ptr<MasterSearch> m_master;
+    std::unique_ptr<Engine> m_engine;
     int m_threads;
 };
 
-std::optional<TableVerdict> TableVerdictOf(const Position& position, bool normalGame);
+std::optional<TableVerdict> TableVerdictOf(const Position& position, GameType type);
 
 // Whose side a position is won for: the score with forced results cut to a few men, so that a
 // loss between two won positions counts as none.

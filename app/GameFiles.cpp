@@ -80,7 +80,7 @@ GameRecord RecordOfGame(const CGame& game, const GameRecord* opened, const Playe
         MovePath path;
         if (PathFromString(BoardMove(history[i]), path)) record.moves.push_back(path);
     }
-    record.reverseGame = !game.NormalGame();
+    record.type = game.Type();
     record.result = ResultText(game);
     if (opened) {
         // A note stays with the moves it was written after while they are still the game's.
@@ -106,10 +106,10 @@ bool LoadRecordIntoGame(CGame& game, const GameRecord& record) {
     std::vector<std::string> moves;
     for (const MovePath& m : record.moves) moves.push_back(PathToString(m));
     const Side first = record.start.toMove;
-    const bool normalBefore = game.NormalGame();
-    game.SetNormalGame(!record.reverseGame);
+    const GameType typeBefore = game.Type();
+    game.SetType(record.type);
     if (game.LoadGame(record.start.board, first, moves, OutcomeOf(record.result))) return true;
-    game.SetNormalGame(normalBefore);
+    game.SetType(typeBefore);
     return false;
 }
 

@@ -57,7 +57,7 @@ void CGameStatusBar::Refresh(const CKorvexView& view, const QString& levelName) 
         m_turn->setText(tr(TurnOf(game)));
     m_level->setText(game.RemoteOpponent() ? tr("Network game")
                                            : tr("Level %1").arg(QString(levelName).remove('&')));
-    m_type->setText(game.NormalGame() ? tr("Ordinary game") : tr("Reverse game"));
+    m_type->setText(IsNormal(game.Type()) ? tr("Ordinary game") : tr("Reverse game"));
     const QString net = view.NetStatusText();
     m_net->setText(net);
     m_net->setVisible(!net.isEmpty());

@@ -75,16 +75,16 @@ void LiveFigures(const std::vector<Position>& positions, int thinkMs) {
     std::vector<double> restart, stop;
     std::uint64_t generation = 0;
     // The first think makes the Master's table: not a restart.
-    live.Show(positions.front(), true, ++generation);
+    live.Show(positions.front(), GameType::Normal, ++generation);
     reports.WaitFor(generation);
     for (const Position& p : positions) {
         std::this_thread::sleep_for(std::chrono::milliseconds(thinkMs));
         const auto shown = Clock::now();
-        live.Show(p, true, ++generation);
+        live.Show(p, GameType::Normal, ++generation);
         restart.push_back(Ms(reports.WaitFor(generation) - shown));
     }
     for (const Position& p : positions) {
-        live.Show(p, true, ++generation);
+        live.Show(p, GameType::Normal, ++generation);
         reports.WaitFor(generation);
         std::this_thread::sleep_for(std::chrono::milliseconds(thinkMs));
         const auto asked = Clock::now();
@@ -99,10 +99,10 @@ void LiveFigures(const std::vector<Position>& positions, int thinkMs) {
 void ReviewFigures(double seconds) {
     MasterAnalyst player;
     SearchStop stop;
-    ReviewGameInput game{Position{InitialBoard(), Side::User}, {}, true};
+    ReviewGameInput game{Position{InitialBoard(), Side::User}, {}, GameType::Normal};
     Position p = game.start;
     for (int ply = 0; ply < 60; ++ply) {
-        const auto a = player.Analyse(p, true, AnalysisBudget{0.1, 0}, stop);
+        const auto a = player.Analyse(p, GameType::Normal, AnalysisBudget{0.1, 0}, stop);
         if (!a || a->line.empty()) break;
         game.moves.push_back(a->line.front());
         ApplyMove(p.board, a->line.front(), p.toMove);

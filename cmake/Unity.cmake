@@ -20,7 +20,8 @@ set(KORVEX_UNITY_TARGETS
     korvex_record korvex_endgame korvex_netcodec
     # the test programs whose file-local names are all distinct
     app_tests view_tests view_game_tests platform_tests korvex_net_tests korvex_rules_tests
-    korvex_record_tests korvex_game_tests korvex_endgame_tests korvex_net_codec_tests)
+    korvex_record_tests korvex_game_tests korvex_endgame_tests korvex_net_codec_tests
+    korvex_engine_tests korvex_engine_thread_tests)
 foreach(target IN LISTS KORVEX_UNITY_TARGETS)
   if(TARGET ${target})
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)

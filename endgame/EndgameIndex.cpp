@@ -57,7 +57,7 @@ std::uint32_t Compress(std::uint32_t set, std::uint32_t free) {
     std::uint32_t out = 0;
     for (; set; set &= set - 1) {
         const std::uint32_t bit = set & (0 - set);
-        out |= std::uint32_t{1} << Count(free & (bit - 1));
+        out |= std::uint32_t{1} << PopCount(free & (bit - 1));
     }
     return out;
 }
@@ -78,7 +78,7 @@ std::uint32_t Expand(std::uint32_t packed, std::uint32_t free) {
         int j = __builtin_ctz(packed);
         for (int shift = 0; shift < 32; shift += 8) {
             const std::uint32_t byte = free >> shift & 0xFF;
-            const int n = Count(byte);
+            const int n = PopCount(byte);
             if (j < n) {
                 out |= std::uint32_t{1} << (shift + SelectInByte[byte][j]);
                 break;
@@ -107,7 +107,7 @@ std::string Material::Name() const {
 }
 
 Material MaterialOf(const Pieces4& p) {
-    return {Count(p.userMen), Count(p.userKings), Count(p.oppMen), Count(p.oppKings)};
+    return {PopCount(p.userMen), PopCount(p.userKings), PopCount(p.oppMen), PopCount(p.oppKings)};
 }
 
 std::uint32_t TurnSet(std::uint32_t x) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/BoardSets.h"
+
 namespace endgame {
 
 constexpr int MaxTablePieces = 6;
@@ -25,13 +27,6 @@ struct Material {
     // "WK+WM v BK" style, for messages.
     std::string Name() const;
 };
-
-// Set bits, without the library call a build for the oldest x86-64 makes of std::popcount.
-constexpr int Count(std::uint32_t x) {
-    x = x - ((x >> 1) & 0x55555555u);
-    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
-    return static_cast<int>((((x + (x >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
-}
 
 // A position as four square sets (bit s = square s), the user's side to move.
 struct Pieces4 {

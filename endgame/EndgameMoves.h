@@ -90,13 +90,13 @@ int CountQuietMoves(const Pieces4& p, F&& promotion) {
             const std::uint32_t ray = RayMasks[d][s];
             const std::uint32_t blockers = ray & ~empty;
             if (!blockers) {
-                count += Count(ray);
+                count += PopCount(ray);
                 continue;
             }
             // The squares before the first piece along the ray.
             const int b = (d == DownRight || d == DownLeft) ? __builtin_ctz(blockers)
                                                             : 31 - __builtin_clz(blockers);
-            count += Count(BetweenMasks[s][b]);
+            count += PopCount(BetweenMasks[s][b]);
         }
     }
     return count;

@@ -159,10 +159,20 @@ void PrepareInBackground(bool solveSmall, std::function<void(const LoadReport&)>
     // Detached: the tables outlive the run, and nothing of the loader is left for the exit to
     // tear down.
     std::thread([solveSmall, loaded = std::move(loaded)] {
-        const LoadReport report = LoadFromDisk(DefaultDirectory());
-        if (loaded) loaded(report);
-        if (solveSmall && std::min(report.pieces[0], report.pieces[1]) < 4) SolveSmallInMemory();
+        Prepare(solveSmall, std::nullopt, loaded);
     }).detach();
+}
+
+LoadReport Prepare(bool solveSmall, std::optional<GameType> game,
+                   const std::function<void(const LoadReport&)>& loaded) {
+    std::optional<bool> normal;
+    if (game) normal = IsNormal(*game);
+    const LoadReport report = LoadFromDisk(DefaultDirectory(), 5, normal);
+    if (loaded) loaded(report);
+    const int held =
+        normal ? report.pieces[*normal ? 0 : 1] : std::min(report.pieces[0], report.pieces[1]);
+    if (solveSmall && held < 4) SolveSmallInMemory();
+    return report;
 }
 
 void SolveInMemory(int pieces) {

@@ -22,6 +22,7 @@
 
 #include "rules/Board.h"
 #include "rules/Generate.h"
+#include "rules/Side.h"
 
 namespace endgame {
 
@@ -66,9 +67,13 @@ void SolveInMemory(int pieces);
 // disk. Only the first call of a run solves; any later one returns at once.
 void SolveSmallInMemory();
 
-// Once a run: a thread of its own loads the tables on disk and then, when solveSmall and they
-// hold fewer than 4 pieces, solves up to 4 in memory. loaded, if set, hears what was read (on
-// that thread). Probes answer from whatever has been published so far.
+// On this thread: loads the tables on disk (of `game` only, when given) and then, when
+// solveSmall and they hold fewer than 4 pieces (of that game), solves up to 4 in memory. loaded,
+// if set, hears what was read before the solving starts.
+LoadReport Prepare(bool solveSmall, std::optional<GameType> game = std::nullopt,
+                   const std::function<void(const LoadReport&)>& loaded = {});
+// Prepare for both games, once a run, on a thread of its own (loaded is heard on that thread).
+// Probes answer from whatever has been published so far.
 void PrepareInBackground(bool solveSmall, std::function<void(const LoadReport&)> loaded = {});
 
 }  // namespace endgame

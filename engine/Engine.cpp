@@ -59,6 +59,10 @@ void Engine::PrepareMaster() {
     if (!m_master) m_master = std::make_unique<MasterSearch>(m_masterTableBytes);
 }
 
+void Engine::ForgetMaster() {
+    if (m_master) m_master->Clear();
+}
+
 std::size_t Engine::MasterTableBytes() const {
     return m_master ? m_master->TableBytes() : 0;
 }
@@ -87,6 +91,7 @@ EngineAnswer Engine::ThinkClassic(const EngineRequest& request, SearchStop* stop
     ThinkContext context;
     context.thinkId = thinkId;
     context.stop = stop;
+    context.clock = request.time.clock;
     context.clockSeconds = hooks.clockSeconds;
     if (!context.clockSeconds)
         context.clockSeconds = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
@@ -142,12 +147,12 @@ EngineAnswer Engine::ThinkMaster(const EngineRequest& request, SearchStop* stop,
         MasterRequest search;
         search.board = request.board;
         search.toMove = request.toMove;
-        search.normalGame = IsNormal(request.gameType);
+        search.gameType = request.gameType;
         double seconds = request.time.seconds.value_or(request.maxDepth ? 0 : MasterDefaultSeconds);
         if (request.time.since && seconds > 0)
             seconds = std::max(seconds - SecondsSince(began), LeastSeconds);
         search.limits.seconds = seconds;
-        search.limits.processorTime = request.time.clock == ThinkClock::Processor;
+        search.limits.clock = request.time.clock;
         if (request.maxDepth) search.limits.maxDepth = *request.maxDepth;
         search.history = &request.history;
         search.stop = stop;

@@ -28,18 +28,14 @@ constexpr int EngineMaxThreads = 64;
 int EngineDefaultThreads();
 struct SearchState;
 
-// Which clock a think's time runs on: the wall's, or the searching thread's processor time (the
-// Master only; matches side by side on a shared machine get a fair share that way).
-enum class ThinkClock : std::uint8_t { Wall, Processor };
-
 struct TimeBudget {
     // Unset: the level's own (levels 1 to 7 search their depth whatever it takes, the Master
     // thinks MasterDefaultSeconds, or without a clock when a depth budget is given). Levels 1 to
-    // 7 count whole seconds.
+    // 7 count whole seconds, as the user sets them. Both engines count it on the same SearchStop.
     std::optional<double> seconds;
     ThinkClock clock = ThinkClock::Wall;
     // When the move was asked for, if the time counts from then (the Master); unset: from the
-    // start of the think.
+    // start of the think. Levels 1 to 7 count from the start of their think.
     std::optional<SearchStop::Clock::time_point> since;
 };
 
@@ -91,6 +87,8 @@ class Engine {
     // Makes the Master and its table now, so that its first think does not wait for them.
     void PrepareMaster();
     bool HasMaster() const { return m_master != nullptr; }
+    // The Master forgets what earlier thinks stored (a new game to analyse).
+    void ForgetMaster();
     std::size_t MasterTableBytes() const;
     // Empties what levels 1 to 7 stored (their table and this thread's move pool): after an
     // answer has been handed on, so that nobody waits for it.

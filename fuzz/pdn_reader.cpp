@@ -38,7 +38,7 @@ void CheckGames(std::string_view text) {
         Check(SamePosition(got.start, record->start), "the start changed on the way round");
         Check(got.moves == record->moves, "the moves changed on the way round");
         Check(got.result == record->result, "the result changed on the way round");
-        Check(got.reverseGame == record->reverseGame, "the game type changed on the way round");
+        Check(got.type == record->type, "the game type changed on the way round");
     }
 }
 

@@ -145,7 +145,8 @@ bool CGame::PlayOpponentMove(std::uint64_t turn, const std::string& move) {
     if (!AcceptsOpponentMove(turn, move)) return false;
     m_asked = nullptr;
     if (move.empty()) {
-        EndGame(m_normalGame ? Outcome::UserWon : Outcome::UserLost, EndReason::NoMoveLeft, true);
+        EndGame(IsNormal(m_type) ? Outcome::UserWon : Outcome::UserLost, EndReason::NoMoveLeft,
+                true);
         return true;
     }
     MovePath path;
@@ -315,7 +316,7 @@ Judgement CGame::JudgeShown() const {
     // game), it is judged as it stands, without the counts.
     if (tracker.board() != m_board || tracker.toMove() != m_toMove)
         tracker.Reset(m_board, m_toMove);
-    return JudgeGame(tracker, m_normalGame);
+    return JudgeGame(tracker, m_type);
 }
 
 void CGame::CutAfterShown() {

@@ -55,7 +55,7 @@ class CGame {
     // entry.
     bool LookingBack() const { return m_lookingBack; }
     bool UserRed() const { return m_userRed; }
-    bool NormalGame() const { return m_normalGame; }
+    GameType Type() const { return m_type; }
     bool InSetup() const { return m_setupMode; }
     const GameResult& Result() const { return m_result; }
     const std::vector<HistoryEntry>& History() const { return m_history; }
@@ -73,7 +73,7 @@ class CGame {
     Phrase TitlePhrase() const;  // the same, for the window to translate
 
     // ---- options ----
-    void SetNormalGame(bool normal) { m_normalGame = normal; }
+    void SetType(GameType type) { m_type = type; }
     // Human Color: the colour the user plays now; chosen while arranging (Red/Green), back to red
     // with New Game, exchanged by Switch Sides.
     void SetUserRed(bool red);
@@ -154,7 +154,7 @@ class CGame {
     std::size_t m_shown = 0;
     Side m_toMove = Side::User;
     bool m_userRed = true;
-    bool m_normalGame = true;
+    GameType m_type = GameType::Normal;
     bool m_humanFirst = true;
     bool m_setupMode = false;
     std::array<std::uint8_t, 2> m_setupCount{};

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "rules/Side.h"
+
 enum NetMessageType : std::uint8_t {
     MSG_HELLO = 1,
     MSG_REFUSE = 2,
@@ -24,6 +26,10 @@ inline constexpr std::string_view NetGreeting = "Bztc Yhqhxu";
 // Game type byte of the client's greeting.
 inline constexpr std::uint8_t NetOrdinaryGame = 1;
 inline constexpr std::uint8_t NetReverseGame = 0;
+// The game a greeting's byte names: any byte but the ordinary game's is the reverse game.
+constexpr GameType GameTypeOfNetByte(int byte) {
+    return (byte & 0xFF) == NetOrdinaryGame ? GameType::Normal : GameType::Reverse;
+}
 
 // We never send a text longer than this (a move has at most 14 squares); a peer that announces
 // more is refused before anything is allocated for it.

@@ -73,7 +73,7 @@ void CNetPlay::GameStart(int gameTypeByte) {
     if (m_net.State() != NetState::Playing || NetGame()) return;
     m_netConnected = true;
     SetNetGame(true);
-    m_game.SetNormalGame((gameTypeByte & 0xFF) == NetOrdinaryGame);
+    m_game.SetType(GameTypeOfNetByte(gameTypeByte));
     Begin(m_net.UserBeginsFirstGame());
 }
 

@@ -38,3 +38,17 @@ void GameRecord::AddNote(std::size_t count, const std::string& text) {
     if (!note.empty()) note += ' ';
     note += text;
 }
+
+const char* ResultOf(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::UserWins:
+            return "1-0";
+        case Verdict::OpponentWins:
+            return "0-1";
+        case Verdict::Drawn:
+            return "1/2-1/2";
+        case Verdict::Playing:
+            break;
+    }
+    return "*";
+}

@@ -123,7 +123,7 @@ std::optional<GameRecord> ReadPdnGame(const PdnGameText& game, Phrase& error) {
     record.tags = game.tags;
     record.notes = game.notes;
     if (!StartOf(game, record, error)) return std::nullopt;
-    record.reverseGame = game.Tag("KorvexReverse") == "1";
+    record.type = game.Tag("KorvexReverse") == "1" ? GameType::Reverse : GameType::Normal;
     record.result = NormalResult(game.terminator.empty() ? game.Tag("Result") : game.terminator);
     if (record.result.empty()) record.result.push_back('*');  // no result written
 

@@ -41,7 +41,7 @@ std::string Tags(const GameRecord& game) {
         text += TagLine("SetUp", "1");
         text += TagLine("FEN", PositionText(game.start));
     }
-    if (game.reverseGame) text += TagLine("KorvexReverse", "1");
+    if (!IsNormal(game.type)) text += TagLine("KorvexReverse", "1");
     for (const auto& [name, value] : game.tags)
         if (!IsOneOf(name, kArchiveTags) && !IsOneOf(name, kOwnTags)) text += TagLine(name, value);
     return text;

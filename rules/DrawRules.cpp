@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BoardSets.h"
 #include "MakeMove.h"
 #include "MoveListing.h"
 
@@ -97,11 +98,29 @@ Material MaterialOf(const Board& board) {
 Material MaterialOf(std::uint32_t userMen, std::uint32_t userKings, std::uint32_t oppMen,
                     std::uint32_t oppKings) {
     Material m;
-    m.men[0] = static_cast<std::uint8_t>(__builtin_popcount(userMen));
-    m.kings[0] = static_cast<std::uint8_t>(__builtin_popcount(userKings));
-    m.men[1] = static_cast<std::uint8_t>(__builtin_popcount(oppMen));
-    m.kings[1] = static_cast<std::uint8_t>(__builtin_popcount(oppKings));
+    m.men[0] = static_cast<std::uint8_t>(PopCount(userMen));
+    m.kings[0] = static_cast<std::uint8_t>(PopCount(userKings));
+    m.men[1] = static_cast<std::uint8_t>(PopCount(oppMen));
+    m.kings[1] = static_cast<std::uint8_t>(PopCount(oppKings));
     return m;
+}
+
+DrawCounts DrawCounts::AfterMove(Side mover, const Board& before, const MovePath& move,
+                                 const Board& after) const {
+    const bool kingMoved = (before[move.first()] & KingBit) != 0;
+    const std::uint8_t theirKing = mover == Side::User ? OpponentKing : UserKing;
+    bool onDiagonal = false;
+    for (int s = 0; s < NumSquares; ++s)
+        if (before[s] == theirKing && ((LongDiagonalMask >> s) & 1u)) onDiagonal = true;
+    return After(mover, MaterialOf(before), MaterialOf(after), kingMoved, onDiagonal);
+}
+
+bool LoneKingOnLongDiagonal(const Material& material, std::uint32_t userKings,
+                            std::uint32_t oppKings) {
+    std::uint32_t lone = 0;
+    if (LoneKing(material, 0)) lone |= userKings;
+    if (LoneKing(material, 1)) lone |= oppKings;
+    return (lone & LongDiagonalMask) != 0;
 }
 
 DrawCounts DrawCounts::After(Side mover, const Material& before, const Material& after,
@@ -193,16 +212,13 @@ void DrawTracker::Reset(const Board& board, Side toMove) {
 DrawRule DrawTracker::Record(const MovePath& move) {
     const Side mover = toMove_;
     const bool kingMoved = board_[move.first()] & KingBit;
-    const std::uint8_t theirKing = mover == Side::User ? OpponentKing : UserKing;
-    bool onDiagonal = false;
-    for (int s = 0; s < NumSquares; ++s)
-        if (board_[s] == theirKing && ((LongDiagonalMask >> s) & 1u)) onDiagonal = true;
+    const Board was = board_;
     ApplyMove(board_, move, mover);
     toMove_ = Other(mover);
 
     const Material before = material_;
     material_ = MaterialOf(board_);
-    counts_ = counts_.After(mover, before, material_, kingMoved, onDiagonal);
+    counts_ = counts_.AfterMove(mover, was, move, board_);
     // A man never steps back and a capture never comes undone, so no earlier position recurs.
     if (!kingMoved || !(material_ == before)) reversible_.clear();
     reversible_.push_back(Seen{board_, toMove_});
@@ -222,10 +238,10 @@ DrawRule DrawTracker::Judge() const {
     return CountedDraw(counts_, material_);
 }
 
-Judgement JudgeGame(const DrawTracker& tracker, bool normalGame) {
+Judgement JudgeGame(const DrawTracker& tracker, GameType type) {
     if (LegalMoves(tracker.board(), tracker.toMove()).empty()) {
         const bool userStuck = tracker.toMove() == Side::User;
-        const bool userWins = normalGame ? !userStuck : userStuck;
+        const bool userWins = IsNormal(type) ? !userStuck : userStuck;
         return {userWins ? Verdict::UserWins : Verdict::OpponentWins, DrawRule::None};
     }
     if (tracker.rule() != DrawRule::None) return {Verdict::Drawn, tracker.rule()};
@@ -233,11 +249,11 @@ Judgement JudgeGame(const DrawTracker& tracker, bool normalGame) {
 }
 
 GameJudgement JudgeMoves(const Board& start, Side toMove, const std::vector<MovePath>& moves,
-                         bool normalGame) {
+                         GameType type) {
     DrawTracker tracker(start, toMove);
     GameJudgement g;
     for (;;) {
-        g.judgement = JudgeGame(tracker, normalGame);
+        g.judgement = JudgeGame(tracker, type);
         if (g.judgement.verdict != Verdict::Playing || g.endsAfter == moves.size()) return g;
         tracker.Record(moves[g.endsAfter]);
         ++g.endsAfter;

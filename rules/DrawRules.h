@@ -68,7 +68,15 @@ struct DrawCounts {
     // on the long diagonal when the move was made (asked only when it has a lone king).
     DrawCounts After(Side mover, const Material& before, const Material& after, bool kingMoved,
                      bool loneKingOnDiagonal) const;
+    // The same for `move` of `mover`, made on `before` and leaving `after`: what the game's judge
+    // and the Master's history both count.
+    DrawCounts AfterMove(Side mover, const Board& before, const MovePath& move,
+                         const Board& after) const;
 };
+// Whether a side reduced to a lone king (no men, one king) has it on the long diagonal a1-h8,
+// which 7.2.7 asks of every move. The kings are square sets.
+bool LoneKingOnLongDiagonal(const Material& material, std::uint32_t userKings,
+                            std::uint32_t oppKings);
 // The rule that the counts draw the game by with this material, or None.
 DrawRule CountedDraw(const DrawCounts& counts, const Material& material);
 
@@ -125,7 +133,7 @@ struct Judgement {
 };
 // The side to move without a move loses the ordinary game and wins the reverse game; only then
 // are the draw rules asked.
-Judgement JudgeGame(const DrawTracker& tracker, bool normalGame);
+Judgement JudgeGame(const DrawTracker& tracker, GameType type);
 
 // A whole game judged move by move: where it ends by the rules (the number of moves played
 // before the end, or moves.size() when it is still going on there) and how.
@@ -134,4 +142,4 @@ struct GameJudgement {
     std::size_t endsAfter = 0;
 };
 GameJudgement JudgeMoves(const Board& start, Side toMove, const std::vector<MovePath>& moves,
-                         bool normalGame);
+                         GameType type);

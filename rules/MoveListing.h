@@ -1,6 +1,8 @@
 // Whole move lists for callers outside the search: the window, the tool, the thread's root.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -9,12 +11,27 @@
 #include "MovePath.h"
 #include "MovePool.h"
 
+// The square a man's stored step lands on, by side (Side::User first) and record byte (square and
+// step flag): one look-up wherever a pool list is read, the searches' hot loops among them.
+inline constexpr auto PoolStepTargets = [] {
+    std::array<std::array<std::uint8_t, 128>, 2> t{};
+    for (int side = 0; side < 2; ++side)
+        for (int b = 0; b < 128; ++b) {
+            const Direction forward1 = side == 0 ? UpRight : DownRight;
+            const Direction forward2 = side == 0 ? UpLeft : DownLeft;
+            t[side][b] = NeighborTable[(b & PoolStep1) ? forward1 : forward2][b & PoolSquareMask];
+        }
+    return t;
+}();
+static_assert(static_cast<int>(Side::User) == 0);
+inline int PoolStepTarget(Side side, std::uint8_t b) {
+    return PoolStepTargets[static_cast<std::size_t>(side)][b & (PoolSteps | PoolSquareMask)];
+}
+
 // Calls f(path) for every move of a stored PoolList, quiet groups expanded in the order
 // man steps, then king slides UpRight (nearest first), UpLeft, DownRight, DownLeft.
 template <class F>
 void ForEachPoolMove(const std::uint8_t* list, Side side, F&& f) {
-    const Direction forward1 = side == Side::User ? UpRight : DownRight;
-    const Direction forward2 = side == Side::User ? UpLeft : DownLeft;
     for (const std::uint8_t* p = list; *p;) {
         const std::uint8_t b = *p;
         MovePath path;
@@ -29,7 +46,7 @@ void ForEachPoolMove(const std::uint8_t* list, Side side, F&& f) {
         path.count = 2;
         path.squares[0] = static_cast<std::uint8_t>(s);
         if (b & PoolSteps) {
-            path.squares[1] = NeighborTable[(b & PoolStep1) ? forward1 : forward2][s];
+            path.squares[1] = static_cast<std::uint8_t>(PoolStepTarget(side, b));
             f(path);
             p += 1;
             continue;

@@ -95,11 +95,10 @@ int RunAnalyse(const std::vector<std::string>& args) {
     auto record = LoadCliGame(a.game, error);
     if (!record) return CliError(error);
     // A game that ends near the tables reaches them within a review.
-    if (MaterialOf(record->Final().board).Pieces() <= 10)
-        LoadEndgameTables(false, !record->reverseGame);
+    if (MaterialOf(record->Final().board).Pieces() <= 10) LoadEndgameTables(false, record->type);
     MasterAnalyst analyst(a.threads);
     SearchStop stop;
-    const ReviewGameInput input{record->start, record->moves, !record->reverseGame};
+    const ReviewGameInput input{record->start, record->moves, record->type};
     const auto review = ReviewGame(input, a.budget, stop, analyst);
     if (!review) return CliError("the review was cancelled");
     for (std::size_t i = 0; i < review->moves.size(); ++i) PrintMove(*record, *review, i);

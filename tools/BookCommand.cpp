@@ -49,7 +49,7 @@ int ScoreOf(MasterSearch& master, Position pos, const BookSettings& s, std::uint
     MasterRequest request;
     request.board = pos.board;
     request.toMove = pos.toMove;
-    request.normalGame = !s.reverse;
+    request.gameType = s.reverse ? GameType::Reverse : GameType::Normal;
     request.limits.seconds = 0;
     request.limits.maxDepth = s.depth - 1;
     const MasterResult r = master.Think(request);

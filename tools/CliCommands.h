@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/Side.h"
+
 struct CliCommand {
     const char* name;
     int (*run)(const std::vector<std::string>& args);
@@ -28,4 +30,4 @@ int RunAnalyse(const std::vector<std::string>& args);
 // The endgame tables for the Master, of the one game type played (about 150 MB each): those on
 // disk, each damaged file named on stderr, and with solveSmall, when they hold fewer than 4
 // pieces, up to 4 solved in memory (a few seconds).
-void LoadEndgameTables(bool solveSmall, bool normalGame);
+void LoadEndgameTables(bool solveSmall, GameType type);

@@ -207,10 +207,10 @@ int RunEndgame(const std::vector<std::string>& args) {
     return CliError("endgame needs build, probe or stats");
 }
 
-void LoadEndgameTables(bool solveSmall, bool normalGame) {
-    const endgame::LoadReport report =
-        endgame::LoadFromDisk(endgame::DefaultDirectory(), 5, normalGame);
-    for (const std::string& message : report.messages)
-        std::fprintf(stderr, "korvex-cli: %s (the Master plays on without it)\n", message.c_str());
-    if (solveSmall && report.pieces[normalGame ? 0 : 1] < 4) endgame::SolveSmallInMemory();
+void LoadEndgameTables(bool solveSmall, GameType type) {
+    endgame::Prepare(solveSmall, type, [](const endgame::LoadReport& report) {
+        for (const std::string& message : report.messages)
+            std::fprintf(stderr, "korvex-cli: %s (the Master plays on without it)\n",
+                         message.c_str());
+    });
 }

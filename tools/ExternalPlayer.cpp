@@ -88,7 +88,7 @@ bool ReadUntilEnd(int fd, double timeoutSeconds, std::string& out) {
 
 std::vector<std::string> ExternalThinkArguments(const std::string& exe, const Position& position,
                                                 int level, std::optional<double> seconds,
-                                                bool normalGame) {
+                                                GameType type) {
     std::vector<std::string> args{exe, "think", PositionText(position), "--level",
                                   std::to_string(level)};
     if (seconds) {
@@ -96,7 +96,7 @@ std::vector<std::string> ExternalThinkArguments(const std::string& exe, const Po
         std::snprintf(text, sizeof text, "%g", *seconds);
         args.insert(args.end(), {"--time", text});
     }
-    if (!normalGame) args.push_back("--reverse");
+    if (!IsNormal(type)) args.push_back("--reverse");
     return args;
 }
 

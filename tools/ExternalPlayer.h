@@ -16,7 +16,7 @@ struct ExternalAnswer {
 // The arguments of one think: the program, then what it is told.
 std::vector<std::string> ExternalThinkArguments(const std::string& exe, const Position& position,
                                                 int level, std::optional<double> seconds,
-                                                bool normalGame);
+                                                GameType type);
 
 // Runs the command (no shell) and reads its answer: the last line of its output, which must be
 // a move in the tool's notation. A program that cannot be started, runs longer than

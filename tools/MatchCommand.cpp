@@ -96,7 +96,8 @@ void RunWorker(const MatchArguments& m, const std::vector<std::vector<MovePath>>
     for (int g = worker; g < total; g += m.jobs) {
         const auto& opening = openings[static_cast<std::size_t>(g / 2) % openings.size()];
         const bool aWhite = g % 2 == 0;
-        const PlayedGame record = PlayGame(opening, aWhite ? *a : *b, aWhite ? *b : *a, !m.reverse,
+        const PlayedGame record = PlayGame(opening, aWhite ? *a : *b, aWhite ? *b : *a,
+                                           m.reverse ? GameType::Reverse : GameType::Normal,
                                            7919u * static_cast<unsigned>(g) + 1u);
         const std::string line = GameLine(g, record);
         for (std::size_t done = 0; done < line.size();) {
@@ -156,7 +157,7 @@ int RunMatch(const std::vector<std::string>& args) {
     const auto openings = ReadOpenings(m.openings, error);
     if (!openings) return CliError(error);
     // Loaded once before the workers start, so that they share them.
-    if (m.tables) LoadEndgameTables(true, !m.reverse);
+    if (m.tables) LoadEndgameTables(true, m.reverse ? GameType::Reverse : GameType::Normal);
     const int total = m.games ? m.games : static_cast<int>(2 * openings->size());
     std::printf("A: %s\nB: %s\n%s game, %d games from %zu openings\n", m.a.text.c_str(),
                 m.b.text.c_str(), m.reverse ? "reverse" : "ordinary", total, openings->size());

@@ -27,12 +27,12 @@ class EnginePlayer : public MatchPlayer {
         m_request.threads = spec.threads.value_or(1);
         m_request.useBook = spec.book;
     }
-    std::optional<MovePath> Choose(const Position& pos, const MasterHistory& game, bool normalGame,
+    std::optional<MovePath> Choose(const Position& pos, const MasterHistory& game, GameType type,
                                    unsigned seed, std::string&) override {
         EngineRequest request = m_request;
         request.board = pos.board;
         request.toMove = pos.toMove;
-        request.gameType = GameTypeOf(normalGame);
+        request.gameType = type;
         request.history = game;
         request.seed = seed;
         request.bookDraw = seed;
@@ -51,10 +51,10 @@ class EnginePlayer : public MatchPlayer {
 class ExternalPlayer : public MatchPlayer {
   public:
     explicit ExternalPlayer(const PlayerSpec& spec) : m_spec(spec) {}
-    std::optional<MovePath> Choose(const Position& pos, const MasterHistory&, bool normalGame,
+    std::optional<MovePath> Choose(const Position& pos, const MasterHistory&, GameType type,
                                    unsigned, std::string& failure) override {
         const auto command =
-            ExternalThinkArguments(m_spec.exe, pos, m_spec.level, m_spec.seconds, normalGame);
+            ExternalThinkArguments(m_spec.exe, pos, m_spec.level, m_spec.seconds, type);
         const double timeout = 30 + 10 * m_spec.seconds.value_or(MasterDefaultSeconds);
         ExternalAnswer answer = RunExternalThink(command, timeout);
         failure = answer.failure;
@@ -135,8 +135,8 @@ namespace {
 
 // The rules judge: a side without a move loses the ordinary game and wins the reverse one,
 // before any draw rule is asked. True when the game is over; g then says how.
-bool EndedByRules(const DrawTracker& draws, bool normalGame, PlayedGame& g) {
-    const Judgement judged = JudgeGame(draws, normalGame);
+bool EndedByRules(const DrawTracker& draws, GameType type, PlayedGame& g) {
+    const Judgement judged = JudgeGame(draws, type);
     switch (judged.verdict) {
         case Verdict::Playing:
             return false;
@@ -155,22 +155,22 @@ bool EndedByRules(const DrawTracker& draws, bool normalGame, PlayedGame& g) {
 }  // namespace
 
 PlayedGame PlayGame(const std::vector<MovePath>& opening, MatchPlayer& white, MatchPlayer& black,
-                    bool normalGame, unsigned seed) {
+                    GameType type, unsigned seed) {
     PlayedGame g;
     Position pos{InitialBoard(), Side::User};
     DrawTracker draws(pos.board, pos.toMove);
     MasterHistory history;
     history.Reset(pos.board, pos.toMove);
     for (int ply = 0;; ++ply) {
-        if (EndedByRules(draws, normalGame, g)) return g;
+        if (EndedByRules(draws, type, g)) return g;
         if (ply == MatchPlyCap) break;
         MatchPlayer& player = pos.toMove == Side::User ? white : black;
         const std::size_t k = static_cast<std::size_t>(ply);
         std::string failure;
         const std::optional<MovePath> chosen =
-            k < opening.size() ? opening[k]
-                               : player.Choose(pos, history, normalGame,
-                                               seed + static_cast<unsigned>(ply), failure);
+            k < opening.size()
+                ? opening[k]
+                : player.Choose(pos, history, type, seed + static_cast<unsigned>(ply), failure);
         if (!chosen || !IsLegal(pos, *chosen)) {
             const bool whiteFails = pos.toMove == Side::User;
             g.end = whiteFails ? GameEnd::BlackWins : GameEnd::WhiteWins;

@@ -33,8 +33,7 @@ class MatchPlayer {
     // The move for the side to move (there is at least one legal move), or nothing with the
     // reason in failure; a move that is not legal there loses the game as well.
     virtual std::optional<MovePath> Choose(const Position& position, const MasterHistory& game,
-                                           bool normalGame, unsigned seed,
-                                           std::string& failure) = 0;
+                                           GameType type, unsigned seed, std::string& failure) = 0;
 };
 std::unique_ptr<MatchPlayer> MakePlayer(const PlayerSpec& spec);
 
@@ -53,7 +52,7 @@ constexpr int MatchPlyCap = 300;
 // and black in turn until one has no move, a draw rule applies or the ply cap is reached. A
 // player that gives no move or an illegal one loses, the reason saying which and why.
 PlayedGame PlayGame(const std::vector<MovePath>& opening, MatchPlayer& white, MatchPlayer& black,
-                    bool normalGame, unsigned seed);
+                    GameType type, unsigned seed);
 
 // One opening per line, moves in the tool's notation separated by blanks; '#' starts a comment.
 std::optional<std::vector<std::vector<MovePath>>> ReadOpenings(const std::string& file,

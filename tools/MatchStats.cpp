@@ -77,7 +77,7 @@ bool WriteMatchPdn(const std::string& file, const std::map<int, std::string>& li
         game.SetTag("Round", std::to_string(index + 1));
         game.SetTag("White", aWhite ? a : b);
         game.SetTag("Black", aWhite ? b : a);
-        game.reverseGame = reverse;
+        game.type = reverse ? GameType::Reverse : GameType::Normal;
         game.result = code == "W" ? "1-0" : code == "B" ? "0-1" : "1/2-1/2";
         while (in >> move)
             if (const auto path = ParseMoveText(move)) game.moves.push_back(*path);

@@ -9,26 +9,12 @@
 
 namespace {
 
-const char* ResultOf(Verdict v) {
-    switch (v) {
-        case Verdict::UserWins:
-            return "1-0";
-        case Verdict::OpponentWins:
-            return "0-1";
-        case Verdict::Drawn:
-            return "1/2-1/2";
-        case Verdict::Playing:
-            break;
-    }
-    return "*";
-}
-
 // What the rules say of the game, or empty when they agree with the record: a game the rules
 // have ended must end there with their result ("*" leaves it open); one still going on may have
 // been resigned or agreed.
 std::string RulesNote(const GameRecord& record) {
     const GameJudgement g =
-        JudgeMoves(record.start.board, record.start.toMove, record.moves, !record.reverseGame);
+        JudgeMoves(record.start.board, record.start.toMove, record.moves, record.type);
     if (g.judgement.verdict == Verdict::Playing) return "";
     const std::string rules = ResultOf(g.judgement.verdict);
     std::string note;

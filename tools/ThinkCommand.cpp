@@ -185,7 +185,8 @@ int RunThink(const std::vector<std::string>& args) {
     const EngineRequest request = RequestOf(a);
     const bool master = IsMaster(request.level);
     // Only a position near its end can reach the tables within a think: the others start at once.
-    if (master && MaterialOf(a.position.board).Pieces() <= 10) LoadEndgameTables(false, !a.reverse);
+    if (master && MaterialOf(a.position.board).Pieces() <= 10)
+        LoadEndgameTables(false, request.gameType);
     Engine engine(master ? TableBytesFor(a) : 0);
     const Board& shown = a.position.board;
     ThinkHooks hooks;

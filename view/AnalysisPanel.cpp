@@ -116,7 +116,7 @@ void CAnalysisPanel::SetOn(bool on) {
 void CAnalysisPanel::Refresh() {
     const std::optional<Position> p = m_on && Allowed() ? PositionShown() : std::nullopt;
     const std::string key =
-        p ? PositionText(*p) + (m_view.Game().NormalGame() ? "" : " reverse") : std::string();
+        p ? PositionText(*p) + (IsNormal(m_view.Game().Type()) ? "" : " reverse") : std::string();
     if (key == m_key) return;
     m_key = key;
     Clear();
@@ -126,8 +126,8 @@ void CAnalysisPanel::Refresh() {
         return;
     }
     m_position = *p;
-    m_live->Show(*p, m_view.Game().NormalGame(), ++m_generation);
-    const auto verdict = TableVerdictOf(*p, m_view.Game().NormalGame());
+    m_live->Show(*p, m_view.Game().Type(), ++m_generation);
+    const auto verdict = TableVerdictOf(*p, m_view.Game().Type());
     if (verdict)
         m_verdict->setText(verdict->winner == 0 ? tr("The endgame tables: a draw")
                            : verdict->winner > 0

@@ -56,9 +56,9 @@ CommandState CKorvexView::QueryCommand(int id) const {
         case ID_SWITCH_SIDES:
             return Enabled(still && m_game.CanSwitchSides());
         case ID_NORMAL_GAME:
-            return Enabled(local, m_game.NormalGame());
+            return Enabled(local, IsNormal(m_game.Type()));
         case ID_REVERSE_GAME:
-            return Enabled(local, !m_game.NormalGame());
+            return Enabled(local, !IsNormal(m_game.Type()));
         case ID_CONSERVE_MEMORY:
             return Enabled(local, m_conserveMemory);
         case ID_PLAY_SOUNDS:
@@ -148,7 +148,7 @@ void CKorvexView::OnCommand(int id) {
             break;
         case ID_NORMAL_GAME:
         case ID_REVERSE_GAME:
-            m_game.SetNormalGame(id == ID_NORMAL_GAME);
+            m_game.SetType(id == ID_NORMAL_GAME ? GameType::Normal : GameType::Reverse);
             m_thinkOptions.gameType = id == ID_NORMAL_GAME ? GameType::Normal : GameType::Reverse;
             break;
         case ID_CONSERVE_MEMORY:

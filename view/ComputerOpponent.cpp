@@ -26,7 +26,7 @@ MasterHistory HistoryOf(const CGame& game) {
 
 void CComputerOpponent::StartTurn(const CGame& game, std::uint64_t turn) {
     CancelHint();
-    m_options.gameType = GameTypeOf(game.NormalGame());
+    m_options.gameType = game.Type();
     m_player.SetGameHistory(HistoryOf(game));
     m_turn = turn;
     m_awaitedThink = m_player.StartComputerMove();
@@ -50,7 +50,7 @@ std::uint64_t CComputerOpponent::TurnAnswered(std::uint64_t thinkId) {
 
 bool CComputerOpponent::StartHint(const CGame& game) {
     if (Thinking() || HintPending()) return false;
-    m_options.gameType = GameTypeOf(game.NormalGame());
+    m_options.gameType = game.Type();
     m_player.SetGameHistory(HistoryOf(game));
     m_hintThink = m_player.StartHint();
     return HintPending();

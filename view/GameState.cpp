@@ -23,7 +23,7 @@ CKorvexView::CKorvexView(CGame& game, ComputerPlayerFactory makePlayer, const Wi
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_thinkOptions.gameType = GameTypeOf(m_game.NormalGame());
+    m_thinkOptions.gameType = m_game.Type();
     // The thread's callback runs on the thread: the reply is handed to the window's own queue
     // (and dropped with the window if it has gone meanwhile).
     m_player = makePlayer(&m_game.Position(), &m_thinkOptions,

@@ -11,7 +11,7 @@ GameOptions CKorvexView::CurrentOptions() const {
     options.level = LevelNumber(m_level.load());
     options.timeLimitOn = m_timeLimitOn;
     options.timeLimitSeconds = m_timeLimitSeconds;
-    options.normalGame = m_game.NormalGame();
+    options.normalGame = IsNormal(m_game.Type());
     options.conserveMemory = m_conserveMemory;
     options.masterThreads = m_masterThreads;
     options.playSounds = m_playSounds;
@@ -27,7 +27,7 @@ void CKorvexView::ApplyOptions(const GameOptions& options) {
     if (options.timeLimitSeconds >= CTimeLimitDlg::MinSeconds &&
         options.timeLimitSeconds <= CTimeLimitDlg::MaxSeconds)
         m_timeLimitSeconds = options.timeLimitSeconds;
-    m_game.SetNormalGame(options.normalGame);
+    m_game.SetType(GameTypeOf(options.normalGame));
     m_thinkOptions.gameType = GameTypeOf(options.normalGame);
     m_conserveMemory = options.conserveMemory;
     m_masterThreads = options.masterThreads >= 1 && options.masterThreads <= MaxThreadsChoice

@@ -123,7 +123,7 @@ bool CReviewPanel::CanStart() const {
 void CReviewPanel::Start() {
     if (!CanStart()) return;
     const auto& history = m_view.Game().History();
-    m_input = ReviewGameInput{BoardPosition(history.front()), {}, m_view.Game().NormalGame()};
+    m_input = ReviewGameInput{BoardPosition(history.front()), {}, m_view.Game().Type()};
     m_moves.clear();
     for (std::size_t i = 1; i < history.size(); ++i) {
         MovePath path;

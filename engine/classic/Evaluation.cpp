@@ -19,27 +19,6 @@ constexpr int MaterialValue(std::uint8_t code) {
     }
 }
 
-template <Side S>
-bool SideCanCapture(const Board& board) {
-    using T = SideTraits<S>;
-    for (int s = 0; s < NumSquares; ++s) {
-        const std::uint8_t code = board[s];
-        if (code == T::Man) {
-            for (int d = UpRight; d <= DownLeft; ++d) {
-                const int n = NeighborTable[d][s];
-                if ((board[n] & T::EnemyBit) && (board[NeighborTable[d][n]] & EmptyBit))
-                    return true;
-            }
-        } else if (code == T::King) {
-            const auto sq = static_cast<std::uint16_t>(s);
-            if (CaptureProbe<S, UpRight>(sq, board) || CaptureProbe<S, UpLeft>(sq, board) ||
-                CaptureProbe<S, DownRight>(sq, board) || CaptureProbe<S, DownLeft>(sq, board))
-                return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 Score MaterialBalance(const Board& board) {
@@ -57,11 +36,4 @@ Score TerminalScore(Side sideToMove, std::uint8_t searchNormalGame) {
     // Without a move the side loses the ordinary game and wins the reverse one.
     const bool computerWins = (sideToMove == Side::User) == (searchNormalGame != 0);
     return computerWins ? WinScore : LossScore;
-}
-
-bool UserCanCapture(const Board& board) {
-    return SideCanCapture<Side::User>(board);
-}
-bool OpponentCanCapture(const Board& board) {
-    return SideCanCapture<Side::Opponent>(board);
 }

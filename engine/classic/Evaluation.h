@@ -20,6 +20,3 @@ Score MaterialBalance(const Board& board);
 Score LeafScore(const Board& board, std::uint8_t searchNormalGame);
 // The score of a position whose side to move has no move.
 Score TerminalScore(Side sideToMove, std::uint8_t searchNormalGame);
-
-bool UserCanCapture(const Board& board);
-bool OpponentCanCapture(const Board& board);

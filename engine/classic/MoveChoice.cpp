@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "rules/BoardSets.h"
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
 
@@ -53,11 +54,11 @@ void ScreenCandidates(std::vector<MovePath>& candidates, const Board& board) {
         Board after = board;
         ApplyMove(after, candidates[i], Side::Opponent);
         bool dropped = false;
-        if (UserCanCapture(after)) {
+        if (CanCapture(PieceSetsOf(after), Side::User)) {
             for (const MovePath& reply : LegalMoves(after, Side::User)) {
                 Board replied = after;
                 ApplyMove(replied, reply, Side::User);
-                if (!OpponentCanCapture(replied)) {
+                if (!CanCapture(PieceSetsOf(replied), Side::Opponent)) {
                     dropped = true;
                     break;
                 }

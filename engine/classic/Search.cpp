@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "rules/BoardMasks.h"
+#include "rules/BoardSets.h"
+#include "rules/MoveListing.h"
 #include "rules/MovePool.h"
 #include "rules/SideTraits.h"
 
@@ -43,23 +44,15 @@ struct Masks {
     int material;
 };
 
-inline Masks MasksOf(const Board& board) {
-    const PositionKey k = MakePositionKey(board, false);
+// At the root, from the board's square sets; then move by move.
+inline Masks NodeMasksOf(const Board& board) {
+    const PieceSets p = PieceSetsOf(board);
+    const PositionKey k{~p.empty, p.Pieces(Side::User), p.userKings | p.oppKings};
     return {k.occupied, k.user, k.kings, MaterialFromKey(k)};
 }
 
 template <Side S>
 int Search(SearchState& st, const Board& board, const Masks& masks, int alpha, int beta, int ply);
-
-// A man's step straight from its stored byte: the direction bit and the square pick the target.
-template <Side S>
-inline constexpr auto QuietTargets = [] {
-    using T = SideTraits<S>;
-    std::array<std::uint8_t, 128> targets{};
-    for (int b = 0; b < 128; ++b)
-        targets[b] = NeighborTable[(b & PoolStep1) ? T::Forward1 : T::Forward2][b & PoolSquareMask];
-    return targets;
-}();
 
 // What a capture changed on the node board: the squares emptied and the landing square.
 struct Capture {
@@ -172,7 +165,7 @@ int SearchChildren(SearchState& st, const Board& board, const Masks& masks, Boar
         }
         const int s = b & PoolSquareMask;
         if (b & PoolSteps) {
-            const int t = QuietTargets<S>[b & (PoolSteps | PoolSquareMask)];
+            const int t = PoolStepTarget(S, b);
             if constexpr (write) {
                 node[s] = Empty;
                 node[t] = T::IsPromotion(t) ? T::King : T::Man;
@@ -214,9 +207,8 @@ int SearchChildren(SearchState& st, const Board& board, const Masks& masks, Boar
     return best;
 }
 
-// Looks at the stop; every few thousand nodes, so it stays out of the hot path.
+// Looks at the stop when its schedule says, so it stays out of the hot path.
 [[gnu::noinline, gnu::cold]] bool PollStop(SearchState& st) {
-    st.nextPoll = st.nodes + SearchStop::PollIntervalNodes;
     st.stopped = st.stop && st.stop->Poll();
     return st.stopped;
 }
@@ -224,7 +216,7 @@ int SearchChildren(SearchState& st, const Board& board, const Masks& masks, Boar
 template <Side S>
 int Search(SearchState& st, const Board& board, const Masks& masks, int alpha, int beta, int ply) {
     ++st.nodes;
-    if (st.nodes >= st.nextPoll && PollStop(st)) return 0;
+    if (st.poll.Due(st.nodes) && PollStop(st)) return 0;
     const PositionKey key{masks.occupied, masks.user,
                           S == Side::User ? masks.kings | ~masks.occupied : masks.kings};
     PositionEntry* entry = st.table.Lookup(key);
@@ -309,7 +301,7 @@ int Search(SearchState& st, const Board& board, const Masks& masks, int alpha, i
 
 void SearchState::BeginThink(SearchStop* searchStop, std::size_t cap) {
     stop = searchStop;
-    nextPoll = 0;
+    poll.Restart();
     stopped = false;
     memoryCap = cap;
     tableFull = false;
@@ -336,7 +328,7 @@ void SearchState::NoteMemory() {
 Score AlphaBetaWithMemory(SearchState& state, const Board& board, Score alpha, Score beta,
                           std::uint8_t ply) {
     EnsureMovePool();
-    const Masks masks = MasksOf(board);
+    const Masks masks = NodeMasksOf(board);
     const int score = (ply % 2) ? Search<Side::User>(state, board, masks, alpha, beta, ply)
                                 : Search<Side::Opponent>(state, board, masks, alpha, beta, ply);
     return static_cast<Score>(score);
@@ -344,7 +336,7 @@ Score AlphaBetaWithMemory(SearchState& state, const Board& board, Score alpha, S
 
 Score MtdfSearch(SearchState& state, const Board& board, Score firstGuess) {
     EnsureMovePool();
-    const Masks masks = MasksOf(board);
+    const Masks masks = NodeMasksOf(board);
     int upper = ScaleTop, lower = ScaleBottom, g = firstGuess;
     do {
         const int beta = g == lower ? g + 1 : g;

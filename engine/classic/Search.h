@@ -32,7 +32,7 @@ struct SearchState {
     // Stopping early: polled every few thousand nodes; none: the search always runs to its end.
     // Once stopped, the search unwinds at once, stores nothing more and its scores mean nothing.
     SearchStop* stop = nullptr;
-    std::uint64_t nextPoll = 0;  // the node count at which stop is looked at next
+    PollSchedule poll;
     bool stopped = false;
 
     // Memory: the bytes the table and the pool may hold together. Once a new block could pass

@@ -33,8 +33,6 @@ std::vector<MovePath> BuildRootList(SearchState& state, const Board& board) {
 
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-
 struct Deepening {
     IterationScoreTable scores;
     std::size_t finished = 0;  // iterations run to their end
@@ -42,27 +40,24 @@ struct Deepening {
 };
 
 // The time limit and the memory cap as the options stand now: read before every root move, so
-// that a change made during the think counts from there on.
-void TakeLimits(SearchState& st, SearchStop& stop, const ThinkOptions& options,
-                SearchStop::Clock::time_point began) {
-    if (options.timeLimitOn.load())
-        stop.SetDeadline(began + std::chrono::seconds(options.timeLimitSeconds.load()));
-    else
-        stop.ClearDeadline();
+// that a change made during the think counts from there on. The limit is whole seconds, as the
+// user sets it, from the start of the think.
+void TakeLimits(SearchState& st, SearchStop& stop, const ThinkOptions& options) {
+    std::optional<double> seconds;
+    if (options.timeLimitOn.load()) seconds = options.timeLimitSeconds.load();
+    stop.SetTimeLimit(seconds);
     st.memoryCap = options.conserveMemory.load() ? ConserveMemoryCap : FullMemoryCap;
     st.NoteMemory();
 }
 
 Deepening Deepen(SearchState& st, const Board& board, const std::vector<MovePath>& root,
-                 const ThinkOptions& options, const ThinkContext& ctx, SearchStop& stop,
-                 SearchStop::Clock::time_point began) {
-    const auto reported = SteadyClock::now();
+                 const ThinkOptions& options, const ThinkContext& ctx, SearchStop& stop) {
     Deepening run;
     run.scores.assign(st.TargetDepth / 2, std::vector<Score>(root.size(), 0));
     st.IterationDepth = 2;
     for (std::size_t i = 0;; ++i) {
         for (std::size_t j = 0; j < root.size(); ++j) {
-            TakeLimits(st, stop, options, began);
+            TakeLimits(st, stop, options);
             Board work = board;
             work[NoSquare] = OffBoard;
             ApplyMove(work, root[j], Side::Opponent);
@@ -90,14 +85,12 @@ Deepening Deepen(SearchState& st, const Board& board, const std::vector<MovePath
             report.rootMoves = &root;
             report.scores = run.scores[i];
             report.nodes = st.nodes;
-            report.milliseconds =
-                std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - reported)
-                    .count();
+            report.milliseconds = static_cast<std::int64_t>(stop.Elapsed() * 1000);
             ctx.onIteration(report);
         }
         st.IterationDepth = static_cast<std::uint8_t>(st.IterationDepth + 2);
         if (st.IterationDepth > st.TargetDepth) break;
-        TakeLimits(st, stop, options, began);
+        TakeLimits(st, stop, options);
         if (stop.Poll()) {
             run.cancelled = stop.StopReason() == SearchStop::Reason::Cancelled;
             break;
@@ -125,9 +118,7 @@ std::optional<std::string> ThinkMove(SearchState& st, const Board& board,
                                      const ThinkOptions& options, const ThinkContext& ctx) {
     SearchStop own;
     SearchStop& stop = ctx.stop ? *ctx.stop : own;
-    stop.Begin();
-    const auto began = stop.Now();
-    const auto reported = SteadyClock::now();
+    stop.Begin(ctx.clock);
     std::optional<std::string> move;
     int depth = 0;
 
@@ -143,7 +134,7 @@ std::optional<std::string> ThinkMove(SearchState& st, const Board& board,
         st.TargetDepth =
             std::clamp<std::uint8_t>(ClassicDepth(options.level.load()), 2, MaxSearchDepth);
         st.nodes = 0;
-        const Deepening run = Deepen(st, board, root, options, ctx, stop, began);
+        const Deepening run = Deepen(st, board, root, options, ctx, stop);
         if (!run.cancelled) {
             depth = static_cast<int>(2 * run.finished);
             move = Choose(st, board, root, run, ctx);
@@ -157,9 +148,7 @@ std::optional<std::string> ThinkMove(SearchState& st, const Board& board,
         summary.peakMemory = st.peakMemory;
         summary.memoryCap = st.memoryCap;
         summary.capReached = st.capReached;
-        summary.milliseconds =
-            std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - reported)
-                .count();
+        summary.milliseconds = static_cast<std::int64_t>(stop.Elapsed() * 1000);
         ctx.onEnd(summary);
     }
     return move;

@@ -26,6 +26,7 @@ struct ThinkContext {
     // Cancel and move-now requests; the think also puts its time limit on it. None: a stop of
     // the think's own, which only the time limit ends.
     SearchStop* stop = nullptr;
+    ThinkClock clock = ThinkClock::Wall;         // what the time limit counts
     std::function<std::int64_t()> clockSeconds;  // for the draw
     std::optional<unsigned> seed;
     std::function<void(const IterationReport&)> onIteration;

@@ -74,7 +74,7 @@ int AfterLoneCaptures(const MasterNode& lone, const MasterNodeLists& lists, cons
         MasterNode after;
         MakeChild(lone, lists.list.records[i], true, after);
         // The lone king may take several kings in one move; the smaller tables are all solved.
-        const int left = __builtin_popcount(after.sets.userKings);
+        const int left = PopCount(after.sets.userKings);
         if (left == 0) return -1;
         const Level& fewer = solved.levels[static_cast<std::size_t>(left)];
         const int p = fewer.Get(after.sets.userKings, __builtin_ctz(after.sets.oppKings), true);
@@ -181,7 +181,7 @@ const Tables& TheTables() {
 }  // namespace
 
 int KingsPliesToWin(std::uint32_t strongKings, int loneSquare, bool strongToMove) {
-    const int n = __builtin_popcount(strongKings);
+    const int n = PopCount(strongKings);
     if (n < 1 || n > MaxStrong) return -1;
     return TheTables().levels[static_cast<std::size_t>(n)].Get(strongKings, loneSquare,
                                                                strongToMove);

@@ -30,13 +30,16 @@ constexpr std::uint32_t Doubles =
 constexpr std::uint32_t LeftHalf = SquaresWhere([](int, int c) { return c < 4; });
 constexpr std::uint32_t RightHalf = ~LeftHalf;
 
-// The release build targets plain x86-64, without the population-count instruction, where the
-// builtin becomes a library call; the evaluation counts a dozen sets per position.
-int Count(std::uint32_t x) {
-    x = x - ((x >> 1) & 0x55555555u);
-    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
-    x = (x + (x >> 4)) & 0x0F0F0F0Fu;
-    return static_cast<int>((x * 0x01010101u) >> 24);
+// The evaluation counts some fifty sets per position. The release build targets plain x86-64,
+// without the population-count instruction, so the weighing is compiled twice: once counting by
+// hand, once with the instruction, for processors that have it (chosen once, at start). The
+// functions the counting copy calls are inlined into it, so that they count its way too.
+template <bool Hardware>
+[[gnu::always_inline]] inline int Count(std::uint32_t x) {
+    if constexpr (Hardware)
+        return __builtin_popcount(x);
+    else
+        return PopCount(x);
 }
 
 // Squares whose neighbour along D is in `set`.
@@ -45,9 +48,10 @@ std::uint32_t Toward(std::uint32_t set) {
     return NeighborSet<D>(set);
 }
 
-int Advancement(std::uint32_t men) {
+template <bool Hardware>
+[[gnu::always_inline]] inline int Advancement(std::uint32_t men) {
     int sum = 0;
-    for (int r = 0; r < 7; ++r) sum += (7 - r) * Count(men & RowMask(r));
+    for (int r = 0; r < 7; ++r) sum += (7 - r) * Count<Hardware>(men & RowMask(r));
     return sum;
 }
 
@@ -64,34 +68,38 @@ std::uint32_t BackedToward(std::uint32_t men, std::uint32_t own) {
     return men & (Toward<D>(own) | edge);
 }
 
-SideTerms TermsOf(std::uint32_t men, std::uint32_t kings, std::uint32_t empty) {
+template <bool Hardware>
+[[gnu::always_inline]] inline SideTerms TermsOf(std::uint32_t men, std::uint32_t kings,
+                                                std::uint32_t empty) {
     SideTerms t{};
-    t.men = Count(men);
-    t.kings = Count(kings);
-    t.advance = Advancement(men);
-    t.centre = Count(men & Centre);
-    t.inner = Count(men & Inner);
-    t.golden = Count(men & GoldenGuard);
-    t.corner = Count(men & CornerGuard);
-    t.mainRoad = Count(kings & MainRoad);
-    t.doubles = Count(kings & Doubles);
+    t.men = Count<Hardware>(men);
+    t.kings = Count<Hardware>(kings);
+    t.advance = Advancement<Hardware>(men);
+    t.centre = Count<Hardware>(men & Centre);
+    t.inner = Count<Hardware>(men & Inner);
+    t.golden = Count<Hardware>(men & GoldenGuard);
+    t.corner = Count<Hardware>(men & CornerGuard);
+    t.mainRoad = Count<Hardware>(kings & MainRoad);
+    t.doubles = Count<Hardware>(kings & Doubles);
     const std::uint32_t stepRight = men & Toward<UpRight>(empty);
     const std::uint32_t stepLeft = men & Toward<UpLeft>(empty);
     const std::uint32_t kingFree = Toward<UpRight>(empty) | Toward<UpLeft>(empty) |
                                    Toward<DownRight>(empty) | Toward<DownLeft>(empty);
-    t.mobility = Count(stepRight) + Count(stepLeft) + Count(kings & Toward<UpRight>(empty)) +
-                 Count(kings & Toward<UpLeft>(empty)) + Count(kings & Toward<DownRight>(empty)) +
-                 Count(kings & Toward<DownLeft>(empty));
-    t.runaway = Count((stepRight | stepLeft) & RowMask(1));
+    t.mobility = Count<Hardware>(stepRight) + Count<Hardware>(stepLeft) +
+                 Count<Hardware>(kings & Toward<UpRight>(empty)) +
+                 Count<Hardware>(kings & Toward<UpLeft>(empty)) +
+                 Count<Hardware>(kings & Toward<DownRight>(empty)) +
+                 Count<Hardware>(kings & Toward<DownLeft>(empty));
+    t.runaway = Count<Hardware>((stepRight | stepLeft) & RowMask(1));
     const std::uint32_t openRow1 =
         empty & RowMask(1) & (Toward<UpRight>(empty) | Toward<UpLeft>(empty));
     t.nearRunaway =
-        Count(men & RowMask(2) & (Toward<UpRight>(openRow1) | Toward<UpLeft>(openRow1)));
-    t.blocked = Count(men & ~(stepRight | stepLeft));
-    t.trapped = Count(kings & ~kingFree);
-    t.flank = -std::abs(Count(men & LeftHalf) - Count(men & RightHalf));
-    t.backed =
-        Count(BackedToward<DownLeft>(men, men | kings) & BackedToward<DownRight>(men, men | kings));
+        Count<Hardware>(men & RowMask(2) & (Toward<UpRight>(openRow1) | Toward<UpLeft>(openRow1)));
+    t.blocked = Count<Hardware>(men & ~(stepRight | stepLeft));
+    t.trapped = Count<Hardware>(kings & ~kingFree);
+    t.flank = -std::abs(Count<Hardware>(men & LeftHalf) - Count<Hardware>(men & RightHalf));
+    t.backed = Count<Hardware>(BackedToward<DownLeft>(men, men | kings) &
+                               BackedToward<DownRight>(men, men | kings));
     return t;
 }
 
@@ -109,28 +117,24 @@ int KingReach(int s, std::uint32_t empty) {
 // corner of the double diagonals. Scored for the strong side.
 int HuntScore(std::uint32_t strongKings, std::uint32_t weakKing, std::uint32_t empty) {
     const int weak = __builtin_ctz(weakKing);
-    int score = 1500 + 100 * Count(strongKings);
+    int score = 1500 + 100 * PopCount(strongKings);
     score -= 12 * KingReach(weak, empty);
-    score += 25 * Count(strongKings & MainRoad) + 10 * Count(strongKings & Doubles);
+    score += 25 * PopCount(strongKings & MainRoad) + 10 * PopCount(strongKings & Doubles);
     if (weakKing & ~(MainRoad | Doubles)) score += 30;  // off the three roads it is soon caught
     return score;
 }
 
 }  // namespace
 
-PieceSets PieceSetsOf(const Board& board) {
-    const BoardMasks u = MasksOf(board, UserMan, UserKing, OpponentBit);
-    const BoardMasks o = MasksOf(board, OpponentMan, OpponentKing, UserBit);
-    return {u.men, u.kings, o.men, o.kings, u.empty};
-}
-
 namespace {
 
 // The terms before the squares' (FeatManSquare on), which MasterEvaluate sums by table.
-void BandFeaturesOf(const PieceSets& sets, Side toMove, MasterFeatures& out) {
-    const SideTerms u = TermsOf(sets.userMen, sets.userKings, sets.empty);
+template <bool Hardware>
+[[gnu::always_inline]] inline void BandFeaturesOf(const PieceSets& sets, Side toMove,
+                                                  MasterFeatures& out) {
+    const SideTerms u = TermsOf<Hardware>(sets.userMen, sets.userKings, sets.empty);
     const SideTerms o =
-        TermsOf(TurnedSet(sets.oppMen), TurnedSet(sets.oppKings), TurnedSet(sets.empty));
+        TermsOf<Hardware>(TurnedSet(sets.oppMen), TurnedSet(sets.oppKings), TurnedSet(sets.empty));
     const int sign = toMove == Side::User ? 1 : -1;
     const int pieces = std::min(24, u.men + u.kings + o.men + o.kings);
     const int gone = 24 - pieces;
@@ -189,10 +193,40 @@ class SquareWeights {
 };
 const SquareWeights NormalSquares(OrdinaryWeights()), ReverseSquares(ReverseWeights());
 
+// The weighed sum of the features, the score of every position that is not a kings-only ending.
+template <bool Hardware>
+[[gnu::always_inline]] inline int Weighed(const PieceSets& sets, Side toMove, bool normalGame) {
+    MasterFeatures f;
+    BandFeaturesOf<Hardware>(sets, toMove, f);
+    const MasterWeights& w = normalGame ? OrdinaryWeights() : ReverseWeights();
+    int sum = 0;
+    for (int i = 0; i < FeatManSquare; ++i) sum += w[i] * f[i];
+    const SquareWeights& squares = normalGame ? NormalSquares : ReverseSquares;
+    const int onSquares = squares.Of(sets.userMen) - squares.Of(TurnedSet(sets.oppMen));
+    sum += (toMove == Side::User ? onSquares : -onSquares) * MasterFeatureScale;
+    return sum / MasterFeatureScale;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+[[gnu::target("popcnt")]] int WeighedCounting(const PieceSets& sets, Side toMove, bool normalGame) {
+    return Weighed<true>(sets, toMove, normalGame);
+}
+const bool HasPopCount = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("popcnt") != 0;
+}();
+#else
+// Elsewhere the compiler's own choice for the builtin is the right one.
+int WeighedCounting(const PieceSets& sets, Side toMove, bool normalGame) {
+    return Weighed<true>(sets, toMove, normalGame);
+}
+constexpr bool HasPopCount = true;
+#endif
+
 }  // namespace
 
 void MasterFeaturesOf(const PieceSets& sets, Side toMove, MasterFeatures& out) {
-    BandFeaturesOf(sets, toMove, out);
+    BandFeaturesOf<false>(sets, toMove, out);
     for (int i = FeatManSquare; i < MasterFeatureCount; ++i) out[i] = 0;
     const int sign = toMove == Side::User ? 1 : -1;
     ForEachManSquare(sets, [&](int s, int side) {
@@ -203,7 +237,7 @@ void MasterFeaturesOf(const PieceSets& sets, Side toMove, MasterFeatures& out) {
 
 KingsOnlyVerdict KingsOnlyOutlook(const PieceSets& sets, bool& userIsStrong) {
     if (sets.userMen | sets.oppMen) return KingsOnlyVerdict::NotKingsOnly;
-    const int u = Count(sets.userKings), o = Count(sets.oppKings);
+    const int u = PopCount(sets.userKings), o = PopCount(sets.oppKings);
     if (u == 0 || o == 0) return KingsOnlyVerdict::NotKingsOnly;
     userIsStrong = u >= o;
     const int strong = userIsStrong ? u : o, weak = userIsStrong ? o : u;
@@ -225,7 +259,7 @@ int MasterEvaluate(const PieceSets& sets, Side toMove, bool normalGame) {
         const KingsOnlyVerdict v = KingsOnlyOutlook(sets, userStrong);
         const int sign = (toMove == Side::User) == userStrong ? 1 : -1;
         if (v == KingsOnlyVerdict::Drawn) {
-            const int diff = Count(sets.userKings) - Count(sets.oppKings);
+            const int diff = PopCount(sets.userKings) - PopCount(sets.oppKings);
             return (toMove == Side::User ? diff : -diff) * 4;
         }
         if (v == KingsOnlyVerdict::StrongWins) {
@@ -234,15 +268,8 @@ int MasterEvaluate(const PieceSets& sets, Side toMove, bool normalGame) {
             return sign * HuntScore(strong, weak, sets.empty);
         }
     }
-    MasterFeatures f;
-    BandFeaturesOf(sets, toMove, f);
-    const MasterWeights& w = normalGame ? OrdinaryWeights() : ReverseWeights();
-    int sum = 0;
-    for (int i = 0; i < FeatManSquare; ++i) sum += w[i] * f[i];
-    const SquareWeights& squares = normalGame ? NormalSquares : ReverseSquares;
-    const int onSquares = squares.Of(sets.userMen) - squares.Of(TurnedSet(sets.oppMen));
-    sum += (toMove == Side::User ? onSquares : -onSquares) * MasterFeatureScale;
-    return sum / MasterFeatureScale;
+    return HasPopCount ? WeighedCounting(sets, toMove, normalGame)
+                       : Weighed<false>(sets, toMove, normalGame);
 }
 
 int MasterEvaluate(const Board& board, Side toMove, bool normalGame) {

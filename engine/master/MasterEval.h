@@ -6,18 +6,13 @@
 #include <cstdint>
 
 #include "rules/Board.h"
+#include "rules/BoardSets.h"
 #include "rules/Generate.h"
 
 // Scores of the Master search are in hundredths of a man, from the side to move's view.
 constexpr int MasterWin = 30000;
 constexpr int MasterWinBound = MasterWin - 1000;  // scores beyond it are won or lost by force
 constexpr int MasterKnownWin = 20000;  // a win the endgame table promises, less its plies
-
-// The board as square sets, one per piece code.
-struct PieceSets {
-    std::uint32_t userMen = 0, userKings = 0, oppMen = 0, oppKings = 0, empty = 0;
-};
-PieceSets PieceSetsOf(const Board& board);
 
 // Every term the evaluation weighs, each the side's value less the other side's. Terms that
 // change with the stage of the game come in a pair: one weighted by the pieces on the board,

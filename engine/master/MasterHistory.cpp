@@ -11,14 +11,9 @@ void MasterHistory::Reset(const Board& board, Side toMove) {
 void MasterHistory::Played(const Board& before, const MovePath& move, const Board& after,
                            Side mover) {
     const bool kingMove = (before[move.first()] & KingBit) != 0;
-    const Material had = MaterialOf(before), has = MaterialOf(after);
-    const bool capture = has.Pieces() != had.Pieces();
+    const bool capture = MaterialOf(after).Pieces() != MaterialOf(before).Pieces();
     const std::uint64_t key = ZobristKey(PieceSetsOf(after), Other(mover));
-    const std::uint8_t theirKing = mover == Side::User ? OpponentKing : UserKing;
-    bool onDiagonal = false;
-    for (int s = 0; s < NumSquares; ++s)
-        if (before[s] == theirKing && ((LongDiagonalMask >> s) & 1u)) onDiagonal = true;
-    m_counts = m_counts.After(mover, had, has, kingMove, onDiagonal);
+    m_counts = m_counts.AfterMove(mover, before, move, after);
     if (kingMove && !capture) {
         ++m_kingPlies;
         m_keys.push_back(key);

@@ -1,22 +1,9 @@
 #include "engine/master/MasterNode.h"
 
 #include "engine/master/MasterTable.h"
-#include "rules/BoardMasks.h"
+#include "rules/BoardSets.h"
 #include "rules/MoveListing.h"
 #include "rules/MovePool.h"
-
-namespace {
-
-// A king's capture along D from s: the first piece met is an enemy with an empty square behind.
-template <Direction D>
-bool KingTakes(int s, std::uint32_t occupied, std::uint32_t enemy, std::uint32_t empty) {
-    const int x = NearestOf<D>(RayMasks[D][s] & occupied);
-    if (x == NoSquare || !((enemy >> x) & 1u)) return false;
-    const int behind = NeighborTable[D][x];
-    return behind != NoSquare && ((empty >> behind) & 1u);
-}
-
-}  // namespace
 
 MasterNode RootNode(const Board& board, Side toMove, int kingPlies, const DrawCounts& counts) {
     MasterNode n;
@@ -31,9 +18,25 @@ MasterNode RootNode(const Board& board, Side toMove, int kingPlies, const DrawCo
     return n;
 }
 
-void GenerateNodeMoves(const MasterNode& n, MasterNodeLists& lists) {
+void GenerateNodeMoves(const MasterNode& n, MasterNodeLists& lists, bool canCapture) {
     MoveList& list = lists.list;
     list.Prepare();
+    // Most nodes have no capture: their moves are read off the square sets, in the order the
+    // generator would list them, without a board to walk or a pool to decode.
+    if (!canCapture) {
+        lists.capture = false;
+        int count = 0;
+        ForEachQuietMove(n.sets, n.side, [&](int from, int to) {
+            if (count == MaxListRecords) return;
+            MovePath p;
+            p.count = 2;
+            p.squares[0] = static_cast<std::uint8_t>(from);
+            p.squares[1] = static_cast<std::uint8_t>(to);
+            list.records[count++] = p;
+        });
+        list.count = static_cast<std::uint16_t>(count);
+        return;
+    }
     MovePool& pool = ThePool();
     std::uint8_t* const mark = pool.cursor;
     Board work = n.board;  // the generator changes its board during the call
@@ -49,16 +52,6 @@ void GenerateNodeMoves(const MasterNode& n, MasterNodeLists& lists) {
         pool.cursor = mark;
     }
 }
-
-namespace {
-
-// What a move changes: the piece leaves its square and lands, crowned if it touched the far row
-// on the way, and the enemy pieces on the squares it passed over are taken.
-struct MoveEffect {
-    std::uint8_t piece = 0, landed = 0;
-    std::uint32_t men = 0, kings = 0;  // the enemy's pieces taken
-    std::uint64_t key = 0;             // what the move does to the key
-};
 
 MoveEffect EffectOf(const MasterNode& n, const MovePath& move, bool capture) {
     const bool user = n.side == Side::User;
@@ -88,8 +81,6 @@ MoveEffect EffectOf(const MasterNode& n, const MovePath& move, bool capture) {
     return e;
 }
 
-}  // namespace
-
 namespace {
 
 // The draw rules' material and counts after the move, from the parent's.
@@ -103,8 +94,8 @@ void FollowCounts(const MasterNode& n, const MoveEffect& e, MasterNode& child) {
         ++m.kings[us];
     }
     if (e.men | e.kings) {
-        m.men[them] = static_cast<std::uint8_t>(m.men[them] - __builtin_popcount(e.men));
-        m.kings[them] = static_cast<std::uint8_t>(m.kings[them] - __builtin_popcount(e.kings));
+        m.men[them] = static_cast<std::uint8_t>(m.men[them] - PopCount(e.men));
+        m.kings[them] = static_cast<std::uint8_t>(m.kings[them] - PopCount(e.kings));
     }
     const std::uint32_t theirKings = user ? n.sets.oppKings : n.sets.userKings;
     child.counts = n.counts.After(n.side, n.material, m, (e.piece & KingBit) != 0,
@@ -113,13 +104,9 @@ void FollowCounts(const MasterNode& n, const MoveEffect& e, MasterNode& child) {
 
 }  // namespace
 
-std::uint64_t ChildKey(const MasterNode& n, const MovePath& move, bool capture) {
-    return n.key ^ EffectOf(n, move, capture).key;
-}
-
 // The child's board, square sets and key follow from the parent's by what the move changes.
-void MakeChild(const MasterNode& n, const MovePath& move, bool capture, MasterNode& child) {
-    const MoveEffect e = EffectOf(n, move, capture);
+void MakeChild(const MasterNode& n, const MovePath& move, const MoveEffect& e, bool capture,
+               MasterNode& child) {
     const bool user = n.side == Side::User;
     const int from = move.first(), to = move.last();
     const std::uint32_t fromBit = std::uint32_t{1} << from, toBit = std::uint32_t{1} << to;
@@ -144,36 +131,4 @@ void MakeChild(const MasterNode& n, const MovePath& move, bool capture, MasterNo
     child.side = Other(n.side);
     child.kingPlies = ((e.piece & KingBit) && !capture) ? n.kingPlies + 1 : 0;
     FollowCounts(n, e, child);
-}
-
-bool CanCapture(const PieceSets& p, Side side) {
-    BoardMasks m;
-    const bool user = side == Side::User;
-    m.men = user ? p.userMen : p.oppMen;
-    m.kings = user ? p.userKings : p.oppKings;
-    m.enemy = user ? (p.oppMen | p.oppKings) : (p.userMen | p.userKings);
-    m.empty = p.empty;
-    if (MenThatCapture(m)) return true;
-    const std::uint32_t occupied = ~p.empty;
-    for (std::uint32_t k = m.kings; k; k &= k - 1) {
-        const int s = __builtin_ctz(k);
-        if (KingTakes<UpRight>(s, occupied, m.enemy, m.empty) ||
-            KingTakes<UpLeft>(s, occupied, m.enemy, m.empty) ||
-            KingTakes<DownRight>(s, occupied, m.enemy, m.empty) ||
-            KingTakes<DownLeft>(s, occupied, m.enemy, m.empty))
-            return true;
-    }
-    return false;
-}
-
-bool HasQuietMove(const PieceSets& p, Side side) {
-    const bool user = side == Side::User;
-    const std::uint32_t men = user ? p.userMen : p.oppMen;
-    const std::uint32_t kings = user ? p.userKings : p.oppKings;
-    const std::uint32_t e = p.empty;
-    const std::uint32_t anyWay = NeighborSet<UpRight>(e) | NeighborSet<UpLeft>(e) |
-                                 NeighborSet<DownRight>(e) | NeighborSet<DownLeft>(e);
-    const std::uint32_t forward = user ? (NeighborSet<UpRight>(e) | NeighborSet<UpLeft>(e))
-                                       : (NeighborSet<DownRight>(e) | NeighborSet<DownLeft>(e));
-    return (men & forward) || (kings & anyWay);
 }

@@ -31,16 +31,32 @@ struct MasterNodeLists {
     std::array<std::uint16_t, MaxListRecords> order;
 };
 
+// What a move changes: the piece leaves its square and lands, crowned if it touched the far row
+// on the way, and the enemy pieces on the squares it passed over are taken.
+struct MoveEffect {
+    std::uint8_t piece = 0, landed = 0;
+    std::uint32_t men = 0, kings = 0;  // the enemy's pieces taken
+    std::uint64_t key = 0;             // what the move does to the key
+};
+
 MasterNode RootNode(const Board& board, Side toMove, int kingPlies,
                     const DrawCounts& counts = DrawCounts{});
-void GenerateNodeMoves(const MasterNode& n, MasterNodeLists& lists);
-void MakeChild(const MasterNode& n, const MovePath& move, bool capture, MasterNode& child);
+// canCapture: whether the side to move can capture (CanCapture), when the caller knows it.
+void GenerateNodeMoves(const MasterNode& n, MasterNodeLists& lists, bool canCapture);
+inline void GenerateNodeMoves(const MasterNode& n, MasterNodeLists& lists) {
+    GenerateNodeMoves(n, lists, CanCapture(n.sets, n.side));
+}
+MoveEffect EffectOf(const MasterNode& n, const MovePath& move, bool capture);
+// The child from the move's effect (EffectOf of the same move), or from the move alone.
+void MakeChild(const MasterNode& n, const MovePath& move, const MoveEffect& e, bool capture,
+               MasterNode& child);
+inline void MakeChild(const MasterNode& n, const MovePath& move, bool capture, MasterNode& child) {
+    MakeChild(n, move, EffectOf(n, move, capture), capture, child);
+}
 // The key MakeChild would give the child, without making it.
-std::uint64_t ChildKey(const MasterNode& n, const MovePath& move, bool capture);
-// Whether the side could capture if it were its turn.
-bool CanCapture(const PieceSets& sets, Side side);
-// Whether the side has a move that is no capture (only meaningful when it has no capture).
-bool HasQuietMove(const PieceSets& sets, Side side);
+inline std::uint64_t ChildKey(const MasterNode& n, const MovePath& move, bool capture) {
+    return n.key ^ EffectOf(n, move, capture).key;
+}
 
 inline std::uint16_t QuietCode(const MovePath& m) {
     return static_cast<std::uint16_t>(m.first() | (m.last() << 8));

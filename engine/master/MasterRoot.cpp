@@ -28,15 +28,6 @@ struct Root {
     std::vector<int> order;  // indexes into moves, the best of the last iteration first
 };
 
-// The thread's processor time as a point on the steady clock's scale: matches run side by side
-// on shared machines, where the wall clock would hand each engine a share of a core.
-SearchStop::Clock::time_point ProcessorNow() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return SearchStop::Clock::time_point(std::chrono::duration_cast<SearchStop::Clock::duration>(
-        std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec)));
-}
-
 }  // namespace
 
 int MasterDefaultThreads() {
@@ -73,7 +64,9 @@ int SearchRoot(MasterSearch::Impl& s, Root& root, int depth, int alpha, int beta
     for (std::size_t i = 0; i < root.order.size(); ++i) {
         const int idx = root.order[i];
         const int reduce = i == 0 ? -1 : 0;
-        const int score = s.Child(root.node, 0, idx, next, alpha, beta, reduce);
+        const MasterNodeLists& l = s.nodes[0];
+        const MoveEffect effect = EffectOf(root.node, l.list.records[idx], l.capture);
+        const int score = s.Child(root.node, 0, idx, effect, next, alpha, beta, reduce);
         if (s.aborted) break;
         if (score > best) {
             best = score;
@@ -104,9 +97,10 @@ void PrepareKeys(MasterSearch::Impl& s, const MasterRequest& r, std::uint64_t ro
 Root PrepareThread(MasterSearch::Impl& s, const MasterRequest& r, MasterTable& table) {
     EnsureMovePool();
     if (ThePool().cursor > ThePool().limit) GrowMovePool();
-    s.normal = r.normalGame;
-    s.tablePieces = endgame::Pieces(r.normalGame);
+    s.normal = IsNormal(r.gameType);
+    s.tablePieces = endgame::Pieces(s.normal);
     s.count = 0;
+    s.poll.Restart();
     s.aborted = false;
     s.killers = {};
     for (auto& side : s.history)
@@ -169,7 +163,7 @@ MasterResult Deepen(MasterSearch::Impl& s, Root& root, const MasterRequest& r, i
             it.score = score;
             it.best = *result.move;
             it.nodes = s.count;
-            it.milliseconds = static_cast<std::int64_t>(s.Elapsed() * 1000);
+            it.milliseconds = static_cast<std::int64_t>(s.stop->Elapsed() * 1000);
             it.line = MasterLine(*s.table, root.node, it.best);
             r.onIteration(it);
         }
@@ -189,29 +183,20 @@ int PieceCount(const Board& board) {
 
 MasterResult MasterSearch::Think(const MasterRequest& r) {
     SearchStop* stop = r.stop ? r.stop : m_ownStop.get();
-    if (!r.stop) {
-        m_ownStop->ClearRequests();
-        m_ownStop->SetClock(r.limits.processorTime
-                                ? ProcessorNow
-                                : std::function<SearchStop::Clock::time_point()>());
-    }
-    if (r.normalGame && PieceCount(r.board) <= KingsEndgameReach) {
+    if (!r.stop) m_ownStop->ClearRequests();
+    if (IsNormal(r.gameType) && PieceCount(r.board) <= KingsEndgameReach) {
         if (r.limits.seconds > 0)
             PrepareKingsEndgameSoon();
         else
             PrepareKingsEndgame();
     }
-    stop->Begin();
+    stop->Begin(r.limits.clock);
     Impl& s = *m_threads[0];
     s.stop = stop;
     s.quit = nullptr;
-    s.started = stop->Now();
-    if (r.limits.seconds > 0) {
-        const double margin = std::min(r.limits.seconds * MarginShare, MaxMarginSeconds);
-        stop->SetDeadline(s.started +
-                          std::chrono::duration_cast<SearchStop::Clock::duration>(
-                              std::chrono::duration<double>(r.limits.seconds - margin)));
-    }
+    if (r.limits.seconds > 0)
+        stop->SetTimeLimit(r.limits.seconds -
+                           std::min(r.limits.seconds * MarginShare, MaxMarginSeconds));
     s.maxNodes = r.limits.maxNodes;
     m_table->NextAge();
     Root root = PrepareThread(s, r, *m_table);

@@ -21,19 +21,6 @@ bool MasterSearch::Impl::DrawnByCounts(const MasterNode& n) const {
     return CanCapture(n.sets, n.side) || HasQuietMove(n.sets, n.side);
 }
 
-namespace {
-
-// Whether a side with a lone king keeps it on the long diagonal (the count of 7.2.7 runs then).
-bool LoneKingOnDiagonal(const MasterNode& n) {
-    const Material& m = n.material;
-    std::uint32_t lone = 0;
-    if (m.men[0] == 0 && m.kings[0] == 1) lone |= n.sets.userKings;
-    if (m.men[1] == 0 && m.kings[1] == 1) lone |= n.sets.oppKings;
-    return (lone & LongDiagonalMask) != 0;
-}
-
-}  // namespace
-
 bool MasterSearch::Impl::TableEnding(const MasterNode& n, int& score) const {
     if (n.material.Pieces() > tablePieces) return false;
     const PieceSets& p = n.sets;
@@ -45,8 +32,8 @@ bool MasterSearch::Impl::TableEnding(const MasterNode& n, int& score) const {
     const bool won = value->outcome == endgame::Outcome::Win;
     const Side winner = won ? n.side : Other(n.side);
     // The tables count from a fresh start; the game may have used some of its counts already.
-    if (value->plies >
-        PliesBeforeCountedDraw(n.counts, n.material, n.side, winner, LoneKingOnDiagonal(n)))
+    const bool onDiagonal = LoneKingOnLongDiagonal(n.material, p.userKings, p.oppKings);
+    if (value->plies > PliesBeforeCountedDraw(n.counts, n.material, n.side, winner, onDiagonal))
         return true;
     const int win = MasterKnownWin - value->plies;
     score = won ? win : -win;
@@ -56,7 +43,7 @@ bool MasterSearch::Impl::TableEnding(const MasterNode& n, int& score) const {
 bool MasterSearch::Impl::KnownEnding(const MasterNode& n, int& score) const {
     const PieceSets& p = n.sets;
     if (!normal || (p.userMen | p.oppMen) || !KingsEndgameReady()) return false;
-    const int user = __builtin_popcount(p.userKings), opp = __builtin_popcount(p.oppKings);
+    const int user = PopCount(p.userKings), opp = PopCount(p.oppKings);
     if (user == 0 || opp == 0 || user + opp > 4 || (user > 1 && opp > 1)) return false;
     const bool userStrong = opp == 1;
     const bool strongToMove = (n.side == Side::User) == userStrong;
@@ -136,12 +123,14 @@ void MasterSearch::Impl::RewardQuiet(const MasterNode& n, const MovePath& m, int
     h = std::min(h + depth * depth, 1 << 16);
 }
 
-int MasterSearch::Impl::Child(const MasterNode& n, int ply, int index, int depth, int alpha,
-                              int beta, int reduce) {
+int MasterSearch::Impl::Child(const MasterNode& n, int ply, int index, const MoveEffect& effect,
+                              int depth, int alpha, int beta, int reduce) {
     MasterNodeLists& l = nodes[static_cast<std::size_t>(ply)];
     MasterNode child;
-    MakeChild(n, l.list.records[index], l.capture, child);
-    if (depth > 0) table->Prefetch(child.key);  // a child at the horizon is not looked up
+    MakeChild(n, l.list.records[index], effect, l.capture, child);
+    // A child at the horizon is not looked up; a later move's bucket was fetched while the move
+    // before it was searched.
+    if (depth > 0 && reduce < 0) table->Prefetch(child.key);
     keys[keyBase + static_cast<std::size_t>(ply) + 1] = child.key;
     if (reduce < 0) return -Search(child, ply + 1, depth, -beta, -alpha);  // the first move
     if (reduce > 0) {
@@ -193,14 +182,17 @@ int MasterSearch::Impl::Search(const MasterNode& n, int ply, int depth, int alph
     const int startAlpha = alpha;
     int best = -MasterInfinite, bestIndex = -1;
     PickNext(l, 0);
+    MoveEffect effect = EffectOf(n, l.list.records[l.order[0]], l.capture);
     for (int i = 0; i < moves; ++i) {
         // The next move is picked now and its table entry fetched while this one is searched:
         // a probe is mostly a wait on memory. Picking ahead keeps the order, since the scores
-        // do not change during the loop.
+        // do not change during the loop. The move's effect, worked out for the key, makes it.
         const int idx = l.order[i];
+        const MoveEffect current = effect;
         if (i + 1 < moves) {
             const int ahead = PickNext(l, i + 1);
-            if (next > 0) table->Prefetch(ChildKey(n, l.list.records[ahead], l.capture));
+            effect = EffectOf(n, l.list.records[ahead], l.capture);
+            if (next > 0) table->Prefetch(n.key ^ effect.key);
         }
         const MovePath& m = l.list.records[idx];
         int reduce = 0;
@@ -208,7 +200,7 @@ int MasterSearch::Impl::Search(const MasterNode& n, int ply, int depth, int alph
             reduce = (i >= 6 && depth >= 5) ? 2 : 1;
             if (pvNode) --reduce;
         }
-        const int s = Child(n, ply, idx, next, alpha, beta, i == 0 ? -1 : reduce);
+        const int s = Child(n, ply, idx, current, next, alpha, beta, i == 0 ? -1 : reduce);
         if (aborted) return 0;
         if (s > best) {
             best = s;
@@ -241,13 +233,14 @@ int MasterSearch::Impl::Quiesce(const MasterNode& n, int ply, int alpha, int bet
     if (int known; TableEnding(n, known) || KnownEnding(n, known)) return known;
     // Most positions here are quiet and not threatened: they are scored from the square sets
     // alone, without listing their moves.
-    if (!CanCapture(n.sets, n.side)) {
+    const bool canCapture = CanCapture(n.sets, n.side);
+    if (!canCapture) {
         if (!HasQuietMove(n.sets, n.side)) return Terminal(ply);
         const int standing = Evaluate(n);
         if (!threats || standing <= alpha || !CanCapture(n.sets, Other(n.side))) return standing;
     }
     MasterNodeLists& l = nodes[static_cast<std::size_t>(ply)];
-    GenerateNodeMoves(n, l);
+    GenerateNodeMoves(n, l, canCapture);
     const int moves = l.list.count;
     int best = -MasterInfinite;
     for (int i = 0; i < moves; ++i) {

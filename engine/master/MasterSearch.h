@@ -30,8 +30,8 @@ struct MasterLimits {
     double seconds = MasterDefaultSeconds;  // 0 or less: no clock
     std::uint64_t maxNodes = 0;             // 0: no node budget
     int maxDepth = 60;
-    // Count the thread's processor time, not the wall's (with the search's own stop only).
-    bool processorTime = false;
+    // The clock the seconds run on (the stop's, whoever brings it).
+    ThinkClock clock = ThinkClock::Wall;
 };
 
 struct MasterIteration {
@@ -54,7 +54,7 @@ struct MasterResult {
 struct MasterRequest {
     Board board{};
     Side toMove = Side::Opponent;
-    bool normalGame = true;
+    GameType gameType = GameType::Normal;
     MasterLimits limits;
     const MasterHistory* history = nullptr;  // the game so far, for repetitions; may be null
     // The thinking thread's cancel, move-now and deadline; null: the search keeps its own. The

@@ -27,15 +27,14 @@ struct MasterSearch::Impl {
     // The main thread polls the think's stop; a helper only the main thread's word to quit.
     SearchStop* stop = nullptr;
     const std::atomic<bool>* quit = nullptr;
-    SearchStop::Clock::time_point started;
+    PollSchedule poll;
     bool aborted = false;
 
     void CheckLimits() {
         if (maxNodes && count >= maxNodes) aborted = true;
-        if ((count & 1023) == 0 && (stop ? stop->Poll() : quit->load(std::memory_order_relaxed)))
+        if (poll.Due(count) && (stop ? stop->Poll() : quit->load(std::memory_order_relaxed)))
             aborted = true;
     }
-    double Elapsed() const { return std::chrono::duration<double>(stop->Now() - started).count(); }
     int Terminal(int ply) const { return normal ? -MasterWin + ply : MasterWin - ply; }
     int Evaluate(const MasterNode& n) const { return MasterEvaluate(n.sets, n.side, normal); }
     bool Repeated(const MasterNode& n, int ply) const;
@@ -52,5 +51,6 @@ struct MasterSearch::Impl {
     void RewardQuiet(const MasterNode& n, const MovePath& m, int ply, int depth);
     int Search(const MasterNode& n, int ply, int depth, int alpha, int beta);
     int Quiesce(const MasterNode& n, int ply, int alpha, int beta, bool threats);
-    int Child(const MasterNode& n, int ply, int index, int depth, int alpha, int beta, int reduce);
+    int Child(const MasterNode& n, int ply, int index, const MoveEffect& effect, int depth,
+              int alpha, int beta, int reduce);
 };

@@ -9,29 +9,6 @@
 
 namespace {
 
-constexpr std::uint64_t SplitMix(std::uint64_t& state) {
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
-struct ZobristKeys {
-    std::array<std::array<std::uint64_t, 32>, 4> piece{};  // user man, user king, opp man, opp king
-    std::uint64_t opponentToMove = 0;
-};
-
-constexpr ZobristKeys MakeKeys() {
-    ZobristKeys k;
-    std::uint64_t state = 0x4B6F727665784D31ull;
-    for (auto& row : k.piece)
-        for (auto& key : row) key = SplitMix(state);
-    k.opponentToMove = SplitMix(state);
-    return k;
-}
-
-constexpr ZobristKeys Keys = MakeKeys();
-
 std::uint64_t KeysOf(std::uint32_t set, const std::array<std::uint64_t, 32>& keys) {
     std::uint64_t h = 0;
     for (; set; set &= set - 1) h ^= keys[__builtin_ctz(set)];
@@ -41,21 +18,12 @@ std::uint64_t KeysOf(std::uint32_t set, const std::array<std::uint64_t, 32>& key
 }  // namespace
 
 std::uint64_t ZobristKey(const PieceSets& sets, Side toMove) {
-    std::uint64_t h = toMove == Side::Opponent ? Keys.opponentToMove : 0;
-    h ^= KeysOf(sets.userMen, Keys.piece[0]);
-    h ^= KeysOf(sets.userKings, Keys.piece[1]);
-    h ^= KeysOf(sets.oppMen, Keys.piece[2]);
-    h ^= KeysOf(sets.oppKings, Keys.piece[3]);
+    std::uint64_t h = toMove == Side::Opponent ? detail::Keys.opponentToMove : 0;
+    h ^= KeysOf(sets.userMen, detail::Keys.piece[0]);
+    h ^= KeysOf(sets.userKings, detail::Keys.piece[1]);
+    h ^= KeysOf(sets.oppMen, detail::Keys.piece[2]);
+    h ^= KeysOf(sets.oppKings, detail::Keys.piece[3]);
     return h;
-}
-
-std::uint64_t ZobristPieceKey(std::uint8_t code, int square) {
-    const int row = code == UserMan ? 0 : code == UserKing ? 1 : code == OpponentMan ? 2 : 3;
-    return Keys.piece[static_cast<std::size_t>(row)][static_cast<std::size_t>(square)];
-}
-
-std::uint64_t ZobristSideKey() {
-    return Keys.opponentToMove;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // by the threads of one search.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -13,12 +14,44 @@
 
 constexpr std::size_t MasterTableDefaultBytes = std::size_t{64} << 20;
 
+namespace detail {
+constexpr std::uint64_t SplitMix(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+struct ZobristKeys {
+    std::array<std::array<std::uint64_t, 32>, 4> piece{};  // user man, user king, opp man, opp king
+    std::uint64_t opponentToMove = 0;
+};
+
+constexpr ZobristKeys MakeKeys() {
+    ZobristKeys k;
+    std::uint64_t state = 0x4B6F727665784D31ull;
+    for (auto& row : k.piece)
+        for (auto& key : row) key = SplitMix(state);
+    k.opponentToMove = SplitMix(state);
+    return k;
+}
+
+inline constexpr ZobristKeys Keys = MakeKeys();
+
+}  // namespace detail
+
 // A key per (piece code, square) and one for the opponent to move.
 std::uint64_t ZobristKey(const PieceSets& sets, Side toMove);
 // The key of one piece code (UserMan, UserKing, OpponentMan, OpponentKing) on one square, and
-// the key of the side to move changing: what a move does to a position's key.
-std::uint64_t ZobristPieceKey(std::uint8_t code, int square);
-std::uint64_t ZobristSideKey();
+// the key of the side to move changing: what a move does to a position's key. Inline: every
+// move of the search asks for a few.
+inline std::uint64_t ZobristPieceKey(std::uint8_t code, int square) {
+    const int row = code == UserMan ? 0 : code == UserKing ? 1 : code == OpponentMan ? 2 : 3;
+    return detail::Keys.piece[static_cast<std::size_t>(row)][static_cast<std::size_t>(square)];
+}
+inline std::uint64_t ZobristSideKey() {
+    return detail::Keys.opponentToMove;
+}
 
 enum class Bound : std::uint8_t { None = 0, Upper = 1, Lower = 2, Exact = 3 };
 

@@ -15,7 +15,7 @@ Position At(const std::string& text) {
 std::optional<Analysis> AnalyseAt(const std::string& text, bool normalGame = true, int depth = 8) {
     MasterAnalyst analyst;
     SearchStop stop;
-    return analyst.Analyse(At(text), normalGame, AnalysisBudget{0, depth}, stop);
+    return analyst.Analyse(At(text), GameTypeOf(normalGame), AnalysisBudget{0, depth}, stop);
 }
 
 struct KnownCase {
@@ -83,8 +83,8 @@ TEST(Analysis, CancelledBeforeTheFirstIterationGivesNothing) {
     MasterAnalyst analyst;
     SearchStop stop;
     stop.RequestCancel();
-    EXPECT_FALSE(
-        analyst.Analyse(Position{InitialBoard(), Side::User}, true, AnalysisBudget{}, stop));
+    EXPECT_FALSE(analyst.Analyse(Position{InitialBoard(), Side::User}, GameType::Normal,
+                                 AnalysisBudget{}, stop));
 }
 
 TEST(Analysis, ScoresReadInMen) {

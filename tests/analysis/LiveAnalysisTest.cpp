@@ -52,9 +52,9 @@ Position AfterFirstMove() {
 TEST(LiveAnalysis, NewPositionRestartsAndStopEnds) {
     Reports reports;
     LiveAnalysis live([&](std::uint64_t g, const Analysis& a) { reports.Heard(g, a); });
-    live.Show(Start(), true, 1);
+    live.Show(Start(), GameType::Normal, 1);
     reports.WaitFor(1);
-    live.Show(AfterFirstMove(), true, 2);
+    live.Show(AfterFirstMove(), GameType::Normal, 2);
     reports.WaitFor(2);
     live.Stop();
     EXPECT_FALSE(live.Thinking());
@@ -80,7 +80,7 @@ TEST(LiveAnalysis, ClosesWhileThinking) {
     Reports reports;
     {
         LiveAnalysis live([&](std::uint64_t g, const Analysis& a) { reports.Heard(g, a); });
-        live.Show(Start(), true, 7);
+        live.Show(Start(), GameType::Normal, 7);
         reports.WaitFor(7);
     }
     SUCCEED();

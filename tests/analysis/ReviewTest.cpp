@@ -28,8 +28,8 @@ GameReview Review(const GameRecord& game) {
     SearchStop stop;
     std::size_t heard = 0;
     const auto review =
-        ReviewGame(ReviewGameInput{game.start, game.moves, !game.reverseGame}, AnalysisBudget{0, 8},
-                   stop, analyst, [&](std::size_t done, std::size_t total) {
+        ReviewGame(ReviewGameInput{game.start, game.moves, game.type}, AnalysisBudget{0, 8}, stop,
+                   analyst, [&](std::size_t done, std::size_t total) {
                        EXPECT_EQ(done, ++heard);
                        EXPECT_EQ(total, game.moves.size() + 1);
                    });
@@ -125,8 +125,8 @@ TEST(Review, CancelGivesNothing) {
     MasterAnalyst analyst;
     SearchStop stop;
     stop.RequestCancel();
-    EXPECT_FALSE(ReviewGame(ReviewGameInput{game.start, game.moves, true}, AnalysisBudget{0, 8},
-                            stop, analyst));
+    EXPECT_FALSE(ReviewGame(ReviewGameInput{game.start, game.moves, GameType::Normal},
+                            AnalysisBudget{0, 8}, stop, analyst));
 }
 
 }  // namespace

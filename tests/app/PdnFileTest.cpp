@@ -79,7 +79,7 @@ TEST_F(PdnAppTest, AReverseGameFileSetsTheGameType) {
     m_dialogs.Answer(Path("rev.pdn"));
     m_app->OnFileOpen();
     EXPECT_TRUE(m_boxes.Calls().empty());
-    EXPECT_FALSE(game().NormalGame());
+    EXPECT_EQ(game().Type(), GameType::Reverse);
     EXPECT_EQ(game().Result().outcome, Outcome::UserLost);
     EXPECT_EQ(m_app->GetMainFrame()->windowTitle(), "Korvex:    you lost");
 }

@@ -163,7 +163,7 @@ TEST(RecordRoundTrip, TheWrittenGameIsTheBoardsWhoeverPlaysWhichColour) {
          "1. f6-e7 *", "Korvex Master", "W:Wf6:Be3"},
         {"a reverse game won by running out of pieces",
          [](Headless& h) {
-             h.game.SetNormalGame(false);
+             h.game.SetType(GameType::Reverse);
              std::string error;
              h.game.NewGameOn(ParsePosition("W:We3:Bd4", error)->board);
              h.Play("e3:c5");
@@ -201,7 +201,7 @@ TEST(RecordRoundTrip, TheWrittenGameIsTheBoardsWhoeverPlaysWhichColour) {
         std::string error;
         const auto back = ReadPdnText(pdn, error);
         ASSERT_TRUE(back) << error;
-        EXPECT_EQ(back->front().reverseGame, !h.game.NormalGame());
+        EXPECT_EQ(back->front().type, h.game.Type());
         EXPECT_EQ(back->front().result, read.result);
     }
 }

@@ -25,32 +25,4 @@ TEST(Evaluation, TerminalScoresByGameType) {
     EXPECT_EQ(TerminalScore(Side::User, 0), -32767);
 }
 
-struct CaptureCase {
-    const char* what;
-    Board board;
-    bool user;
-    bool opponent;
-};
-
-TEST(Evaluation, CaptureTests) {
-    const CaptureCase cases[] = {
-        {"start position", InitialBoard(), false, false},
-        // The opponent's man stands behind the user's man (higher number), empty beyond.
-        {"man captures backward", BoardWith({{13, UserMan}, {17, OpponentMan}}), true, true},
-        {"edge: beyond is off the board",
-         BoardWith({{12, OpponentMan}, {16, UserMan}, {21, UserMan}}), false, false},
-        {"blocked by a piece beyond",
-         BoardWith({{21, UserMan}, {24, UserMan}, {17, OpponentMan}, {14, OpponentMan}}), false,
-         false},
-        {"king captures from afar", BoardWith({{28, UserKing}, {10, OpponentMan}}), true, false},
-        {"king blocked by two in a row",
-         BoardWith({{28, UserKing}, {10, OpponentMan}, {7, OpponentMan}}), false, false},
-        {"opponent king from afar", BoardWith({{3, OpponentKing}, {21, UserMan}}), false, true},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(UserCanCapture(c.board), c.user) << c.what;
-        EXPECT_EQ(OpponentCanCapture(c.board), c.opponent) << c.what;
-    }
-}
-
 }  // namespace

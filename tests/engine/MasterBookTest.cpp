@@ -10,6 +10,7 @@
 #include "engine/master/MasterTable.h"
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
+#include "tests/support/PositionFixtures.h"
 
 namespace {
 
@@ -36,13 +37,6 @@ std::set<std::string> Chosen(const MasterBook& book, const Position& pos, int ma
         if (move) moves.insert(MoveText(*move, pos.board));
     }
     return moves;
-}
-
-Position PositionOf(const std::string& text) {
-    std::string error;
-    auto pos = ParsePosition(text, error);
-    EXPECT_TRUE(pos) << error;
-    return pos.value_or(Position{});
 }
 
 const std::string TwoPositions = std::string("# a comment line\n") + Start +

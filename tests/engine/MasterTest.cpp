@@ -11,21 +11,15 @@
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
 #include "rules/MovePool.h"
+#include "tests/support/PositionFixtures.h"
 
 namespace {
-
-Position PositionOf(const std::string& text) {
-    std::string error;
-    auto pos = ParsePosition(text, error);
-    EXPECT_TRUE(pos) << text << ": " << error;
-    return pos.value_or(Position{EmptyBoard(), Side::User});
-}
 
 MasterRequest RequestFor(const Position& p, int depth, bool normalGame = true) {
     MasterRequest r;
     r.board = p.board;
     r.toMove = p.toMove;
-    r.normalGame = normalGame;
+    r.gameType = GameTypeOf(normalGame);
     r.limits.seconds = 0;
     r.limits.maxDepth = depth;
     return r;
@@ -232,11 +226,25 @@ TEST(MasterNode, ChildrenAreWhatTheirBoardsMakeAnew) {
     EnsureMovePool();
     std::uint32_t seed = 12345;
     int captures = 0, kingCaptures = 0, promotions = 0;
-    for (int game = 0; game < 40; ++game) {
-        MasterNode n = RootNode(InitialBoard(), Side::User, 0);
+    // Besides the opening: a man crowned on d8 in the middle of its capture, which goes on as a
+    // king's (b6xd8xh4), and kings of both sides with men.
+    const Position starts[] = {
+        Position{InitialBoard(), Side::User},
+        PositionOf("W:Wb6,h2,c1:Bc7,f6,Kb2"),
+        PositionOf("W:WKb8,a3,g3,b2,d2,a1,c1:Bd8,f8,h8,a7,h6,a5,d4,Kg1"),
+    };
+    for (int game = 0; game < 60; ++game) {
+        const Position& start = starts[game % 3];
+        MasterNode n = RootNode(start.board, start.toMove, 0);
         for (int ply = 0; ply < 200; ++ply) {
             MasterNodeLists lists;
             GenerateNodeMoves(n, lists);
+            // Quiet moves are read off the square sets: the same moves, in the same order
+            // (the table names moves by index), as the generator lists.
+            const std::vector<MovePath> legal = LegalMoves(n.board, n.side);
+            ASSERT_EQ(lists.list.count, legal.size());
+            for (std::size_t i = 0; i < legal.size(); ++i)
+                ASSERT_EQ(PathToString(lists.list.records[i]), PathToString(legal[i]));
             if (lists.list.count == 0) break;
             for (int i = 0; i < lists.list.count; ++i) {
                 const MovePath& m = lists.list.records[i];
@@ -253,6 +261,7 @@ TEST(MasterNode, ChildrenAreWhatTheirBoardsMakeAnew) {
                 EXPECT_EQ(child.sets.oppMen, fresh.sets.oppMen);
                 EXPECT_EQ(child.sets.oppKings, fresh.sets.oppKings);
                 EXPECT_EQ(child.sets.empty, fresh.sets.empty);
+                EXPECT_EQ(child.material, fresh.material);
                 const bool king = (n.board[m.first()] & KingBit) != 0;
                 captures += lists.capture;
                 kingCaptures += lists.capture && king;
@@ -385,3 +394,31 @@ TEST(MasterTable, KeepsWhatItStoresAndTellsKeysApart) {
 }
 
 }  // namespace
+
+// The search's speed work must leave its tree alone: at a fixed depth from an empty table it
+// visits exactly these nodes and picks these moves (counted before that work, ordinary and
+// reverse game, quiet openings, captures and kings).
+TEST_F(Master, FixedDepthTreeIsUnchanged) {
+    struct Case {
+        const char* position;
+        bool normalGame;
+        int depth;
+        std::uint64_t nodes;
+        const char* move;
+    };
+    const Case cases[] = {
+        {"W:Wa1,c1,e1,g1,b2,d2,f2,h2,a3,c3,e3,g3:Bb6,d6,f6,h6,a7,c7,e7,g7,b8,d8,f8,h8", true, 9,
+         42257, "c3-b4"},
+        {"B:Wb4,f4,h4,a3,c3,e3,g3,b2,f2,a1:Bb8,d8,e7,b6,d6,f6,h6,a5,c5,e5", true, 9, 10301,
+         "b8-a7"},
+        {"B:WKb8,a3,g3,b2,d2,a1,c1:Bd8,f8,h8,a7,h6,a5,d4,Kg1", true, 8, 71081, "h6-g5"},
+        {"B:Wh6,g5,h4,a3,e3,g3,d2:Bf8,h8,c7,e7,d6,c5,e5,Ka1", false, 9, 32472, "f8-g7"},
+    };
+    for (const Case& c : cases) {
+        const Position p = PositionOf(c.position);
+        master->Clear();
+        const MasterResult r = master->Think(RequestFor(p, c.depth, c.normalGame));
+        EXPECT_EQ(r.nodes, c.nodes) << c.position;
+        EXPECT_EQ(MoveOf(r, p), c.move) << c.position;
+    }
+}

@@ -8,15 +8,9 @@
 #include "engine/master/MasterSearch.h"
 #include "rules/MoveListing.h"
 #include "rules/Notation.h"
+#include "tests/support/PositionFixtures.h"
 
 namespace {
-
-Position PositionOf(const std::string& text) {
-    std::string error;
-    auto pos = ParsePosition(text, error);
-    EXPECT_TRUE(pos) << text << ": " << error;
-    return pos.value_or(Position{EmptyBoard(), Side::User});
-}
 
 MasterRequest RequestFor(const Position& p, int depth, int threads) {
     MasterRequest r;

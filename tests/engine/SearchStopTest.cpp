@@ -64,4 +64,33 @@ TEST_F(SearchStopTest, TheReasonStaysUntilTheNextThinkButARequestOutlivesItsStar
     EXPECT_FALSE(stop.Poll());
 }
 
+// Both engines carry their time on the stop: the Master's fractions of a second and the levels'
+// whole seconds, counted from the start of the think.
+TEST_F(SearchStopTest, TheTimeLimitCountsFractionsFromTheStartOfTheThink) {
+    now += 5s;
+    stop.Begin();
+    stop.AllowEarlyAnswer();
+    stop.SetTimeLimit(0.25);
+    now += 249ms;
+    EXPECT_FALSE(stop.Poll());
+    EXPECT_NEAR(stop.Elapsed(), 0.249, 1e-9);
+    stop.SetTimeLimit(std::nullopt);  // the user turned the limit off during the think
+    now += 10s;
+    EXPECT_FALSE(stop.Poll());
+    stop.SetTimeLimit(3);
+    EXPECT_TRUE(stop.Poll());
+    EXPECT_EQ(stop.StopReason(), Reason::TimeUp);
+}
+
+TEST(PollScheduleTest, LooksAtTheStartThenOnceEveryInterval) {
+    PollSchedule poll;
+    constexpr auto every = SearchStop::PollIntervalNodes;
+    EXPECT_TRUE(poll.Due(1));
+    EXPECT_FALSE(poll.Due(every));
+    EXPECT_TRUE(poll.Due(every + 1));
+    EXPECT_FALSE(poll.Due(2 * every));
+    poll.Restart();  // a new think counts its nodes from zero again
+    EXPECT_TRUE(poll.Due(0));
+}
+
 }  // namespace

@@ -353,19 +353,32 @@ TEST_F(ThinkingThreadTest, AHintIsAMoveOfTheUsersSide) {
     EXPECT_EQ(lastDepth, 2);
 }
 
-// Take Back right after a Hint rewrites the window's board while the Hint may still be thinking:
-// the think works on the position it was asked for, never on the board as it now is (the
-// sanitizer build runs this with the thread checker).
+// Take Back and Replay rewrite the window's board while a Hint is still thinking (its first
+// iteration is held until the board has changed): the think works on the position it was asked
+// for, never on the board as it now is. The sanitizer build runs this with the thread checker.
 TEST_F(ThinkingThreadTest, AHintThinksOnThePositionItWasAskedFor) {
     const Board asked = BoardOf("W:Wc3,e3,g3,a1:Bb6,d6,f6,h8");
-    const Board takenBack = BoardOf("W:Wa3,c1:Bh6,f8");
-    Make(asked, Level::One);
-    options.hintMilliseconds = 50;
-    const std::uint64_t id = thread->StartHint();
-    board = takenBack;  // what Take Back does before the window stops the Hint
-    const auto hint = AwaitDelivery(id);
-    ASSERT_TRUE(hint);
-    EXPECT_TRUE(IsLegalFor(asked, Side::User, *hint));
+    const char* const rewrites[] = {
+        "W:Wa3,c1:Bh6,f8",              // Take Back: an earlier position
+        "W:Wd4,e3,g3,a1:Bc5,d6,f6,h8",  // Replay: a later one
+    };
+    for (const char* rewrite : rewrites) {
+        SCOPED_TRACE(rewrite);
+        std::atomic<bool> rewritten{false};
+        ThinkHooks hooks;
+        hooks.onIteration = [&rewritten](const IterationReport&) { rewritten.wait(false); };
+        Make(asked, Level::One, std::move(hooks));
+        options.hintMilliseconds = 50;
+        const std::uint64_t id = thread->StartHint();
+        board = BoardOf(rewrite);  // what Take Back or Replay does before the window stops it
+        rewritten = true;
+        rewritten.notify_all();
+        const auto hint = AwaitDelivery(id);
+        ASSERT_TRUE(hint);
+        EXPECT_TRUE(IsLegalFor(asked, Side::User, *hint));
+        thread.reset();
+        raw = nullptr;
+    }
 }
 
 // The window closing just after it asked for the Master's move: the thread may still be making

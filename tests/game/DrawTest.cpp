@@ -14,7 +14,7 @@ const std::string OppOut = PathOf({2, 6}), OppBack = PathOf({6, 2});
 TEST_F(GameTest, KingAgainstKingEndsDrawnOnTheThirdRepetitionInBothGameTypes) {
     for (const bool normal : {true, false}) {
         SCOPED_TRACE(normal ? "ordinary" : "reverse");
-        game.SetNormalGame(normal);
+        game.SetType(GameTypeOf(normal));
         Start("M29 O2");
         listener.results.clear();
         Round(UserOut, OppOut);

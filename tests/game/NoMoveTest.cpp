@@ -16,7 +16,7 @@ class OpenedWithoutAMove : public GameTest, public ::testing::WithParamInterface
 // Regression: a game opened (or started) where the user cannot move said "your turn" forever.
 TEST_P(OpenedWithoutAMove, EndsAtOnce) {
     const NoMoveCase& c = GetParam();
-    game.SetNormalGame(c.normalGame);
+    game.SetType(GameTypeOf(c.normalGame));
     Start(c.position);
     EXPECT_EQ(game.Result(), c.result);
     EXPECT_EQ(listener.results, std::vector<GameResult>{c.result});
@@ -55,7 +55,7 @@ TEST_F(GameTest, UsersMoveLeavingTheComputerWithoutAMoveWinsWithoutAsking) {
     ASSERT_TRUE(game.PlayUserMove(PathOf({18, 11})));
     EXPECT_EQ(game.Result(), Won);
     EXPECT_EQ(computer.starts, 1);
-    game.SetNormalGame(false);
+    game.SetType(GameType::Reverse);
     Start("m18 o14");
     ASSERT_TRUE(game.PlayUserMove(PathOf({18, 9})));
     EXPECT_EQ(game.Result(), Lost);

@@ -25,6 +25,15 @@ TEST(NetCodec, ClientHelloLayoutForBothGameTypes) {
     }
 }
 
+// The greeting's byte is read as a game type at the edge; a stranger's byte other than the
+// ordinary game's means the reverse game, as the peer's own check has it.
+TEST(NetCodec, TheGameTypeByteNamesTheGame) {
+    EXPECT_EQ(GameTypeOfNetByte(NetOrdinaryGame), GameType::Normal);
+    EXPECT_EQ(GameTypeOfNetByte(NetReverseGame), GameType::Reverse);
+    EXPECT_EQ(GameTypeOfNetByte(7), GameType::Reverse);
+    EXPECT_EQ(GameTypeOfNetByte(0x100 | NetOrdinaryGame), GameType::Normal);
+}
+
 TEST(NetCodec, EmptyRecordsAreFourBytes) {
     EXPECT_EQ(Encode(MakeEmptyRecord(MSG_REFUSE)), Bytes({2, 0, 0, 0}));
     EXPECT_EQ(Encode(MakeMoveRecord("")), Bytes({4, 0, 0, 0}));

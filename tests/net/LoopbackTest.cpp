@@ -82,8 +82,8 @@ TEST_F(Loopback, QuestionNamesTheClientAndTheGameType) {
             "^" + QRegularExpression::escape(start) +
             " with a player from ([^ ]+ \\(127\\.0\\.0\\.1\\)|127\\.0\\.0\\.1)\\?$");
         EXPECT_TRUE(form.match(s.boxes[0].text).hasMatch()) << s.boxes[0].text.toStdString();
-        EXPECT_EQ(s.game.NormalGame(), gameType == 0);
-        EXPECT_EQ(c.game.NormalGame(), gameType == 0);
+        EXPECT_EQ(IsNormal(s.game.Type()), gameType == 0);
+        EXPECT_EQ(IsNormal(c.game.Type()), gameType == 0);
     }
 }
 

@@ -94,8 +94,8 @@ TEST(PdnRead, SeveralGamesEachWithItsStartAndResult) {
     // A game without its result before the next one's tags takes the result from its tag.
     EXPECT_EQ((*games)[2].result, "1/2-1/2");
     EXPECT_EQ((*games)[2].moves.size(), 1u);
-    EXPECT_TRUE((*games)[3].reverseGame);
-    EXPECT_FALSE((*games)[0].reverseGame);
+    EXPECT_EQ((*games)[3].type, GameType::Reverse);
+    EXPECT_EQ((*games)[0].type, GameType::Normal);
     EXPECT_TRUE((*games)[3].moves.empty());
 }
 

@@ -6,15 +6,9 @@
 #include "record/PdnRead.h"
 #include "record/PdnWrite.h"
 #include "rules/MoveListing.h"
+#include "tests/support/PositionFixtures.h"
 
 namespace {
-
-Position Parse(const std::string& text) {
-    std::string error;
-    const auto pos = ParsePosition(text, error);
-    EXPECT_TRUE(pos) << text << ": " << error;
-    return pos.value_or(Position{});
-}
 
 // Plays the moves (as the tool writes them) from the start, checking each against the rules.
 GameRecord Played(const Position& start, const std::vector<std::string>& moves) {
@@ -54,8 +48,8 @@ TEST(PdnWrite, TheSevenTagsGameTypeAndMovesInPairs) {
 }
 
 TEST(PdnWrite, ASetUpStartTheReverseGameAndOddTagValues) {
-    GameRecord game = Played(Parse("B:WKc1,e3:Bd6"), {"d6-c5", "e3-f4"});
-    game.reverseGame = true;
+    GameRecord game = Played(PositionOf("B:WKc1,e3:Bd6"), {"d6-c5", "e3-f4"});
+    game.type = GameType::Reverse;
     game.result = "0-1";
     game.SetTag("Event", "Say \"hi\"\\now");
     const std::string text = WritePdn(game);
@@ -71,7 +65,7 @@ TEST(PdnWrite, LongGamesWrapTheirLines) {
     std::vector<std::string> moves;
     for (int i = 0; i < 20; ++i)
         for (const char* m : {"c1-d2", "f8-e7", "d2-c1", "e7-f8"}) moves.push_back(m);
-    const GameRecord game = Played(Parse("W:WKc1:BKf8"), moves);
+    const GameRecord game = Played(PositionOf("W:WKc1:BKf8"), moves);
     const std::string text = WritePdn(game);
     std::size_t start = 0;
     for (std::size_t nl = text.find('\n'); nl != std::string::npos; nl = text.find('\n', start)) {
@@ -96,8 +90,8 @@ TEST(PdnWrite, WritingThenReadingGivesTheSameGame) {
         {"B:WKa1:Bg7,Kc1,a7,b2,d8,Kg1", {"a7-b6", "a1:d4:a7"}, true, "1/2-1/2"},
     };
     for (const Case& c : cases) {
-        GameRecord game = Played(Parse(c.start), c.moves);
-        game.reverseGame = c.reverse;
+        GameRecord game = Played(PositionOf(c.start), c.moves);
+        game.type = c.reverse ? GameType::Reverse : GameType::Normal;
         game.result = c.result;
         game.SetTag("Event", "Club night");
         game.SetTag("Annotator", "nobody");
@@ -108,7 +102,7 @@ TEST(PdnWrite, WritingThenReadingGivesTheSameGame) {
         const GameRecord& got = back->front();
         EXPECT_EQ(PositionText(got.start), PositionText(game.start));
         EXPECT_EQ(got.moves, game.moves) << c.start;
-        EXPECT_EQ(got.reverseGame, c.reverse);
+        EXPECT_EQ(got.type, game.type);
         EXPECT_EQ(got.result, c.result);
         EXPECT_EQ(got.Tag("Event"), "Club night");
         EXPECT_EQ(got.Tag("Annotator"), "nobody");

@@ -9,15 +9,9 @@
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
 #include "rules/Notation.h"
+#include "tests/support/PositionFixtures.h"
 
 namespace {
-
-Position Parse(const std::string& text) {
-    std::string error;
-    const auto pos = ParsePosition(text, error);
-    EXPECT_TRUE(pos.has_value()) << text << ": " << error;
-    return pos.value_or(Position{});
-}
 
 int Pieces(const Board& board) {
     int n = 0;
@@ -132,7 +126,7 @@ const Case kCases[] = {
 TEST(DrawRules, EachRuleJustBeforeAndAtItsCount) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        const Position start = Parse(c.position);
+        const Position start = PositionOf(c.position);
         DrawTracker tracker(start.board, start.toMove);
         // What a search is told of the room left, from the start (men that never move are
         // the one case it does not foresee: it expects their steps to start the count afresh).
@@ -151,7 +145,7 @@ TEST(DrawRules, EachRuleJustBeforeAndAtItsCount) {
         EXPECT_EQ(rules.back(), c.rule) << "ply " << c.atPly;
         // A draw ends both game types alike.
         for (const bool normal : {true, false}) {
-            const Judgement j = JudgeGame(tracker, normal);
+            const Judgement j = JudgeGame(tracker, GameTypeOf(normal));
             EXPECT_EQ(j.verdict, Verdict::Drawn) << (normal ? "ordinary" : "reverse");
             EXPECT_EQ(j.rule, c.rule);
         }
@@ -170,9 +164,34 @@ std::vector<DrawRule> Play(DrawTracker& tracker, const std::vector<const char*>&
     return rules;
 }
 
+// 7.2.7 runs only while the side left with a lone king keeps it on a1-h8: the one test the
+// game's judge and the Master's search both ask.
+TEST(DrawRules, ALoneKingHoldsTheLongDiagonal) {
+    const struct {
+        const char* position;
+        bool holds;
+    } rows[] = {
+        {"W:WKa1,Kc1,Ke1:BKd4", true},   // the opponent's lone king on d4
+        {"W:WKa1,Kc1,Ke1:BKe3", false},  // off the diagonal
+        {"B:WKg7:BKc1,Ke1,a7", true},    // the user's lone king
+        {"W:WKd4,c3:BKb8,Kh2", false},   // a king on the diagonal, but not a lone one
+        {"W:WKe5,c3:BKb8", false},       // neither side alone on it
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.position);
+        const Board board = PositionOf(row.position).board;
+        std::uint32_t userKings = 0, oppKings = 0;
+        for (int s = 0; s < NumSquares; ++s) {
+            if (board[s] == UserKing) userKings |= 1u << s;
+            if (board[s] == OpponentKing) oppKings |= 1u << s;
+        }
+        EXPECT_EQ(LoneKingOnLongDiagonal(MaterialOf(board), userKings, oppKings), row.holds);
+    }
+}
+
 TEST(DrawRules, ThreePiecesAgainstAKingOnTheLongDiagonalHaveFiveMoves) {
     // The lone king keeps to h8 and g7; the kings' fifth move draws.
-    const Position start = Parse("W:WKc1,Ke1,Kg1:BKh8");
+    const Position start = PositionOf("W:WKc1,Ke1,Kg1:BKh8");
     DrawTracker tracker(start.board, start.toMove);
     const auto rules = Play(
         tracker, {"e1-d2", "h8-g7", "g1-h2", "g7-h8", "d2-e3", "h8-g7", "c1-d2", "g7-h8", "h2-g3"});
@@ -244,7 +263,7 @@ TEST(DrawRules, AChangeOfMaterialStartsTheShortCountsAfresh) {
 }
 
 TEST(DrawRules, JudgeMovesFindsWhereARecordedGameEnds) {
-    const Position start = Parse("W:WKc1:BKf8");
+    const Position start = PositionOf("W:WKc1:BKf8");
     std::vector<MovePath> moves;
     for (const char* text : {"c1-d2", "f8-g7", "d2-c1", "g7-f8", "c1-d2", "f8-g7", "d2-c1", "g7-f8",
                              "c1-d2", "f8-g7", "d2-c1"}) {
@@ -253,17 +272,18 @@ TEST(DrawRules, JudgeMovesFindsWhereARecordedGameEnds) {
         moves.push_back(*move);
     }
     // The start stands for the third time after ply 8, before the ninth ply's short count.
-    const GameJudgement g = JudgeMoves(start.board, start.toMove, moves, true);
+    const GameJudgement g = JudgeMoves(start.board, start.toMove, moves, GameType::Normal);
     EXPECT_EQ(g.endsAfter, 8u);
     EXPECT_EQ(g.judgement, (Judgement{Verdict::Drawn, DrawRule::Repetition}));
-    const GameJudgement shorter = JudgeMoves(
-        start.board, start.toMove, std::vector<MovePath>(moves.begin(), moves.begin() + 3), true);
+    const GameJudgement shorter =
+        JudgeMoves(start.board, start.toMove,
+                   std::vector<MovePath>(moves.begin(), moves.begin() + 3), GameType::Normal);
     EXPECT_EQ(shorter.endsAfter, 3u);
     EXPECT_EQ(shorter.judgement.verdict, Verdict::Playing);
 }
 
 TEST(DrawRules, ThreefoldRepetitionWithTheSameSideToMove) {
-    const Position start = Parse("W:WKc1,a3:BKf8,h6");
+    const Position start = PositionOf("W:WKc1,a3:BKf8,h6");
     DrawTracker tracker(start.board, start.toMove);
     const char* moves[] = {"c1-d2", "f8-e7", "d2-c1", "e7-f8", "c1-d2", "f8-e7", "d2-c1", "e7-f8"};
     int ply = 0;
@@ -275,32 +295,32 @@ TEST(DrawRules, ThreefoldRepetitionWithTheSameSideToMove) {
         // The start comes back after plies 4 and 8; d2/f8 with Black to move after 1 and 5 only.
         EXPECT_EQ(rule, ply == 8 ? DrawRule::Repetition : DrawRule::None) << "ply " << ply;
         for (const bool normal : {true, false})
-            EXPECT_EQ(JudgeGame(tracker, normal).verdict,
+            EXPECT_EQ(JudgeGame(tracker, GameTypeOf(normal)).verdict,
                       ply == 8 ? Verdict::Drawn : Verdict::Playing);
     }
 }
 
 TEST(DrawRules, ThreeKingsThatCaptureOnTheirFifteenthMoveWin) {
     // The lone king steps into a capture on ply 28; the fifteenth move of the kings takes it.
-    const Position start = Parse("W:WKa1,Kc1,Ke1,Kg1:BKb8");
+    const Position start = PositionOf("W:WKa1,Kc1,Ke1,Kg1:BKb8");
     DrawTracker tracker(start.board, start.toMove);
     const auto rules = Drive(tracker, Script{29, 0, 28});
     ASSERT_EQ(rules.size(), 29u);
     for (const DrawRule r : rules) EXPECT_EQ(r, DrawRule::None);
-    EXPECT_EQ(JudgeGame(tracker, true).verdict, Verdict::UserWins);
-    EXPECT_EQ(JudgeGame(tracker, false).verdict, Verdict::OpponentWins);
+    EXPECT_EQ(JudgeGame(tracker, GameType::Normal).verdict, Verdict::UserWins);
+    EXPECT_EQ(JudgeGame(tracker, GameType::Reverse).verdict, Verdict::OpponentWins);
 }
 
 TEST(DrawRules, ASideWithoutAMoveIsDecidedBeforeAnyDraw) {
     // The opponent's man is blocked; a drawn count would not matter.
-    const Position blocked = Parse("B:Wa3,c3,d2:Bb4,a5");
+    const Position blocked = PositionOf("B:Wa3,c3,d2:Bb4,a5");
     DrawTracker tracker(blocked.board, blocked.toMove);
-    EXPECT_EQ(JudgeGame(tracker, true).verdict, Verdict::UserWins);
-    EXPECT_EQ(JudgeGame(tracker, false).verdict, Verdict::OpponentWins);
+    EXPECT_EQ(JudgeGame(tracker, GameType::Normal).verdict, Verdict::UserWins);
+    EXPECT_EQ(JudgeGame(tracker, GameType::Reverse).verdict, Verdict::OpponentWins);
 }
 
 TEST(DrawRules, ResetStartsTheCountsAgain) {
-    const Position start = Parse("W:WKa1,Kc1:BKh8,Kf8");
+    const Position start = PositionOf("W:WKa1,Kc1:BKh8,Kf8");
     DrawTracker tracker(start.board, start.toMove);
     Drive(tracker, Script{29});
     tracker.Reset(tracker.board(), tracker.toMove());

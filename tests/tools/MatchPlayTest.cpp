@@ -59,10 +59,10 @@ TEST(ExternalPlayer, IsToldThePositionTheLevelTheTimeAndTheGame) {
     std::string error;
     const auto pos = ParsePosition("B:Wc3,Kd4:Bb8,f6", error);
     ASSERT_TRUE(pos) << error;
-    EXPECT_EQ(ExternalThinkArguments("/bin/old", *pos, 8, 0.1, true),
+    EXPECT_EQ(ExternalThinkArguments("/bin/old", *pos, 8, 0.1, GameType::Normal),
               (std::vector<std::string>{"/bin/old", "think", PositionText(*pos), "--level", "8",
                                         "--time", "0.1"}));
-    EXPECT_EQ(ExternalThinkArguments("/bin/old", *pos, 5, std::nullopt, false),
+    EXPECT_EQ(ExternalThinkArguments("/bin/old", *pos, 5, std::nullopt, GameType::Reverse),
               (std::vector<std::string>{"/bin/old", "think", PositionText(*pos), "--level", "5",
                                         "--reverse"}));
 }
@@ -76,7 +76,7 @@ class FakeEngineGame : public ::testing::Test {
         std::string error;
         auto white = MakePlayer(*ParsePlayerSpec("level=1", error));
         auto black = MakePlayer(*ParsePlayerSpec(std::string("exe=") + KORVEX_FAKE_ENGINE, error));
-        return PlayGame({*ParseMoveText("c3-d4")}, *white, *black, true, 1);
+        return PlayGame({*ParseMoveText("c3-d4")}, *white, *black, GameType::Normal, 1);
     }
     void TearDown() override {
         unsetenv("KORVEX_FAKE_ANSWER");
@@ -114,7 +114,7 @@ TEST_F(FakeEngineGame, AFailingProgramLosesTheGame) {
     std::string error;
     auto white = MakePlayer(*ParsePlayerSpec("level=1", error));
     auto black = MakePlayer(*ParsePlayerSpec("exe=/nonexistent/korvex-cli", error));
-    const PlayedGame g = PlayGame({}, *white, *black, true, 1);
+    const PlayedGame g = PlayGame({}, *white, *black, GameType::Normal, 1);
     EXPECT_EQ(g.end, GameEnd::WhiteWins);
     EXPECT_EQ(g.reason, "black forfeits: ended with status 127");
 }
