@@ -8,6 +8,8 @@
 set -euo pipefail
 run=(
   cmake ninja-build g++ pkg-config
+  # a faster linker for the many test programs (used when present)
+  lld
   qt6-base-dev qt6-multimedia-dev
   # the endgame tables are stored compressed with zlib
   zlib1g-dev

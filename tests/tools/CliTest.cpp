@@ -274,8 +274,11 @@ TEST_F(Cli, BookBuildWritesAPositionALineThatBookShowFinds) {
 TEST_F(Cli, MatchPlaysEachOpeningWithBothColoursAndReports) {
     const fs::path openings = WriteFile("openings.txt", "# one opening\nc3-d4 f6-g5  # comment\n");
     const fs::path pdn = dir_ / "games.pdn";
-    const CliRun r = Korvex({"match", "--a", "level=2", "--b", "level=1", "--openings",
-                             openings.string(), "--jobs", "2", "--pdn", pdn.string()});
+    // No endgame tables: solving the small endings first costs a minute under the sanitizers,
+    // and this is about the games and the report.
+    const CliRun r =
+        Korvex({"match", "--no-tables", "--a", "level=2", "--b", "level=1", "--openings",
+                openings.string(), "--jobs", "2", "--pdn", pdn.string()});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("game 1: "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("game 2: "), std::string::npos) << r.out;
