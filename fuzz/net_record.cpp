@@ -14,16 +14,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* bytes = reinterpret_cast<const char*>(data + 1);
     const std::size_t length = size - 1;
 
-    CRecordReader reader;
+    RecordReader reader;
     std::string consumed;
     bool refused = false;
     for (std::size_t i = 0; i < length && !refused; i += chunk) {
         reader.Append(bytes + i, std::min(chunk, length - i));
-        CNetMessage m;
+        NetMessage m;
         for (;;) {
             const auto result = reader.Next(m);
-            if (result == CRecordReader::Result::NeedMore) break;
-            if (result == CRecordReader::Result::Refused) {
+            if (result == RecordReader::Result::NeedMore) break;
+            if (result == RecordReader::Result::Refused) {
                 refused = true;
                 break;
             }
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // byte, the front of the input (our encoder writes the short length form only, so
     // compare only when the input used it too).
     if (consumed.size() > length) std::abort();
-    CNetMessage again;
+    NetMessage again;
     std::size_t used = 0;
     if (Decode(std::string_view(bytes, length), SIZE_MAX, again, used) == DecodeStatus::Complete &&
         static_cast<unsigned char>(bytes[1]) < 0xFF && Encode(again) != std::string(bytes, used)) {

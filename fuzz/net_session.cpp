@@ -18,7 +18,7 @@ namespace {
 class Window : public INetSessionSink {
   public:
     explicit Window(bool userBegins) : m_userBegins(userBegins) {}
-    CNetSession session{*this};
+    NetSession session{*this};
     Board board = InitialBoard();
     bool ended = false;
     bool nextGame = false;  // a result or a tie: the next game is to be put on the board

@@ -43,7 +43,7 @@ void WarnInBox(QWidget* dialog, const QString& text) {
     QMessageBox::warning(dialog, "Korvex", text);
 }
 
-CCreateGameDlg::CCreateGameDlg(QWidget* parent, NetRangeMessage rangeMessage)
+CreateGameDlg::CreateGameDlg(QWidget* parent, NetRangeMessage rangeMessage)
     : QDialog(parent), m_rangeMessage(std::move(rangeMessage)) {
     setWindowTitle(tr("Create Network Game"));
     auto* layout = new QVBoxLayout(this);
@@ -55,11 +55,11 @@ CCreateGameDlg::CCreateGameDlg(QWidget* parent, NetRangeMessage rangeMessage)
     layout->addWidget(OkCancel(this));
 }
 
-void CCreateGameDlg::accept() {
+void CreateGameDlg::accept() {
     if (ReadPort(this, m_portEdit, m_port, m_rangeMessage)) QDialog::accept();
 }
 
-CConnectDlg::CConnectDlg(QWidget* parent, NetRangeMessage rangeMessage)
+ConnectDlg::ConnectDlg(QWidget* parent, NetRangeMessage rangeMessage)
     : QDialog(parent), m_host("localhost"), m_rangeMessage(std::move(rangeMessage)) {
     setWindowTitle(tr("Connect to game server"));
     auto* layout = new QVBoxLayout(this);
@@ -84,7 +84,7 @@ CConnectDlg::CConnectDlg(QWidget* parent, NetRangeMessage rangeMessage)
     layout->addWidget(OkCancel(this));
 }
 
-void CConnectDlg::accept() {
+void ConnectDlg::accept() {
     const QString host = m_hostEdit->text().trimmed();
     if (host.isEmpty()) {
         // Nothing to look up: said now, not after a failed connection.
@@ -98,7 +98,7 @@ void CConnectDlg::accept() {
     QDialog::accept();
 }
 
-CNetWaitDlg::CNetWaitDlg(QWidget* parent) : QDialog(parent) {
+NetWaitDlg::NetWaitDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Korvex");
     // Keeps the menus out of reach while connecting, without a nested wait of our own.
     setWindowModality(Qt::ApplicationModal);
@@ -110,12 +110,12 @@ CNetWaitDlg::CNetWaitDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(buttons);
 }
 
-void CNetWaitDlg::SetText(const QString& text) {
+void NetWaitDlg::SetText(const QString& text) {
     m_label->setText(text);
 }
 
 bool RunCreateGameDialog(QWidget* parent, int& port, const NetRangeMessage& rangeMessage) {
-    CCreateGameDlg dialog(parent, rangeMessage);
+    CreateGameDlg dialog(parent, rangeMessage);
     if (dialog.exec() != QDialog::Accepted) return false;
     port = dialog.m_port;
     return true;
@@ -123,7 +123,7 @@ bool RunCreateGameDialog(QWidget* parent, int& port, const NetRangeMessage& rang
 
 bool RunConnectDialog(QWidget* parent, ConnectRequest& request,
                       const NetRangeMessage& rangeMessage) {
-    CConnectDlg dialog(parent, rangeMessage);
+    ConnectDlg dialog(parent, rangeMessage);
     if (dialog.exec() != QDialog::Accepted) return false;
     request.host = dialog.m_host;
     request.port = dialog.m_port;

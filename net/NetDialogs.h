@@ -17,11 +17,11 @@ using NetRangeMessage = std::function<void(QWidget* dialog, const QString& text)
 // A warning box owned by the dialog.
 void WarnInBox(QWidget* dialog, const QString& text);
 
-class CCreateGameDlg : public QDialog {
+class CreateGameDlg : public QDialog {
     Q_OBJECT
   public:
     enum { IDD = 150 };
-    explicit CCreateGameDlg(QWidget* parent = nullptr, NetRangeMessage rangeMessage = WarnInBox);
+    explicit CreateGameDlg(QWidget* parent = nullptr, NetRangeMessage rangeMessage = WarnInBox);
 
     int m_port = 8182;
     QLineEdit* PortEdit() const { return m_portEdit; }
@@ -33,11 +33,11 @@ class CCreateGameDlg : public QDialog {
     QLineEdit* m_portEdit;
 };
 
-class CConnectDlg : public QDialog {
+class ConnectDlg : public QDialog {
     Q_OBJECT
   public:
     enum { IDD = 151 };
-    explicit CConnectDlg(QWidget* parent = nullptr, NetRangeMessage rangeMessage = WarnInBox);
+    explicit ConnectDlg(QWidget* parent = nullptr, NetRangeMessage rangeMessage = WarnInBox);
 
     QString m_host;
     int m_port = 8182;
@@ -56,10 +56,10 @@ class CConnectDlg : public QDialog {
 };
 
 // "Connecting..." with a Cancel button; shown without blocking, so the window keeps painting.
-class CNetWaitDlg : public QDialog {
+class NetWaitDlg : public QDialog {
     Q_OBJECT
   public:
-    explicit CNetWaitDlg(QWidget* parent);
+    explicit NetWaitDlg(QWidget* parent);
     void SetText(const QString& text);
 
   private:

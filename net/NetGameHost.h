@@ -47,7 +47,7 @@ class INetGameHost {
     // Owner of the cancellable "connecting" box; none means no box is shown.
     virtual QWidget* NetWindow() { return nullptr; }
     // The network state changed (listening, connected, a tie offered, a stranger turned away):
-    // the status bar reads it again (CNetPlay::StatusText).
+    // the status bar reads it again (NetPlay::StatusText).
     virtual void NetStatusChanged() {}
 };
 

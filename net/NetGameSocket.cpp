@@ -29,36 +29,36 @@ QHostAddress PlainAddress(const QHostAddress& address) {
 
 }  // namespace
 
-CPeerSocket::CPeerSocket(CNetGameSocket* owner) : QTcpSocket(owner), m_owner(owner) {
-    connect(this, &QTcpSocket::readyRead, this, &CPeerSocket::OnReceive);
+PeerSocket::PeerSocket(NetGameSocket* owner) : QTcpSocket(owner), m_owner(owner) {
+    connect(this, &QTcpSocket::readyRead, this, &PeerSocket::OnReceive);
 }
 
-void CPeerSocket::OnReceive() {
+void PeerSocket::OnReceive() {
     m_owner->HandleIncoming();
 }
 
-CNetGameSocket::CNetGameSocket(INetGameHost& host, INetGameEvents& events, const CGame& game,
-                               QObject* parent)
+NetGameSocket::NetGameSocket(INetGameHost& host, INetGameEvents& events, const CGame& game,
+                             QObject* parent)
     : QTcpServer(parent), m_host(host), m_events(events), m_game(game) {
     m_greetingTimer.setSingleShot(true);
-    connect(&m_greetingTimer, &QTimer::timeout, this, &CNetGameSocket::GreetingTimedOut);
+    connect(&m_greetingTimer, &QTimer::timeout, this, &NetGameSocket::GreetingTimedOut);
     m_answerTimer.setSingleShot(true);
-    connect(&m_answerTimer, &QTimer::timeout, this, &CNetGameSocket::AnswerTimedOut);
+    connect(&m_answerTimer, &QTimer::timeout, this, &NetGameSocket::AnswerTimedOut);
 }
 
-void CNetGameSocket::SetGreetingTimeout(int ms) {
+void NetGameSocket::SetGreetingTimeout(int ms) {
     GreetingTimeoutMs() = ms;
 }
 
-void CNetGameSocket::SetAnswerTimeout(int ms) {
+void NetGameSocket::SetAnswerTimeout(int ms) {
     AnswerTimeoutMs() = ms;
 }
 
-int CNetGameSocket::AnswerTimeout() {
+int NetGameSocket::AnswerTimeout() {
     return AnswerTimeoutMs();
 }
 
-CNetGameSocket::~CNetGameSocket() {
+NetGameSocket::~NetGameSocket() {
     // The window is going away: tell the other program, without touching the window any more.
     m_session.End();
     if (m_peer) {
@@ -70,33 +70,33 @@ CNetGameSocket::~CNetGameSocket() {
     HideWait();
 }
 
-bool CNetGameSocket::Busy() const {
+bool NetGameSocket::Busy() const {
     // The question about a client holds the slot until it is answered, even once it has left.
     return m_state != NetState::NoPeer || m_connecting || m_peer != nullptr || m_asking;
 }
 
-void CNetGameSocket::Play(int resource) {
+void NetGameSocket::Play(int resource) {
     if (m_playSoundsCopy) m_host.NetSound(resource);
 }
 
-void CNetGameSocket::Write(const CNetMessage& message) {
+void NetGameSocket::Write(const NetMessage& message) {
     SendBytes(Encode(message));
 }
 
-void CNetGameSocket::AttachPeer(CPeerSocket* peer) {
+void NetGameSocket::AttachPeer(PeerSocket* peer) {
     m_peer = peer;
     // We read everything as it comes; the bound keeps a flood from piling up inside Qt.
     peer->setReadBufferSize(16 * 1024);
     ++m_peerSerial;
     m_session.End();
     m_helloReceived = m_nameKnown = m_asking = m_peerGone = false;
-    connect(peer, &QTcpSocket::disconnected, this, &CNetGameSocket::OnPeerGone);
-    connect(peer, &QTcpSocket::errorOccurred, this, &CNetGameSocket::OnPeerError);
+    connect(peer, &QTcpSocket::disconnected, this, &NetGameSocket::OnPeerGone);
+    connect(peer, &QTcpSocket::errorOccurred, this, &NetGameSocket::OnPeerError);
 }
 
-void CNetGameSocket::DropPeer(bool abort) {
+void NetGameSocket::DropPeer(bool abort) {
     if (!m_peer) return;
-    CPeerSocket* peer = m_peer;
+    PeerSocket* peer = m_peer;
     m_peer = nullptr;
     ++m_peerSerial;
     m_greetingTimer.stop();
@@ -117,7 +117,7 @@ void CNetGameSocket::DropPeer(bool abort) {
 
 // ---- server -------------------------------------------------------------------------------
 
-bool CNetGameSocket::CreateGame() {
+bool NetGameSocket::CreateGame() {
     if (Busy()) return false;
     m_state = NetState::NoPeer;
     int port = 8182;
@@ -136,11 +136,11 @@ bool CNetGameSocket::CreateGame() {
     return true;
 }
 
-void CNetGameSocket::incomingConnection(qintptr descriptor) {
+void NetGameSocket::incomingConnection(qintptr descriptor) {
     OnAccept(descriptor);
 }
 
-void CNetGameSocket::TurnAway(qintptr descriptor) {
+void NetGameSocket::TurnAway(qintptr descriptor) {
     // Room for one connection only: the newcomer hears a refusal, the waiting client nothing.
     auto* socket = new QTcpSocket(this);
     NoteStranger(NetText::StrangerBusy);
@@ -155,9 +155,9 @@ void CNetGameSocket::TurnAway(qintptr descriptor) {
     if (socket->state() == QAbstractSocket::UnconnectedState) socket->deleteLater();
 }
 
-void CNetGameSocket::OnAccept(qintptr descriptor) {
+void NetGameSocket::OnAccept(qintptr descriptor) {
     if (Busy()) return TurnAway(descriptor);
-    auto* peer = new CPeerSocket(this);
+    auto* peer = new PeerSocket(this);
     if (!peer->setSocketDescriptor(descriptor)) {
         delete peer;
         NoteStranger(NetText::StrangerNotTaken);
@@ -177,7 +177,7 @@ void CNetGameSocket::OnAccept(qintptr descriptor) {
     ServerReceive();  // bytes may have come with the connection
 }
 
-void CNetGameSocket::OnPeerNameFound(const QHostInfo& info, const QString& address) {
+void NetGameSocket::OnPeerNameFound(const QHostInfo& info, const QString& address) {
     const QString name = info.hostName();
     if (info.error() == QHostInfo::NoError && !name.isEmpty() && name != address) {
         m_peerName = name + " (" + address + ")";
@@ -186,10 +186,10 @@ void CNetGameSocket::OnPeerNameFound(const QHostInfo& info, const QString& addre
     if (m_helloReceived) ServerHandshake();
 }
 
-void CNetGameSocket::ServerReceive() {
+void NetGameSocket::ServerReceive() {
     if (!m_peer) return;
     const QByteArray bytes = m_peer->readAll();
-    CRecordReader& reader = m_session.Reader();
+    RecordReader& reader = m_session.Reader();
     reader.Append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (m_helloReceived) {
         // Anything more belongs to the game, if there is one; a client keeping to the protocol
@@ -198,10 +198,10 @@ void CNetGameSocket::ServerReceive() {
         return;
     }
     if (!CouldBeGreeting(reader.Unread(), false)) return TurnAwayPeer(NetText::StrangerForeign);
-    CNetMessage hello;
+    NetMessage hello;
     const auto result = reader.Next(hello);
-    if (result == CRecordReader::Result::NeedMore) return;
-    if (result == CRecordReader::Result::Refused || !IsValidHello(hello)) {
+    if (result == RecordReader::Result::NeedMore) return;
+    if (result == RecordReader::Result::Refused || !IsValidHello(hello)) {
         return TurnAwayPeer(NetText::StrangerForeign);
     }
     m_greetingTimer.stop();
@@ -213,7 +213,7 @@ void CNetGameSocket::ServerReceive() {
 
 // The client is told no and the connection closed at once; listening goes on. Whoever connects
 // costs a count in the status bar, never a box: a stranger must not be able to fill the screen.
-void CNetGameSocket::TurnAwayPeer(const char* why) {
+void NetGameSocket::TurnAwayPeer(const char* why) {
     Write(MakeEmptyRecord(MSG_REFUSE));
     DropPeer();
     m_state = NetState::NoPeer;
@@ -224,17 +224,17 @@ void CNetGameSocket::TurnAwayPeer(const char* why) {
     NoteStranger(why);
 }
 
-void CNetGameSocket::NoteStranger(const char* why) {
+void NetGameSocket::NoteStranger(const char* why) {
     ++m_turnedAway;
     m_lastTurnedAway = why;
     m_host.NetStatusChanged();
 }
 
-void CNetGameSocket::GreetingTimedOut() {
+void NetGameSocket::GreetingTimedOut() {
     if (m_state == NetState::Accepted && !m_helloReceived) TurnAwayPeer(NetText::StrangerSilent);
 }
 
-void CNetGameSocket::ServerHandshake() {
+void NetGameSocket::ServerHandshake() {
     if (m_state != NetState::Accepted || m_asking) return;
     const QString question = NetTr(m_clientGameType != NetOrdinaryGame ? NetText::QuestionReverse
                                                                        : NetText::QuestionOrdinary)
@@ -246,7 +246,7 @@ void CNetGameSocket::ServerHandshake() {
     m_host.NetStatusChanged();
 }
 
-void CNetGameSocket::ServerAnswered(std::uint64_t serial, bool yes) {
+void NetGameSocket::ServerAnswered(std::uint64_t serial, bool yes) {
     if (!m_asking) return;  // withdrawn
     m_asking = false;
     m_host.NetStatusChanged();
@@ -274,7 +274,7 @@ void CNetGameSocket::ServerAnswered(std::uint64_t serial, bool yes) {
 
 // ---- client -------------------------------------------------------------------------------
 
-bool CNetGameSocket::ConnectToGame() {
+bool NetGameSocket::ConnectToGame() {
     if (Busy() || isListening()) return false;
     m_state = NetState::NoPeer;
     ConnectRequest request;
@@ -289,9 +289,9 @@ bool CNetGameSocket::ConnectToGame() {
         m_host.NetErrorBox(NetTr(NetText::CouldNotConnect));
         return false;
     }
-    auto* peer = new CPeerSocket(this);
+    auto* peer = new PeerSocket(this);
     AttachPeer(peer);
-    connect(peer, &QTcpSocket::connected, this, &CNetGameSocket::ClientConnected);
+    connect(peer, &QTcpSocket::connected, this, &NetGameSocket::ClientConnected);
     m_isServer = false;
     m_connecting = true;
     ShowWait(NetText::Connecting);
@@ -301,7 +301,7 @@ bool CNetGameSocket::ConnectToGame() {
     return true;
 }
 
-void CNetGameSocket::ClientConnected() {
+void NetGameSocket::ClientConnected() {
     if (!m_connecting || !m_peer) return;
     m_state = NetState::Connected;
     ShowWait(NetText::WaitingForAnswer);
@@ -312,25 +312,25 @@ void CNetGameSocket::ClientConnected() {
     Write(MakeHello(bit, static_cast<std::uint8_t>(m_gameTypeByte)));
 }
 
-void CNetGameSocket::ClientReceive() {
+void NetGameSocket::ClientReceive() {
     if (!m_peer) return;
     const QByteArray bytes = m_peer->readAll();
-    CRecordReader& reader = m_session.Reader();
+    RecordReader& reader = m_session.Reader();
     reader.Append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     ClientHandshake();
 }
 
-void CNetGameSocket::ClientHandshake() {
+void NetGameSocket::ClientHandshake() {
     if (m_state != NetState::Connected) return;
     if (!CouldBeGreeting(m_session.Reader().Unread(), true))
         return FailConnect(NetText::ServerForeign);
-    CNetMessage answer;
+    NetMessage answer;
     const auto result = m_session.Reader().Next(answer);
-    if (result == CRecordReader::Result::NeedMore) return;
-    if (result == CRecordReader::Result::Record && answer.type == MSG_REFUSE) {
+    if (result == RecordReader::Result::NeedMore) return;
+    if (result == RecordReader::Result::Record && answer.type == MSG_REFUSE) {
         return FailConnect(NetText::ServerRefused);
     }
-    if (result == CRecordReader::Result::Refused || !IsValidHello(answer)) {
+    if (result == RecordReader::Result::Refused || !IsValidHello(answer)) {
         return FailConnect(NetText::ServerForeign);
     }
     m_firstMoveBit = answer.firstMoveBit != 0 ? 1 : 0;
@@ -343,13 +343,13 @@ void CNetGameSocket::ClientHandshake() {
     m_events.GameStarting(m_gameTypeByte);
 }
 
-void CNetGameSocket::AnswerTimedOut() {
+void NetGameSocket::AnswerTimedOut() {
     if (!m_connecting) return;
     FailConnect(m_state == NetState::Connected ? NetText::ServerSilent : NetText::CouldNotConnect);
 }
 
 // The user asked for this connection, so its failure is told in a box, one cause each.
-void CNetGameSocket::FailConnect(const char* message) {
+void NetGameSocket::FailConnect(const char* message) {
     m_answerTimer.stop();
     m_connecting = false;
     HideWait();
@@ -359,7 +359,7 @@ void CNetGameSocket::FailConnect(const char* message) {
     m_host.NetErrorBox(NetTr(message));
 }
 
-void CNetGameSocket::CancelConnect() {
+void NetGameSocket::CancelConnect() {
     if (!m_connecting) return;
     m_answerTimer.stop();
     m_connecting = false;
@@ -371,7 +371,7 @@ void CNetGameSocket::CancelConnect() {
 
 // ---- both ---------------------------------------------------------------------------------
 
-void CNetGameSocket::HandleIncoming() {
+void NetGameSocket::HandleIncoming() {
     switch (m_state) {
         case NetState::Accepted:
             return ServerReceive();
@@ -386,7 +386,7 @@ void CNetGameSocket::HandleIncoming() {
     }
 }
 
-void CNetGameSocket::OnPeerGone() {
+void NetGameSocket::OnPeerGone() {
     // What came before the close is handled first.
     if (m_peer && m_peer->isReadable()) HandleIncoming();
     if (!m_peer && m_state == NetState::NoPeer && !m_connecting) return;  // handled already
@@ -409,7 +409,7 @@ void CNetGameSocket::OnPeerGone() {
     }
 }
 
-void CNetGameSocket::OnPeerError(QAbstractSocket::SocketError) {
+void NetGameSocket::OnPeerError(QAbstractSocket::SocketError) {
     if (m_connecting && m_state == NetState::NoPeer) return FailConnect(NetText::CouldNotConnect);
     // Reset, closed, network gone: whatever the cause, this connection is of no more use.
     OnPeerGone();

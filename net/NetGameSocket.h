@@ -1,5 +1,5 @@
 // The connection to another copy of Korvex: the listening socket (this object), the data
-// connection (CPeerSocket), the greeting exchange and the records of a game. Everything runs on
+// connection (PeerSocket), the greeting exchange and the records of a game. Everything runs on
 // the window's thread and nothing here waits: each step continues from a socket signal.
 #pragma once
 
@@ -14,8 +14,8 @@
 #include "net/NetSession.h"
 
 class CGame;
-class CNetGameSocket;
-class CNetWaitDlg;
+class NetGameSocket;
+class NetWaitDlg;
 class QHostInfo;
 
 enum class NetState {
@@ -25,24 +25,24 @@ enum class NetState {
     Playing,    // greetings exchanged; game records flow
 };
 
-class CPeerSocket : public QTcpSocket {
+class PeerSocket : public QTcpSocket {
     Q_OBJECT
   public:
-    explicit CPeerSocket(CNetGameSocket* owner);
+    explicit PeerSocket(NetGameSocket* owner);
 
   private:
     void OnReceive();
-    CNetGameSocket* m_owner;
+    NetGameSocket* m_owner;
 };
 
-class CNetGameSocket : public QTcpServer, private INetSessionSink {
+class NetGameSocket : public QTcpServer, private INetSessionSink {
     Q_OBJECT
   public:
     // game: the position received moves are checked against.
     // events: network play, told of moves, starts and ends.
-    CNetGameSocket(INetGameHost& host, INetGameEvents& events, const CGame& game,
-                   QObject* parent = nullptr);
-    ~CNetGameSocket() override;
+    NetGameSocket(INetGameHost& host, INetGameEvents& events, const CGame& game,
+                  QObject* parent = nullptr);
+    ~NetGameSocket() override;
 
     // Server: asks for the port and starts listening; true when listening has begun.
     bool CreateGame();
@@ -72,7 +72,7 @@ class CNetGameSocket : public QTcpServer, private INetSessionSink {
     bool Busy() const;
     bool TieOfferOpen() const { return m_session.TieOfferOpen(); }
     bool TieQuestionOpen() const { return m_session.TieQuestionOpen(); }
-    // Our move waits for the answer to our tie offer (see CNetSession::SendMove).
+    // Our move waits for the answer to our tie offer (see NetSession::SendMove).
     bool MoveHeld() const { return m_session.MoveHeld(); }
     // A tie was agreed and the next game has no move yet: the status bar says so.
     bool TieAgreedShown() const { return m_tieAgreed; }
@@ -106,7 +106,7 @@ class CNetGameSocket : public QTcpServer, private INetSessionSink {
     void incomingConnection(qintptr descriptor) override;
 
   private:
-    friend class CPeerSocket;
+    friend class PeerSocket;
 
     void OnAccept(qintptr descriptor);
     void TurnAway(qintptr descriptor);
@@ -125,8 +125,8 @@ class CNetGameSocket : public QTcpServer, private INetSessionSink {
     void OnPeerError(QAbstractSocket::SocketError error);
     void FailConnect(const char* message);
     void DropPeer(bool abort = false);
-    void AttachPeer(CPeerSocket* peer);
-    void Write(const CNetMessage& message);
+    void AttachPeer(PeerSocket* peer);
+    void Write(const NetMessage& message);
     void NoteNextMove();
     void Play(int resource);
     void ShowWait(const char* text);
@@ -147,8 +147,8 @@ class CNetGameSocket : public QTcpServer, private INetSessionSink {
     INetGameHost& m_host;
     INetGameEvents& m_events;
     const CGame& m_game;
-    CNetSession m_session{*this};
-    CPeerSocket* m_peer = nullptr;
+    NetSession m_session{*this};
+    PeerSocket* m_peer = nullptr;
     NetState m_state = NetState::NoPeer;
     bool m_isServer = false;
     bool m_connecting = false;
@@ -160,7 +160,7 @@ class CNetGameSocket : public QTcpServer, private INetSessionSink {
     bool m_peerGone = false;
     std::uint8_t m_clientGameType = 0;
     std::uint64_t m_peerSerial = 0;
-    QPointer<CNetWaitDlg> m_waitDlg;
+    QPointer<NetWaitDlg> m_waitDlg;
     QTimer m_greetingTimer;
     QTimer m_answerTimer;
     bool m_tieAgreed = false;

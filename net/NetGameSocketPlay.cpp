@@ -6,46 +6,46 @@
 #include "net/NetGameSocket.h"
 #include "net/NetTexts.h"
 
-void CNetGameSocket::SendMove(const std::string& path) {
+void NetGameSocket::SendMove(const std::string& path) {
     if (m_state != NetState::Playing) return;
     m_session.SendMove(path);
     NoteNextMove();
 }
 
 // The notice of an agreed tie stays until the next game's first move.
-void CNetGameSocket::NoteNextMove() {
+void NetGameSocket::NoteNextMove() {
     if (m_session.MoveHeld() || m_tieAgreed) {
         m_tieAgreed = false;
         m_host.NetStatusChanged();
     }
 }
 
-void CNetGameSocket::SendNoMove() {
+void NetGameSocket::SendNoMove() {
     if (m_state == NetState::Playing) m_session.SendNoMove();
 }
 
-void CNetGameSocket::SendHeldMove() {
+void NetGameSocket::SendHeldMove() {
     if (m_state == NetState::Playing) m_session.ReleaseHeldMove();
 }
 
-void CNetGameSocket::OfferTie() {
+void NetGameSocket::OfferTie() {
     if (m_state != NetState::Playing) return;
     m_session.OfferTie();
     m_host.NetStatusChanged();
 }
 
-void CNetGameSocket::GameOver() {
+void NetGameSocket::GameOver() {
     if (m_state == NetState::Playing) m_session.GameOver();
 }
 
-void CNetGameSocket::GameStarted(bool userBegins) {
+void NetGameSocket::GameStarted(bool userBegins) {
     if (m_state != NetState::Playing) return;
     m_session.GameStarted(userBegins);
     // Held records are handled from the event loop, not inside the window's own handler.
     QTimer::singleShot(0, this, [this] { m_session.Dispatch(); });
 }
 
-void CNetGameSocket::EndNetworking(bool peerLeft) {
+void NetGameSocket::EndNetworking(bool peerLeft) {
     if (m_asking || m_session.TieQuestionOpen()) {
         m_asking = false;
         m_peerGone = false;
@@ -72,28 +72,28 @@ void CNetGameSocket::EndNetworking(bool peerLeft) {
     m_host.NetStatusChanged();
 }
 
-void CNetGameSocket::SendBytes(const std::string& bytes) {
+void NetGameSocket::SendBytes(const std::string& bytes) {
     // A broken connection takes nothing more; its end is being handled already.
     if (!m_peer || m_peer->state() != QAbstractSocket::ConnectedState) return;
     m_peer->write(bytes.data(), static_cast<qint64>(bytes.size()));
     m_peer->flush();
 }
 
-const Board& CNetGameSocket::SessionBoard() {
+const Board& NetGameSocket::SessionBoard() {
     return m_game.Position();
 }
 
-void CNetGameSocket::MoveArrived(const std::string& move) {
+void NetGameSocket::MoveArrived(const std::string& move) {
     m_events.OpponentMoved(move);
     NoteNextMove();
 }
 
 // The game stays as it is; the window asks its user whether the computer plays on.
-void CNetGameSocket::PeerLeft(bool) {
+void NetGameSocket::PeerLeft(bool) {
     EndNetworking(true);
 }
 
-void CNetGameSocket::PeerFault(NetFault fault) {
+void NetGameSocket::PeerFault(NetFault fault) {
     EndNetworking();
     const char* text = NetText::FaultUnexpected;
     switch (fault) {
@@ -119,7 +119,7 @@ void CNetGameSocket::PeerFault(NetFault fault) {
     m_host.NetErrorBox(NetTr(text));
 }
 
-void CNetGameSocket::TieOffered() {
+void NetGameSocket::TieOffered() {
     Play(SoundNetQuestion);
     const std::uint64_t serial = m_peerSerial;
     m_host.NetQuestion(NetTr(NetText::TieOffer), this, [this, serial](bool yes) {
@@ -130,18 +130,18 @@ void CNetGameSocket::TieOffered() {
     m_host.NetStatusChanged();
 }
 
-void CNetGameSocket::TieWithdrawn() {
+void NetGameSocket::TieWithdrawn() {
     m_host.NetWithdrawQuestion();
     m_host.NetStatusChanged();
 }
 
-void CNetGameSocket::TieAgreed() {
+void NetGameSocket::TieAgreed() {
     m_tieAgreed = true;
     Play(SoundTieAgreed);
     m_events.TieSettled();
 }
 
-void CNetGameSocket::TieAccepted() {
+void NetGameSocket::TieAccepted() {
     // The next game starts at once; the box is only a notice over it.
     m_tieAgreed = true;
     Play(SoundTieAgreed);
@@ -149,23 +149,23 @@ void CNetGameSocket::TieAccepted() {
     m_host.NetInfoBox(NetTr(NetText::TieAccepted));
 }
 
-void CNetGameSocket::TieDeclined() {
+void NetGameSocket::TieDeclined() {
     m_host.NetStatusChanged();
     m_host.NetErrorBox(NetTr(NetText::TieDeclined));
 }
 
-void CNetGameSocket::ShowWait(const char* text) {
+void NetGameSocket::ShowWait(const char* text) {
     QWidget* window = m_host.NetWindow();
     if (!window) return;
     if (!m_waitDlg) {
-        m_waitDlg = new CNetWaitDlg(window);
-        connect(m_waitDlg, &QDialog::rejected, this, &CNetGameSocket::CancelConnect);
+        m_waitDlg = new NetWaitDlg(window);
+        connect(m_waitDlg, &QDialog::rejected, this, &NetGameSocket::CancelConnect);
     }
     m_waitDlg->SetText(NetTr(text));
     m_waitDlg->show();
 }
 
-void CNetGameSocket::HideWait() {
+void NetGameSocket::HideWait() {
     if (!m_waitDlg) return;
     m_waitDlg->disconnect(this);
     m_waitDlg->hide();

@@ -13,7 +13,7 @@ std::uint32_t Byte(std::string_view data, std::size_t i) {
 
 }  // namespace
 
-void AppendEncoded(const CNetMessage& message, std::string& out) {
+void AppendEncoded(const NetMessage& message, std::string& out) {
     out.push_back(static_cast<char>(message.type));
     const std::size_t n = message.text.size();
     if (n < 0xFF) {
@@ -32,13 +32,13 @@ void AppendEncoded(const CNetMessage& message, std::string& out) {
     out.push_back(static_cast<char>(message.gameType));
 }
 
-std::string Encode(const CNetMessage& message) {
+std::string Encode(const NetMessage& message) {
     std::string out;
     AppendEncoded(message, out);
     return out;
 }
 
-DecodeStatus Decode(std::string_view data, std::size_t maxText, CNetMessage& message,
+DecodeStatus Decode(std::string_view data, std::size_t maxText, NetMessage& message,
                     std::size_t& used) {
     used = 0;
     if (data.size() < 2) return DecodeStatus::Incomplete;
@@ -69,8 +69,8 @@ DecodeStatus Decode(std::string_view data, std::size_t maxText, CNetMessage& mes
     return DecodeStatus::Complete;
 }
 
-CNetMessage MakeHello(std::uint8_t firstMoveBit, std::uint8_t gameType) {
-    CNetMessage m;
+NetMessage MakeHello(std::uint8_t firstMoveBit, std::uint8_t gameType) {
+    NetMessage m;
     m.type = MSG_HELLO;
     m.text = NetGreeting;
     m.firstMoveBit = firstMoveBit;
@@ -78,20 +78,20 @@ CNetMessage MakeHello(std::uint8_t firstMoveBit, std::uint8_t gameType) {
     return m;
 }
 
-CNetMessage MakeEmptyRecord(NetMessageType type) {
-    CNetMessage m;
+NetMessage MakeEmptyRecord(NetMessageType type) {
+    NetMessage m;
     m.type = type;
     return m;
 }
 
-CNetMessage MakeMoveRecord(std::string_view squares) {
-    CNetMessage m;
+NetMessage MakeMoveRecord(std::string_view squares) {
+    NetMessage m;
     m.type = MSG_MOVE;
     m.text = squares;
     return m;
 }
 
-bool IsValidHello(const CNetMessage& message) {
+bool IsValidHello(const NetMessage& message) {
     return message.type == MSG_HELLO && message.text == NetGreeting;
 }
 

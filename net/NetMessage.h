@@ -35,19 +35,19 @@ constexpr GameType GameTypeOfNetByte(int byte) {
 // more is refused before anything is allocated for it.
 inline constexpr std::size_t MaxNetText = 254;
 
-struct CNetMessage {
+struct NetMessage {
     std::uint8_t type = MSG_NONE;
     std::string text;  // greeting, or a move's squares as byte values 0..31
     std::uint8_t firstMoveBit = 0;
     std::uint8_t gameType = 0;
 
-    bool operator==(const CNetMessage&) const = default;
+    bool operator==(const NetMessage&) const = default;
 };
 
 // Type byte, length-prefixed text (one byte below 255; 0xFF and 16 bits below 0xFFFE; else 0xFF,
 // 0xFFFF and 32 bits; little-endian), first-move bit, game type.
-void AppendEncoded(const CNetMessage& message, std::string& out);
-std::string Encode(const CNetMessage& message);
+void AppendEncoded(const NetMessage& message, std::string& out);
+std::string Encode(const NetMessage& message);
 
 enum class DecodeStatus {
     Complete,    // message filled, used = bytes taken
@@ -56,15 +56,15 @@ enum class DecodeStatus {
 };
 
 // Reads one record from the front of data. maxText bounds the text length accepted.
-DecodeStatus Decode(std::string_view data, std::size_t maxText, CNetMessage& message,
+DecodeStatus Decode(std::string_view data, std::size_t maxText, NetMessage& message,
                     std::size_t& used);
 
-CNetMessage MakeHello(std::uint8_t firstMoveBit, std::uint8_t gameType = 0);
+NetMessage MakeHello(std::uint8_t firstMoveBit, std::uint8_t gameType = 0);
 // A record with an empty text and nothing in the last two bytes.
-CNetMessage MakeEmptyRecord(NetMessageType type);
-CNetMessage MakeMoveRecord(std::string_view squares);
+NetMessage MakeEmptyRecord(NetMessageType type);
+NetMessage MakeMoveRecord(std::string_view squares);
 
-bool IsValidHello(const CNetMessage& message);
+bool IsValidHello(const NetMessage& message);
 // Whether bytes (the first ones of a connection) can still become a greeting, or, when
 // refusalAllowed, a refusal. A peer that speaks another protocol is known by its first bytes,
 // without waiting for a record it will never complete.

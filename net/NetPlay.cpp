@@ -4,17 +4,17 @@
 
 #include "net/NetTexts.h"
 
-CNetPlay::CNetPlay(CGame& game, INetGameHost& host)
+NetPlay::NetPlay(CGame& game, INetGameHost& host)
     : m_game(game), m_host(host), m_net(host, *this, game) {}
 
-void CNetPlay::Later(std::function<void()> work) {
+void NetPlay::Later(std::function<void()> work) {
     // The socket owns nothing that outlives it: work still queued when it goes is dropped.
     QTimer::singleShot(0, &m_net, std::move(work));
 }
 
 // The move answers the turn the remote player holds now; the model refuses it if that turn has
 // passed by the time it is shown and played (a new game, the computer in its place, ...).
-void CNetPlay::OpponentMoved(const std::string& move) {
+void NetPlay::OpponentMoved(const std::string& move) {
     m_host.NetMoveArrived(move);
     const std::uint64_t turn = m_remote.Turn();
     Later([this, turn, move] {
@@ -23,52 +23,52 @@ void CNetPlay::OpponentMoved(const std::string& move) {
     });
 }
 
-void CNetPlay::GameStarting(int gameTypeByte) {
+void NetPlay::GameStarting(int gameTypeByte) {
     Later([this, gameTypeByte] { GameStart(gameTypeByte); });
 }
 
-void CNetPlay::ConnectionEnded(bool peerLeft) {
+void NetPlay::ConnectionEnded(bool peerLeft) {
     Later([this, peerLeft] { NetEnded(peerLeft); });
 }
 
-void CNetPlay::TieSettled() {
+void NetPlay::TieSettled() {
     Later([this] { NextGame(); });
 }
 
-void CNetPlay::CreateGame() {
+void NetPlay::CreateGame() {
     if (!m_net.CreateGame()) return;
     m_netConnected = true;
     m_peerLeft = false;
 }
 
-void CNetPlay::ConnectGame() {
+void NetPlay::ConnectGame() {
     if (m_net.ConnectToGame()) m_peerLeft = false;
 }
 
-void CNetPlay::EndNetworking() {
+void NetPlay::EndNetworking() {
     m_net.EndNetworking();
     NetEnded();
 }
 
-void CNetPlay::OfferTie() {
+void NetPlay::OfferTie() {
     m_net.OfferTie();
 }
 
-bool CNetPlay::CanCreateOrConnect() const {
+bool NetPlay::CanCreateOrConnect() const {
     // Not while the user is still asked what becomes of a game the other player left.
     return !m_netConnected && !m_net.IsConnecting() && !NetGame();
 }
 
-bool CNetPlay::CanEndNetworking() const {
+bool NetPlay::CanEndNetworking() const {
     return m_netConnected || m_net.IsConnecting();
 }
 
-bool CNetPlay::CanOfferTie() const {
+bool NetPlay::CanOfferTie() const {
     // One offer at a time, and only in a game that is on.
     return NetGame() && m_net.Turn() != NetTurn::BetweenGames && !m_net.TieOfferOpen();
 }
 
-void CNetPlay::GameStart(int gameTypeByte) {
+void NetPlay::GameStart(int gameTypeByte) {
     // Networking may have ended while this notification was on its way.
     if (m_net.State() != NetState::Playing || NetGame()) return;
     m_netConnected = true;
@@ -77,7 +77,7 @@ void CNetPlay::GameStart(int gameTypeByte) {
     Begin(m_net.UserBeginsFirstGame());
 }
 
-void CNetPlay::NetEnded(bool peerLeft) {
+void NetPlay::NetEnded(bool peerLeft) {
     // A server that was only listening leaves the local game alone: a reply the computer is
     // working on still arrives and is played.
     m_netConnected = false;
@@ -97,31 +97,31 @@ void CNetPlay::NetEnded(bool peerLeft) {
     });
 }
 
-void CNetPlay::LeaveNetGame(bool handOver) {
+void NetPlay::LeaveNetGame(bool handOver) {
     SetNetGame(false);
     if (handOver) m_game.Resume();
 }
 
-void CNetPlay::NextGame() {
+void NetPlay::NextGame() {
     if (!NetGame()) return;  // networking ended while a result box was open
     m_net.GameOver();        // records of the next game wait until it is on the board
     Begin(m_opponentStarted);
 }
 
-void CNetPlay::Begin(bool userBegins) {
+void NetPlay::Begin(bool userBegins) {
     m_opponentStarted = !userBegins;
     // The player who begins plays red, the other green: each sees their own colour.
     m_game.NewGame(true, userBegins ? Side::User : Side::Opponent, userBegins);
     m_net.GameStarted(userBegins);
 }
 
-void CNetPlay::SetNetGame(bool on) {
+void NetPlay::SetNetGame(bool on) {
     if (on == NetGame()) return;
     if (on) m_localOpponent = m_game.Opponent();
     m_game.SetOpponent(on ? &m_remote : m_localOpponent);
 }
 
-QString CNetPlay::StatusText() const {
+QString NetPlay::StatusText() const {
     QString text;
     if (m_net.IsConnecting()) {
         text = NetTr(m_net.State() == NetState::Connected ? NetText::StatusWaiting

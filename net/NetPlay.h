@@ -1,5 +1,5 @@
 // Network play over the game model: the Network commands, the start and end of network games
-// and the turn of each game's first move. The connection (CNetGameSocket) carries the records;
+// and the turn of each game's first move. The connection (NetGameSocket) carries the records;
 // the remote player stands in the model for the other program.
 #pragma once
 
@@ -13,14 +13,14 @@
 #include "net/NetGameSocket.h"
 #include "net/RemotePlayer.h"
 
-class CNetPlay : private INetGameEvents {
+class NetPlay : private INetGameEvents {
   public:
-    CNetPlay(CGame& game, INetGameHost& host);
-    CNetPlay(const CNetPlay&) = delete;
-    CNetPlay& operator=(const CNetPlay&) = delete;
+    NetPlay(CGame& game, INetGameHost& host);
+    NetPlay(const NetPlay&) = delete;
+    NetPlay& operator=(const NetPlay&) = delete;
 
-    CNetGameSocket& Socket() { return m_net; }
-    const CNetGameSocket& Socket() const { return m_net; }
+    NetGameSocket& Socket() { return m_net; }
+    const NetGameSocket& Socket() const { return m_net; }
 
     // Network > Create Game: asks for the port and listens; the local game goes on meanwhile.
     void CreateGame();
@@ -71,8 +71,8 @@ class CNetPlay : private INetGameEvents {
 
     CGame& m_game;
     INetGameHost& m_host;
-    CNetGameSocket m_net;
-    CRemotePlayer m_remote{m_net, m_game};
+    NetGameSocket m_net;
+    RemotePlayer m_remote{m_net, m_game};
     // The opponent of the local game, back in place when networking ends.
     IPlayer* m_localOpponent = nullptr;
     bool m_netConnected = false;

@@ -2,7 +2,7 @@
 
 #include "net/NetMoveCheck.h"
 
-void CNetSession::Begin() {
+void NetSession::Begin() {
     ++m_generation;
     m_queue.clear();
     m_turn = NetTurn::BetweenGames;
@@ -16,7 +16,7 @@ void CNetSession::Begin() {
     TakeBuffered();
 }
 
-void CNetSession::End() {
+void NetSession::End() {
     ++m_generation;
     m_active = false;
     m_queue.clear();
@@ -29,7 +29,7 @@ void CNetSession::End() {
     m_heldMove.reset();
 }
 
-void CNetSession::Receive(const char* data, std::size_t size) {
+void NetSession::Receive(const char* data, std::size_t size) {
     if (!m_active || m_closedSeen) return;
     m_reader.Append(data, size);
     TakeBuffered();
@@ -41,25 +41,25 @@ void CNetSession::Receive(const char* data, std::size_t size) {
     }
 }
 
-std::size_t CNetSession::Held() const {
+std::size_t NetSession::Held() const {
     std::size_t held = m_reader.Buffered();
     for (const Entry& entry : m_queue) held += 4 + entry.message.text.size();
     return held;
 }
 
-void CNetSession::ConnectionClosed() {
+void NetSession::ConnectionClosed() {
     if (!m_active || m_closedSeen) return;
     m_closedSeen = true;
     m_queue.push_back(Entry{Entry::Closed, {}});
     Dispatch();
 }
 
-void CNetSession::TakeBuffered() {
+void NetSession::TakeBuffered() {
     for (;;) {
         Entry entry;
         const auto result = m_reader.Next(entry.message);
-        if (result == CRecordReader::Result::NeedMore) return;
-        if (result == CRecordReader::Result::Refused) {
+        if (result == RecordReader::Result::NeedMore) return;
+        if (result == RecordReader::Result::Refused) {
             // Reported once, in its place among the records before it.
             if (m_queue.empty() || m_queue.back().kind != Entry::Refused) {
                 entry.kind = Entry::Refused;
@@ -71,7 +71,7 @@ void CNetSession::TakeBuffered() {
     }
 }
 
-void CNetSession::Dispatch() {
+void NetSession::Dispatch() {
     if (m_dispatching) return;  // called from inside a handler; the loop below picks it up
     m_dispatching = true;
     for (;;) {
@@ -88,10 +88,10 @@ void CNetSession::Dispatch() {
     m_dispatching = false;
 }
 
-void CNetSession::Handle(const Entry& entry) {
+void NetSession::Handle(const Entry& entry) {
     if (entry.kind == Entry::Closed) return m_sink.PeerLeft(false);
     if (entry.kind == Entry::Refused) return m_sink.PeerFault(NetFault::Unreadable);
-    const CNetMessage& m = entry.message;
+    const NetMessage& m = entry.message;
     switch (m.type) {
         case MSG_MOVE:
             return HandleMove(m.text);
@@ -108,7 +108,7 @@ void CNetSession::Handle(const Entry& entry) {
     }
 }
 
-void CNetSession::HandleMove(const std::string& text) {
+void NetSession::HandleMove(const std::string& text) {
     const auto move = ConvertPeerMove(text);
     if (move && CrossedOurAcceptance(*move)) return;  // it belongs to the finished game
     if (m_turn != NetTurn::PeerToMove) {
@@ -127,7 +127,7 @@ void CNetSession::HandleMove(const std::string& text) {
 
 // Only the first move after our acceptance can have been sent in the finished game. It is that
 // game's when it fits its last position and is not the move this game expects now.
-bool CNetSession::CrossedOurAcceptance(const std::string& move) {
+bool NetSession::CrossedOurAcceptance(const std::string& move) {
     if (!m_mayCross) return false;
     m_mayCross = false;
     if (!IsLegalOpponentMove(m_finishedPosition, move)) return false;
@@ -139,14 +139,14 @@ bool CNetSession::CrossedOurAcceptance(const std::string& move) {
     return false;
 }
 
-void CNetSession::HandleTieOffer() {
+void NetSession::HandleTieOffer() {
     // One question at a time: a second offer before the first is answered has no place.
     if (m_questionOpen) return m_sink.PeerFault(NetFault::UnexpectedRecord);
     m_questionOpen = true;
     m_sink.TieOffered();
 }
 
-void CNetSession::HandleTieAnswer(bool accepted) {
+void NetSession::HandleTieAnswer(bool accepted) {
     if (m_ourOffer == Offer::None) return m_sink.PeerFault(NetFault::UnexpectedRecord);
     const bool stale = m_ourOffer == Offer::Stale;
     m_ourOffer = Offer::None;
@@ -161,7 +161,7 @@ void CNetSession::HandleTieAnswer(bool accepted) {
     m_sink.TieAccepted();
 }
 
-void CNetSession::AnswerTie(bool accept) {
+void NetSession::AnswerTie(bool accept) {
     if (!m_active || !m_questionOpen) return;  // the question lost its game
     m_questionOpen = false;
     if (!accept) return SendRecord(MakeEmptyRecord(MSG_TIE_DECLINE));
@@ -177,7 +177,7 @@ void CNetSession::AnswerTie(bool accept) {
     m_sink.TieAgreed();
 }
 
-void CNetSession::GameOver() {
+void NetSession::GameOver() {
     if (m_turn == NetTurn::BetweenGames) return;  // told already (the window tells it again)
     // Our held move ended the game here (a result, a draw by the rules): the other side has to
     // see it to reach the same end.
@@ -192,12 +192,12 @@ void CNetSession::GameOver() {
     }
 }
 
-void CNetSession::GameStarted(bool userBegins) {
+void NetSession::GameStarted(bool userBegins) {
     if (!m_active) return;
     m_turn = userBegins ? NetTurn::UserToMove : NetTurn::PeerToMove;
 }
 
-void CNetSession::SendMove(std::string_view path) {
+void NetSession::SendMove(std::string_view path) {
     m_turn = NetTurn::PeerToMove;
     if (m_ourOffer == Offer::Open) {
         m_heldMove = std::string(path);
@@ -206,24 +206,24 @@ void CNetSession::SendMove(std::string_view path) {
     SendRecord(MakeMoveRecord(path));
 }
 
-void CNetSession::ReleaseHeldMove() {
+void NetSession::ReleaseHeldMove() {
     if (!m_heldMove) return;
     const std::string path = std::move(*m_heldMove);
     m_heldMove.reset();
     SendRecord(MakeMoveRecord(path));
 }
 
-void CNetSession::SendNoMove() {
+void NetSession::SendNoMove() {
     GameOver();
     SendRecord(MakeMoveRecord({}));
 }
 
-void CNetSession::OfferTie() {
+void NetSession::OfferTie() {
     if (!m_active || m_turn == NetTurn::BetweenGames || m_ourOffer == Offer::Open) return;
     m_ourOffer = Offer::Open;
     SendRecord(MakeEmptyRecord(MSG_TIE_OFFER));
 }
 
-void CNetSession::SendRecord(const CNetMessage& message) {
+void NetSession::SendRecord(const NetMessage& message) {
     if (m_active) m_sink.SendBytes(Encode(message));
 }

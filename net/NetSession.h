@@ -60,13 +60,13 @@ inline constexpr std::size_t MaxRecordBytes = 1 + 7 + MaxNetText + 2;
 // more than a few short records on their way.
 inline constexpr std::size_t MaxHeldBytes = 4 * MaxRecordBytes;
 
-class CNetSession {
+class NetSession {
   public:
-    explicit CNetSession(INetSessionSink& sink) : m_sink(sink) {}
+    explicit NetSession(INetSessionSink& sink) : m_sink(sink) {}
 
     // The reader that the greeting exchange also uses; whatever is left in it after the greeting
     // belongs to the game.
-    CRecordReader& Reader() { return m_reader; }
+    RecordReader& Reader() { return m_reader; }
 
     // Greetings exchanged: records are taken from now on; they wait until GameStarted.
     void Begin();
@@ -97,7 +97,7 @@ class CNetSession {
     void OfferTie();
     // This side's player answered the question about the other's offer.
     void AnswerTie(bool accept);
-    void SendRecord(const CNetMessage& message);
+    void SendRecord(const NetMessage& message);
 
     NetTurn Turn() const { return m_turn; }
     std::size_t Waiting() const { return m_queue.size(); }
@@ -108,7 +108,7 @@ class CNetSession {
   private:
     struct Entry {
         enum Kind { Record, Closed, Refused } kind = Record;
-        CNetMessage message;
+        NetMessage message;
     };
 
     // Our tie offer: none, waiting for its answer, or outlived by its game (the answer, when it
@@ -124,7 +124,7 @@ class CNetSession {
     void HandleTieAnswer(bool accepted);
 
     INetSessionSink& m_sink;
-    CRecordReader m_reader;
+    RecordReader m_reader;
     std::deque<Entry> m_queue;
     NetTurn m_turn = NetTurn::BetweenGames;
     bool m_active = false;

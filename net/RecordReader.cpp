@@ -1,6 +1,6 @@
 #include "net/RecordReader.h"
 
-void CRecordReader::Append(const char* data, std::size_t size) {
+void RecordReader::Append(const char* data, std::size_t size) {
     if (m_refused || size == 0) return;
     // Drop what has been consumed before growing, so a long game does not keep every byte.
     if (m_start > 0 && m_start >= m_buffer.size() / 2) {
@@ -10,7 +10,7 @@ void CRecordReader::Append(const char* data, std::size_t size) {
     m_buffer.append(data, size);
 }
 
-CRecordReader::Result CRecordReader::Next(CNetMessage& message) {
+RecordReader::Result RecordReader::Next(NetMessage& message) {
     if (m_refused) return Result::Refused;
     std::size_t used = 0;
     const std::string_view rest = std::string_view(m_buffer).substr(m_start);
@@ -31,7 +31,7 @@ CRecordReader::Result CRecordReader::Next(CNetMessage& message) {
     return Result::Refused;
 }
 
-void CRecordReader::Clear() {
+void RecordReader::Clear() {
     m_buffer.clear();
     m_start = 0;
     m_refused = false;

@@ -7,14 +7,14 @@
 
 #include "net/NetMessage.h"
 
-class CRecordReader {
+class RecordReader {
   public:
     enum class Result { Record, NeedMore, Refused };
 
     void Append(const char* data, std::size_t size);
     // The next complete record, in arrival order. Once a record is refused the stream cannot
     // be trusted any more, so the reader stays refused until Clear.
-    Result Next(CNetMessage& message);
+    Result Next(NetMessage& message);
     void Clear();
     std::size_t Buffered() const { return m_buffer.size() - m_start; }
     // What has arrived and not been taken yet.

@@ -8,11 +8,11 @@
 #include "game/Player.h"
 
 class CGame;
-class CNetGameSocket;
+class NetGameSocket;
 
-class CRemotePlayer : public IPlayer {
+class RemotePlayer : public IPlayer {
   public:
-    CRemotePlayer(CNetGameSocket& net, const CGame& game) : m_net(net), m_game(game) {}
+    RemotePlayer(NetGameSocket& net, const CGame& game) : m_net(net), m_game(game) {}
 
     // Its move comes when the other program sends it.
     void StartTurn(const CGame&, std::uint64_t turn) override { m_turn = turn; }
@@ -25,7 +25,7 @@ class CRemotePlayer : public IPlayer {
     std::uint64_t Turn() const { return m_turn; }
 
   private:
-    CNetGameSocket& m_net;
+    NetGameSocket& m_net;
     const CGame& m_game;
     std::uint64_t m_turn = 0;
 };

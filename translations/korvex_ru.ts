@@ -182,7 +182,7 @@
     </message>
 </context>
 <context>
-    <name>CConnectDlg</name>
+    <name>ConnectDlg</name>
     <message>
         <source>Connect to game server</source>
         <translation>Подключение к игровому серверу</translation>
@@ -213,7 +213,7 @@
     </message>
 </context>
 <context>
-    <name>CCreateGameDlg</name>
+    <name>CreateGameDlg</name>
     <message>
         <source>Create Network Game</source>
         <translation>Создание сетевой игры</translation>

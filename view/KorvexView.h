@@ -32,7 +32,7 @@
 #include "view/WindowSeams.h"
 
 class ComputerOpponent;
-class CNetGameSocket;
+class NetGameSocket;
 class NetWiring;
 class QPainter;
 
@@ -94,7 +94,7 @@ class KorvexView : public QWidget, private IGameListener {
     GameOptions CurrentOptions() const;
     void ApplyOptions(const GameOptions& options);
     // The connection to another copy of Korvex (NetWiring.cpp).
-    CNetGameSocket& Net();
+    NetGameSocket& Net();
     // The network state for the status bar; empty when not networking (view/NetWiring.cpp).
     QString NetStatusText() const;
     // The players' names as records write them (PlayerNames.cpp): the user's from the system,

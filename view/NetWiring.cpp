@@ -141,7 +141,7 @@ QString KorvexView::NetStatusText() const {
     return m_netWiring->Play().StatusText();
 }
 
-CNetGameSocket& KorvexView::Net() {
+NetGameSocket& KorvexView::Net() {
     return m_netWiring->Socket();
 }
 

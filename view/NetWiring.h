@@ -1,5 +1,5 @@
 // Network play in the game window: the window's answers to what network play asks for (moves
-// shown, boxes, sounds, dialogs) and the Network commands. Network play itself (CNetPlay) talks
+// shown, boxes, sounds, dialogs) and the Network commands. Network play itself (NetPlay) talks
 // to the game model.
 #pragma once
 
@@ -24,8 +24,8 @@ class NetWiring : public INetGameHost {
     NetWiring(const NetWiring&) = delete;
     NetWiring& operator=(const NetWiring&) = delete;
 
-    CNetPlay& Play() { return m_play; }
-    CNetGameSocket& Socket() { return m_play.Socket(); }
+    NetPlay& Play() { return m_play; }
+    NetGameSocket& Socket() { return m_play.Socket(); }
 
     // The four Network commands.
     bool CommandEnabled(int id) const;
@@ -55,7 +55,7 @@ class NetWiring : public INetGameHost {
     NetRangeMessage RangeMessage();
 
     KorvexView& m_view;
-    CNetPlay m_play;
+    NetPlay m_play;
     int m_question = 0;  // the open question's box, or 0
     // A status refresh is queued: a burst of turned-away strangers costs one.
     bool m_statusQueued = false;

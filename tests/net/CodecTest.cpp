@@ -56,14 +56,14 @@ TEST(NetCodec, LengthFormsAtTheirEdges) {
         {0x10000, Bytes({0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x01, 0x00})},
     };
     for (const Case& c : cases) {
-        CNetMessage m = MakeMoveRecord(std::string(c.length, '\x07'));
+        NetMessage m = MakeMoveRecord(std::string(c.length, '\x07'));
         m.firstMoveBit = 1;
         m.gameType = 9;
         const std::string wire = Encode(m);
         ASSERT_EQ(wire.size(), 1 + c.prefix.size() + c.length + 2) << c.length;
         EXPECT_EQ(wire.substr(1, c.prefix.size()), c.prefix) << c.length;
 
-        CNetMessage back;
+        NetMessage back;
         std::size_t used = 0;
         ASSERT_EQ(Decode(wire, SIZE_MAX, back, used), DecodeStatus::Complete) << c.length;
         EXPECT_EQ(used, wire.size());
@@ -78,8 +78,8 @@ TEST(NetCodec, LengthFormsAtTheirEdges) {
 }
 
 TEST(NetCodec, TextMayHoldAnyByte) {
-    const CNetMessage m = MakeMoveRecord(Bytes({0, 31, 0xFF, 0}));
-    CNetMessage back;
+    const NetMessage m = MakeMoveRecord(Bytes({0, 31, 0xFF, 0}));
+    NetMessage back;
     std::size_t used = 0;
     ASSERT_EQ(Decode(Encode(m), MaxNetText, back, used), DecodeStatus::Complete);
     EXPECT_EQ(back.text, m.text);
@@ -87,7 +87,7 @@ TEST(NetCodec, TextMayHoldAnyByte) {
 
 TEST(NetCodec, GreetingMustMatchByteForByte) {
     EXPECT_TRUE(IsValidHello(MakeHello(0)));
-    CNetMessage m = MakeHello(1);
+    NetMessage m = MakeHello(1);
     m.text = "bztc yhqhxu";
     EXPECT_FALSE(IsValidHello(m));
     m.text = "Bztc Yhqhxu ";
@@ -136,19 +136,19 @@ TEST(NetReader, OversizedLengthIsRefusedBeforeTheText) {
         Bytes({4, 0xFF, 0xFE, 0xFF}),  // the 16-bit value that is never a length
     };
     for (const std::string& prefix : prefixes) {
-        CRecordReader reader;
+        RecordReader reader;
         reader.Append(prefix.data(), prefix.size());
-        CNetMessage m;
-        EXPECT_EQ(reader.Next(m), CRecordReader::Result::Refused);
+        NetMessage m;
+        EXPECT_EQ(reader.Next(m), RecordReader::Result::Refused);
         EXPECT_EQ(reader.Buffered(), 0u);
         reader.Append("\x05\x00\x00\x00", 4);
-        EXPECT_EQ(reader.Next(m), CRecordReader::Result::Refused) << "stays refused";
+        EXPECT_EQ(reader.Next(m), RecordReader::Result::Refused) << "stays refused";
     }
-    CRecordReader reader;
+    RecordReader reader;
     const std::string longest = Encode(MakeMoveRecord(std::string(254, '\1')));
     reader.Append(longest.data(), longest.size());
-    CNetMessage m;
-    EXPECT_EQ(reader.Next(m), CRecordReader::Result::Record);
+    NetMessage m;
+    EXPECT_EQ(reader.Next(m), RecordReader::Result::Record);
 }
 
 TEST(NetReader, SeveralRecordsInOneReadComeOutInOrderAndPartialsWait) {
@@ -157,12 +157,12 @@ TEST(NetReader, SeveralRecordsInOneReadComeOutInOrderAndPartialsWait) {
                              Encode(MakeEmptyRecord(MSG_DISCONNECT));
     // All at once, then byte by byte: the same three records either way.
     for (const std::size_t chunk : {wire.size(), std::size_t{1}, std::size_t{5}}) {
-        CRecordReader reader;
+        RecordReader reader;
         std::vector<int> types;
         for (std::size_t i = 0; i < wire.size(); i += chunk) {
             reader.Append(wire.data() + i, std::min(chunk, wire.size() - i));
-            CNetMessage m;
-            while (reader.Next(m) == CRecordReader::Result::Record) types.push_back(m.type);
+            NetMessage m;
+            while (reader.Next(m) == RecordReader::Result::Record) types.push_back(m.type);
         }
         EXPECT_EQ(types, (std::vector<int>{MSG_MOVE, MSG_TIE_OFFER, MSG_DISCONNECT})) << chunk;
         EXPECT_EQ(reader.Buffered(), 0u);

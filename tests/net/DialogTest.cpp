@@ -27,7 +27,7 @@ class NetDialogs : public ::testing::Test {
 };
 
 TEST_F(NetDialogs, CreateGameDialogTextsAndDefault) {
-    CCreateGameDlg dlg(nullptr, Recorder());
+    CreateGameDlg dlg(nullptr, Recorder());
     EXPECT_EQ(dlg.windowTitle(), "Create Network Game");
     EXPECT_TRUE(
         Labels(dlg).contains("Choose the port number to listen for incoming game requests"));
@@ -36,7 +36,7 @@ TEST_F(NetDialogs, CreateGameDialogTextsAndDefault) {
 
 TEST_F(NetDialogs, PortOutsideTheRangeKeepsTheDialogOpen) {
     for (const char* text : {"0", "65536", "-1", "", "80a", "99999999999"}) {
-        CCreateGameDlg dlg(nullptr, Recorder());
+        CreateGameDlg dlg(nullptr, Recorder());
         dlg.show();
         dlg.PortEdit()->setText(text);
         rangeMessages.clear();
@@ -46,7 +46,7 @@ TEST_F(NetDialogs, PortOutsideTheRangeKeepsTheDialogOpen) {
         EXPECT_TRUE(rangeMessages.value(0).contains("1 and 65535"));
     }
     for (const int port : {1, 65535}) {
-        CConnectDlg dlg(nullptr, Recorder());
+        ConnectDlg dlg(nullptr, Recorder());
         dlg.show();
         dlg.PortEdit()->setText(QString::number(port));
         dlg.accept();
@@ -57,7 +57,7 @@ TEST_F(NetDialogs, PortOutsideTheRangeKeepsTheDialogOpen) {
 }
 
 TEST_F(NetDialogs, ConnectDialogTextsDefaultsAndGameType) {
-    CConnectDlg dlg(nullptr, Recorder());
+    ConnectDlg dlg(nullptr, Recorder());
     EXPECT_EQ(dlg.windowTitle(), "Connect to game server");
     const QStringList labels = Labels(dlg);
     for (const char* text :
@@ -80,7 +80,7 @@ TEST_F(NetDialogs, ConnectDialogTextsDefaultsAndGameType) {
 
 TEST_F(NetDialogs, EmptyComputerNameIsRefusedAtOnce) {
     for (const char* host : {"", "   "}) {
-        CConnectDlg dlg(nullptr, Recorder());
+        ConnectDlg dlg(nullptr, Recorder());
         dlg.show();
         dlg.HostEdit()->setText(host);
         rangeMessages.clear();

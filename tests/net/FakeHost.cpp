@@ -3,7 +3,7 @@
 #include <QTcpServer>
 #include <QtTest/QTest>
 
-FakeHost::FakeHost() : board(InitialBoard()), m_play(std::make_unique<CNetPlay>(game, *this)) {
+FakeHost::FakeHost() : board(InitialBoard()), m_play(std::make_unique<NetPlay>(game, *this)) {
     game.SetListener(this);
     game.SetOpponent(&computer);
     game.NewGame(true);

@@ -38,8 +38,8 @@ class FakeHost : public INetGameHost, private IGameListener {
     FakeHost();
     ~FakeHost() override;
 
-    CNetPlay& Play() { return *m_play; }
-    CNetGameSocket& Net() { return m_play->Socket(); }
+    NetPlay& Play() { return *m_play; }
+    NetGameSocket& Net() { return m_play->Socket(); }
 
     // The user plays a move (our numbering, path string); false when the model refuses it.
     bool UserMove(const std::string& path) { return game.PlayUserMove(path); }
@@ -102,7 +102,7 @@ class FakeHost : public INetGameHost, private IGameListener {
     // Runs f from the event loop, as a box's answer comes.
     void Later(std::function<void()> f);
 
-    std::unique_ptr<CNetPlay> m_play;
+    std::unique_ptr<NetPlay> m_play;
     QObject m_context;
     std::function<void(bool)> m_question;
     QPointer<const QObject> m_questionContext;

@@ -440,11 +440,11 @@ TEST_F(HostileClient, FloodBeforeTheHandshakeIsCutOff) {
 
 TEST_F(HostileClient, SilentClientLosesItsSlot) {
     // Ten seconds in the program; the test waits a fraction of it.
-    CNetGameSocket::SetGreetingTimeout(300);
+    NetGameSocket::SetGreetingTimeout(300);
     ASSERT_TRUE(raw->ConnectTo(S.port));
     ASSERT_TRUE(Until([&] { return S.Net().State() == NetState::Accepted; }));
     ASSERT_TRUE(Until([&] { return raw->closed; }));
-    CNetGameSocket::SetGreetingTimeout(10000);
+    NetGameSocket::SetGreetingTimeout(10000);
     EXPECT_EQ(raw->received, Bytes({2, 0, 0, 0}));
     ExpectTurnedAway(S, 1, NetText::StrangerSilent);
     EXPECT_TRUE(S.boxes.empty());
@@ -577,12 +577,12 @@ TEST_F(HostileServer, ConnectingBoxKeepsTheWindowFreeAndCancels) {
 
 TEST_F(HostileServer, SilentServerRunsOutOfTime) {
     // A minute in the program; the test waits a fraction of a second.
-    CNetGameSocket::SetAnswerTimeout(200);
+    NetGameSocket::SetAnswerTimeout(200);
     Connect();
     ASSERT_TRUE(C.Status().startsWith("Waiting for the server's answer"))
         << C.Status().toStdString();
     ASSERT_TRUE(Until([&] { return !C.boxes.empty(); }));
-    CNetGameSocket::SetAnswerTimeout(60000);
+    NetGameSocket::SetAnswerTimeout(60000);
     EXPECT_EQ(C.BoxTexts(), QStringList{NetText::ServerSilent});
     EXPECT_FALSE(C.Net().IsConnecting());
     EXPECT_TRUE(Until([&] { return peer->closed; }));
@@ -592,7 +592,7 @@ TEST_F(HostileServer, SilentServerRunsOutOfTime) {
 // A crowd of broken clients at once: garbage, silence, a half greeting then gone, a foreign
 // protocol. None opens a box; each is counted; a real player is let in afterwards.
 TEST_F(HostileClient, TwoHundredStrangersOpenNoBox) {
-    CNetGameSocket::SetGreetingTimeout(50);
+    NetGameSocket::SetGreetingTimeout(50);
     const std::string kinds[] = {std::string(64, '\xEE'), "", ClientHello.substr(0, 6),
                                  "GET / HTTP/1.1\r\nHost: x\r\n\r\n"};
     // In waves the size of the listening queue: past it the system itself holds them back.
@@ -614,7 +614,7 @@ TEST_F(HostileClient, TwoHundredStrangersOpenNoBox) {
         }
         allCounted = Until([&] { return S.Net().TurnedAway() == 50 * (wave + 1); });
     }
-    CNetGameSocket::SetGreetingTimeout(10000);
+    NetGameSocket::SetGreetingTimeout(10000);
     ASSERT_TRUE(allCounted) << S.Net().TurnedAway();
     EXPECT_TRUE(S.boxes.empty()) << S.BoxTexts().join("|").toStdString();
     EXPECT_TRUE(S.Net().isListening());

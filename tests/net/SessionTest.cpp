@@ -62,7 +62,7 @@ class Session : public ::testing::Test {
     }
 
     Sink sink;
-    CNetSession session{sink};
+    NetSession session{sink};
 };
 
 TEST_F(Session, OurMoveWaitsForTheAnswerToOurOffer) {

@@ -107,7 +107,7 @@ class ViewPair : public ::testing::Test {
     void Create() {
         port = FreePort();
         const int p = port;
-        WhenDialogShows<CCreateGameDlg>([p](CCreateGameDlg* d) {
+        WhenDialogShows<CreateGameDlg>([p](CreateGameDlg* d) {
             d->PortEdit()->setText(QString::number(p));
             d->accept();
         });
@@ -116,7 +116,7 @@ class ViewPair : public ::testing::Test {
     // C connects through its dialog, S's user says Yes (the first button of a scripted box).
     void Connect(int gameType = 0) {
         const int p = port;
-        WhenDialogShows<CConnectDlg>([p, gameType](CConnectDlg* d) {
+        WhenDialogShows<ConnectDlg>([p, gameType](ConnectDlg* d) {
             d->PortEdit()->setText(QString::number(p));
             d->GameTypeGroup()->button(gameType)->setChecked(true);
             d->accept();
@@ -386,7 +386,7 @@ TEST_F(ViewLoopback, ClosingTheWindowSendsADisconnect) {
 
 TEST_F(ViewLoopback, PortOutOfRangeIsToldInTheProgramsBox) {
     bool stayedOpen = false;
-    WhenDialogShows<CCreateGameDlg>([&](CCreateGameDlg* d) {
+    WhenDialogShows<CreateGameDlg>([&](CreateGameDlg* d) {
         d->PortEdit()->setText("70000");
         d->accept();
         stayedOpen = d->isVisible();

@@ -91,10 +91,10 @@ class NetTestDriver::Shared : public MessageBoxes {
 
 namespace {
 
-class CNetTestScript : public QObject {
+class NetTestScript : public QObject {
   public:
-    CNetTestScript(KorvexView& view, NetTestDriver::Shared& shared, const QString& script,
-                   int seconds)
+    NetTestScript(KorvexView& view, NetTestDriver::Shared& shared, const QString& script,
+                  int seconds)
         : QObject(&view), m_view(view), m_shared(shared) {
         for (const QString& step : script.split(';', Qt::SkipEmptyParts))
             m_steps << step.simplified();
@@ -108,7 +108,7 @@ class CNetTestScript : public QObject {
             QCoreApplication::exit(3);
         });
         auto* timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, &CNetTestScript::Tick);
+        connect(timer, &QTimer::timeout, this, &NetTestScript::Tick);
         timer->start(20);
     }
 
@@ -185,7 +185,7 @@ class CNetTestScript : public QObject {
         const QString& op = w[0];
         const QString arg = w.size() > 1 ? w[1] : QString();
         if (op == "create") {
-            FillNextDialog<CCreateGameDlg>([arg](CCreateGameDlg* d) {
+            FillNextDialog<CreateGameDlg>([arg](CreateGameDlg* d) {
                 d->PortEdit()->setText(arg);
                 d->accept();
             });
@@ -194,7 +194,7 @@ class CNetTestScript : public QObject {
         }
         if (op == "connect") {
             const bool reverse = w.size() > 2 && w[2] == "reverse";
-            FillNextDialog<CConnectDlg>([arg, reverse](CConnectDlg* d) {
+            FillNextDialog<ConnectDlg>([arg, reverse](ConnectDlg* d) {
                 d->HostEdit()->setText("127.0.0.1");
                 d->PortEdit()->setText(arg);
                 d->GameTypeGroup()->button(reverse ? 1 : 0)->setChecked(true);
@@ -297,5 +297,5 @@ void NetTestDriver::Attach(KorvexView& view) {
     bool ok = false;
     int seconds = qEnvironmentVariableIntValue("KORVEX_TEST_TIMEOUT", &ok);
     if (!ok || seconds <= 0) seconds = 60;
-    new CNetTestScript(view, *m_shared, m_script, seconds);
+    new NetTestScript(view, *m_shared, m_script, seconds);
 }
