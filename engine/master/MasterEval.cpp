@@ -195,21 +195,21 @@ const SquareWeights NormalSquares(OrdinaryWeights()), ReverseSquares(ReverseWeig
 
 // The weighed sum of the features, the score of every position that is not a kings-only ending.
 template <bool Hardware>
-[[gnu::always_inline]] inline int Weighed(const PieceSets& sets, Side toMove, bool normalGame) {
+[[gnu::always_inline]] inline int Weighed(const PieceSets& sets, Side toMove, GameType game) {
     MasterFeatures f;
     BandFeaturesOf<Hardware>(sets, toMove, f);
-    const MasterWeights& w = normalGame ? OrdinaryWeights() : ReverseWeights();
+    const MasterWeights& w = IsNormal(game) ? OrdinaryWeights() : ReverseWeights();
     int sum = 0;
     for (int i = 0; i < FeatManSquare; ++i) sum += w[i] * f[i];
-    const SquareWeights& squares = normalGame ? NormalSquares : ReverseSquares;
+    const SquareWeights& squares = IsNormal(game) ? NormalSquares : ReverseSquares;
     const int onSquares = squares.Of(sets.userMen) - squares.Of(TurnedSet(sets.oppMen));
     sum += (toMove == Side::User ? onSquares : -onSquares) * MasterFeatureScale;
     return sum / MasterFeatureScale;
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-[[gnu::target("popcnt")]] int WeighedCounting(const PieceSets& sets, Side toMove, bool normalGame) {
-    return Weighed<true>(sets, toMove, normalGame);
+[[gnu::target("popcnt")]] int WeighedCounting(const PieceSets& sets, Side toMove, GameType game) {
+    return Weighed<true>(sets, toMove, game);
 }
 const bool HasPopCount = [] {
     __builtin_cpu_init();
@@ -217,8 +217,8 @@ const bool HasPopCount = [] {
 }();
 #else
 // Elsewhere the compiler's own choice for the builtin is the right one.
-int WeighedCounting(const PieceSets& sets, Side toMove, bool normalGame) {
-    return Weighed<true>(sets, toMove, normalGame);
+int WeighedCounting(const PieceSets& sets, Side toMove, GameType game) {
+    return Weighed<true>(sets, toMove, game);
 }
 constexpr bool HasPopCount = true;
 #endif
@@ -253,8 +253,8 @@ KingsOnlyVerdict KingsOnlyOutlook(const PieceSets& sets, bool& userIsStrong) {
     return KingsOnlyVerdict::Unclear;
 }
 
-int MasterEvaluate(const PieceSets& sets, Side toMove, bool normalGame) {
-    if (normalGame) {
+int MasterEvaluate(const PieceSets& sets, Side toMove, GameType game) {
+    if (IsNormal(game)) {
         bool userStrong = false;
         const KingsOnlyVerdict v = KingsOnlyOutlook(sets, userStrong);
         const int sign = (toMove == Side::User) == userStrong ? 1 : -1;
@@ -268,10 +268,9 @@ int MasterEvaluate(const PieceSets& sets, Side toMove, bool normalGame) {
             return sign * HuntScore(strong, weak, sets.empty);
         }
     }
-    return HasPopCount ? WeighedCounting(sets, toMove, normalGame)
-                       : Weighed<false>(sets, toMove, normalGame);
+    return HasPopCount ? WeighedCounting(sets, toMove, game) : Weighed<false>(sets, toMove, game);
 }
 
-int MasterEvaluate(const Board& board, Side toMove, bool normalGame) {
-    return MasterEvaluate(PieceSetsOf(board), toMove, normalGame);
+int MasterEvaluate(const Board& board, Side toMove, GameType game) {
+    return MasterEvaluate(PieceSetsOf(board), toMove, game);
 }

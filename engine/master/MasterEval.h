@@ -8,6 +8,7 @@
 #include "rules/Board.h"
 #include "rules/BoardSets.h"
 #include "rules/Generate.h"
+#include "rules/Side.h"
 
 // Scores of the Master search are in hundredths of a man, from the side to move's view.
 constexpr int MasterWin = 30000;
@@ -59,8 +60,8 @@ constexpr int MasterFeatureScale = 24;
 void MasterFeaturesOf(const PieceSets& sets, Side toMove, MasterFeatures& out);
 
 // The static score of a position for the side to move.
-int MasterEvaluate(const Board& board, Side toMove, bool normalGame);
-int MasterEvaluate(const PieceSets& sets, Side toMove, bool normalGame);
+int MasterEvaluate(const Board& board, Side toMove, GameType game);
+int MasterEvaluate(const PieceSets& sets, Side toMove, GameType game);
 
 // Endings with kings only, ordinary game: whether the material on the board can be won at all.
 enum class KingsOnlyVerdict { NotKingsOnly, Drawn, StrongWins, Unclear };

@@ -97,8 +97,8 @@ void PrepareKeys(MasterSearch::Impl& s, const MasterRequest& r, std::uint64_t ro
 Root PrepareThread(MasterSearch::Impl& s, const MasterRequest& r, MasterTable& table) {
     EnsureMovePool();
     if (ThePool().cursor > ThePool().limit) GrowMovePool();
-    s.normal = IsNormal(r.gameType);
-    s.tablePieces = endgame::Pieces(s.normal);
+    s.game = r.gameType;
+    s.tablePieces = endgame::Pieces(IsNormal(s.game));
     s.count = 0;
     s.poll.Restart();
     s.aborted = false;

@@ -24,7 +24,8 @@ bool MasterSearch::Impl::DrawnByCounts(const MasterNode& n) const {
 bool MasterSearch::Impl::TableEnding(const MasterNode& n, int& score) const {
     if (n.material.Pieces() > tablePieces) return false;
     const PieceSets& p = n.sets;
-    const auto value = endgame::Probe(p.userMen, p.userKings, p.oppMen, p.oppKings, n.side, normal);
+    const auto value =
+        endgame::Probe(p.userMen, p.userKings, p.oppMen, p.oppKings, n.side, IsNormal(game));
     // A game already over is the search's to score, as it scores every other.
     if (!value || (value->outcome != endgame::Outcome::Draw && value->plies == 0)) return false;
     score = 0;
@@ -42,7 +43,7 @@ bool MasterSearch::Impl::TableEnding(const MasterNode& n, int& score) const {
 
 bool MasterSearch::Impl::KnownEnding(const MasterNode& n, int& score) const {
     const PieceSets& p = n.sets;
-    if (!normal || (p.userMen | p.oppMen) || !KingsEndgameReady()) return false;
+    if (!IsNormal(game) || (p.userMen | p.oppMen) || !KingsEndgameReady()) return false;
     const int user = PopCount(p.userKings), opp = PopCount(p.oppKings);
     if (user == 0 || opp == 0 || user + opp > 4 || (user > 1 && opp > 1)) return false;
     const bool userStrong = opp == 1;

@@ -20,7 +20,7 @@ struct MasterSearch::Impl {
     std::array<std::array<std::uint16_t, 2>, MaxMasterPly + 1> killers{};
     std::array<std::array<std::array<int, 32>, 32>, 2> history{};
 
-    bool normal = true;
+    GameType game = GameType::Normal;
     int tablePieces = 0;  // the endgame tables hold every position of up to this many pieces
     std::uint64_t count = 0;
     std::uint64_t maxNodes = 0;
@@ -35,8 +35,8 @@ struct MasterSearch::Impl {
         if (poll.Due(count) && (stop ? stop->Poll() : quit->load(std::memory_order_relaxed)))
             aborted = true;
     }
-    int Terminal(int ply) const { return normal ? -MasterWin + ply : MasterWin - ply; }
-    int Evaluate(const MasterNode& n) const { return MasterEvaluate(n.sets, n.side, normal); }
+    int Terminal(int ply) const { return IsNormal(game) ? -MasterWin + ply : MasterWin - ply; }
+    int Evaluate(const MasterNode& n) const { return MasterEvaluate(n.sets, n.side, game); }
     bool Repeated(const MasterNode& n, int ply) const;
     bool DrawnByCounts(const MasterNode& n) const;
     // Kings only, at most three against one: the solved score.

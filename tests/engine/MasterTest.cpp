@@ -95,8 +95,8 @@ TEST_F(Master, PlaysEitherSideTheSame) {
     for (const char* text : positions) {
         const Position p = PositionOf(text);
         const Position turned{TurnedBoard(p.board), Other(p.toMove)};
-        EXPECT_EQ(MasterEvaluate(p.board, p.toMove, true),
-                  MasterEvaluate(turned.board, turned.toMove, true))
+        EXPECT_EQ(MasterEvaluate(p.board, p.toMove, GameType::Normal),
+                  MasterEvaluate(turned.board, turned.toMove, GameType::Normal))
             << text;
         master->Clear();  // neither think may start from what the previous one left
         const int score = master->Think(RequestFor(p, 8)).score;
@@ -114,15 +114,15 @@ TEST(MasterEval, SearchScoreIsTheFeaturesWeighed) {
         "W:Wa7,c7,h2,g1:Bb2,h8,Ke1",
     };
     for (const char* text : positions)
-        for (const bool normal : {true, false}) {
+        for (const GameType game : {GameType::Normal, GameType::Reverse}) {
             const Position p = PositionOf(text);
             MasterFeatures f;
             MasterFeaturesOf(PieceSetsOf(p.board), p.toMove, f);
-            const MasterWeights& w = normal ? OrdinaryWeights() : ReverseWeights();
+            const MasterWeights& w = IsNormal(game) ? OrdinaryWeights() : ReverseWeights();
             int sum = 0;
             for (int i = 0; i < MasterFeatureCount; ++i) sum += w[i] * f[i];
-            EXPECT_EQ(MasterEvaluate(p.board, p.toMove, normal), sum / MasterFeatureScale)
-                << text << (normal ? "" : " reverse");
+            EXPECT_EQ(MasterEvaluate(p.board, p.toMove, game), sum / MasterFeatureScale)
+                << text << (IsNormal(game) ? "" : " reverse");
         }
 }
 
