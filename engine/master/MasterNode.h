@@ -24,11 +24,13 @@ struct MasterNode {
 
 // Quiet moves are decoded from the pool into the list's records, so every move of a node is a
 // MovePath, and its index in generator order names it in the table.
+// The ordering arrays come first, next to the list's first records: a node uses a few entries
+// of each, and so touches fewer pages of the thread's stack of lists.
 struct MasterNodeLists {
-    MoveList list;
-    bool capture = false;
-    std::array<int, MaxListRecords> score;
     std::array<std::uint16_t, MaxListRecords> order;
+    std::array<int, MaxListRecords> score;
+    bool capture = false;
+    MoveList list;
 };
 
 // What a move changes: the piece leaves its square and lands, crowned if it touched the far row

@@ -114,6 +114,12 @@ int MasterSearch::Impl::PickNext(MasterNodeLists& l, int i) const {
     return l.order[i];
 }
 
+void MasterSearch::Impl::PrepareNext(const MasterNode& n, MasterNodeLists& l, int i, int next,
+                                     MoveEffect& effect) {
+    effect = EffectOf(n, l.list.records[PickNext(l, i)], l.capture);
+    if (next > 0) table->Prefetch(n.key ^ effect.key);
+}
+
 void MasterSearch::Impl::RewardQuiet(const MasterNode& n, const MovePath& m, int ply, int depth) {
     const std::uint16_t code = QuietCode(m);
     if (killers[ply][0] != code) {
@@ -129,9 +135,6 @@ int MasterSearch::Impl::Child(const MasterNode& n, int ply, int index, const Mov
     MasterNodeLists& l = nodes[static_cast<std::size_t>(ply)];
     MasterNode child;
     MakeChild(n, l.list.records[index], effect, l.capture, child);
-    // A child at the horizon is not looked up; a later move's bucket was fetched while the move
-    // before it was searched.
-    if (depth > 0 && reduce < 0) table->Prefetch(child.key);
     keys[keyBase + static_cast<std::size_t>(ply) + 1] = child.key;
     if (reduce < 0) return -Search(child, ply + 1, depth, -beta, -alpha);  // the first move
     if (reduce > 0) {
@@ -176,25 +179,33 @@ int MasterSearch::Impl::Search(const MasterNode& n, int ply, int depth, int alph
     const int moves = l.list.count;
     if (moves == 0) return Terminal(ply);
     if (ttMove >= moves) ttMove = -1;
-    OrderMoves(n, l, ply, ttMove);
     // A forced move costs the opponent nothing to answer: look one ply further.
     const int next = depth - 1 + (moves == 1 ? 1 : 0);
+    // The table's move goes first: its child's bucket is fetched while the rest are ordered.
+    MoveEffect effect;
+    if (ttMove >= 0) {
+        effect = EffectOf(n, l.list.records[ttMove], l.capture);
+        if (next > 0) table->Prefetch(n.key ^ effect.key);
+    }
+    OrderMoves(n, l, ply, ttMove);
 
     const int startAlpha = alpha;
     int best = -MasterInfinite, bestIndex = -1;
+    // The table's move at a null-window node mostly refutes: the next move is then not needed.
+    const bool expectCut = ttMove >= 0 && !pvNode;
     PickNext(l, 0);
-    MoveEffect effect = EffectOf(n, l.list.records[l.order[0]], l.capture);
+    if (ttMove < 0) {
+        effect = EffectOf(n, l.list.records[l.order[0]], l.capture);
+        if (next > 0) table->Prefetch(n.key ^ effect.key);
+    }
     for (int i = 0; i < moves; ++i) {
         // The next move is picked now and its table entry fetched while this one is searched:
         // a probe is mostly a wait on memory. Picking ahead keeps the order, since the scores
         // do not change during the loop. The move's effect, worked out for the key, makes it.
         const int idx = l.order[i];
         const MoveEffect current = effect;
-        if (i + 1 < moves) {
-            const int ahead = PickNext(l, i + 1);
-            effect = EffectOf(n, l.list.records[ahead], l.capture);
-            if (next > 0) table->Prefetch(n.key ^ effect.key);
-        }
+        const bool ahead = i + 1 < moves && !(i == 0 && expectCut);
+        if (ahead) PrepareNext(n, l, i + 1, next, effect);
         const MovePath& m = l.list.records[idx];
         int reduce = 0;
         if (!l.capture && depth >= 3 && i >= 3 && l.score[idx] < (1 << 17)) {
@@ -214,6 +225,7 @@ int MasterSearch::Impl::Search(const MasterNode& n, int ply, int depth, int alph
                 }
             }
         }
+        if (!ahead && i + 1 < moves) PrepareNext(n, l, i + 1, next, effect);
     }
     const Bound bound = best >= beta        ? Bound::Lower
                         : best > startAlpha ? Bound::Exact

@@ -48,6 +48,8 @@ struct MasterSearch::Impl {
                        int& standing) const;
     void OrderMoves(const MasterNode& n, MasterNodeLists& l, int ply, int ttMove);
     int PickNext(MasterNodeLists& l, int i) const;
+    // Picks the i-th move, works out its effect and starts fetching its child's bucket.
+    void PrepareNext(const MasterNode& n, MasterNodeLists& l, int i, int next, MoveEffect& effect);
     void RewardQuiet(const MasterNode& n, const MovePath& m, int ply, int depth);
     int Search(const MasterNode& n, int ply, int depth, int alpha, int beta);
     int Quiesce(const MasterNode& n, int ply, int alpha, int beta, bool threats);

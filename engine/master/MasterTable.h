@@ -25,6 +25,8 @@ constexpr std::uint64_t SplitMix(std::uint64_t& state) {
 struct ZobristKeys {
     std::array<std::array<std::uint64_t, 32>, 4> piece{};  // user man, user king, opp man, opp king
     std::uint64_t opponentToMove = 0;
+    // The same keys by piece code (the code's low three bits), so a move finds them unsorted.
+    std::array<std::array<std::uint64_t, 32>, 8> byCode{};
 };
 
 constexpr ZobristKeys MakeKeys() {
@@ -33,6 +35,10 @@ constexpr ZobristKeys MakeKeys() {
     for (auto& row : k.piece)
         for (auto& key : row) key = SplitMix(state);
     k.opponentToMove = SplitMix(state);
+    k.byCode[UserMan & 7] = k.piece[0];
+    k.byCode[UserKing & 7] = k.piece[1];
+    k.byCode[OpponentMan & 7] = k.piece[2];
+    k.byCode[OpponentKing & 7] = k.piece[3];
     return k;
 }
 
@@ -46,8 +52,7 @@ std::uint64_t ZobristKey(const PieceSets& sets, Side toMove);
 // the key of the side to move changing: what a move does to a position's key. Inline: every
 // move of the search asks for a few.
 inline std::uint64_t ZobristPieceKey(std::uint8_t code, int square) {
-    const int row = code == UserMan ? 0 : code == UserKing ? 1 : code == OpponentMan ? 2 : 3;
-    return detail::Keys.piece[static_cast<std::size_t>(row)][static_cast<std::size_t>(square)];
+    return detail::Keys.byCode[code & 7u][static_cast<std::size_t>(square)];
 }
 inline std::uint64_t ZobristSideKey() {
     return detail::Keys.opponentToMove;
