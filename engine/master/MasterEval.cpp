@@ -68,19 +68,12 @@ std::uint32_t BackedToward(std::uint32_t men, std::uint32_t own) {
     return men & (Toward<D>(own) | edge);
 }
 
+// The terms that are no sum of the pieces' shares (see MasterSums), and the counts.
 template <bool Hardware>
-[[gnu::always_inline]] inline SideTerms TermsOf(std::uint32_t men, std::uint32_t kings,
-                                                std::uint32_t empty) {
-    SideTerms t{};
+[[gnu::always_inline]] inline void RestTermsOf(std::uint32_t men, std::uint32_t kings,
+                                               std::uint32_t empty, SideTerms& t) {
     t.men = Count<Hardware>(men);
     t.kings = Count<Hardware>(kings);
-    t.advance = Advancement<Hardware>(men);
-    t.centre = Count<Hardware>(men & Centre);
-    t.inner = Count<Hardware>(men & Inner);
-    t.golden = Count<Hardware>(men & GoldenGuard);
-    t.corner = Count<Hardware>(men & CornerGuard);
-    t.mainRoad = Count<Hardware>(kings & MainRoad);
-    t.doubles = Count<Hardware>(kings & Doubles);
     const std::uint32_t stepRight = men & Toward<UpRight>(empty);
     const std::uint32_t stepLeft = men & Toward<UpLeft>(empty);
     const std::uint32_t kingFree = Toward<UpRight>(empty) | Toward<UpLeft>(empty) |
@@ -100,6 +93,20 @@ template <bool Hardware>
     t.flank = -std::abs(Count<Hardware>(men & LeftHalf) - Count<Hardware>(men & RightHalf));
     t.backed = Count<Hardware>(BackedToward<DownLeft>(men, men | kings) &
                                BackedToward<DownRight>(men, men | kings));
+}
+
+template <bool Hardware>
+[[gnu::always_inline]] inline SideTerms TermsOf(std::uint32_t men, std::uint32_t kings,
+                                                std::uint32_t empty) {
+    SideTerms t{};
+    RestTermsOf<Hardware>(men, kings, empty, t);
+    t.advance = Advancement<Hardware>(men);
+    t.centre = Count<Hardware>(men & Centre);
+    t.inner = Count<Hardware>(men & Inner);
+    t.golden = Count<Hardware>(men & GoldenGuard);
+    t.corner = Count<Hardware>(men & CornerGuard);
+    t.mainRoad = Count<Hardware>(kings & MainRoad);
+    t.doubles = Count<Hardware>(kings & Doubles);
     return t;
 }
 
@@ -170,46 +177,83 @@ void ForEachManSquare(const PieceSets& sets, F add) {
     for (std::uint32_t m = TurnedSet(sets.oppMen); m; m &= m - 1) add(__builtin_ctz(m), -1);
 }
 
-// The squares' weights summed a byte of the square set at a time (two rows), so that the search
-// adds four numbers a side instead of one a man.
-class SquareWeights {
+bool On(std::uint32_t set, int s) {
+    return ((set >> s) & 1u) != 0;
+}
+
+// Each piece's share of the summed terms, by the low bits of its code and its square.
+class PieceShares {
   public:
-    explicit SquareWeights(const MasterWeights& w) {
-        for (int k = 0; k < 4; ++k)
-            for (int b = 0; b < 256; ++b)
-                for (int bit = 0; bit < 8; ++bit) {
-                    const int s = 8 * k + bit;
-                    if ((b >> bit) & 1 && s >= FirstManSquare)
-                        m_sums[k][b] += w[FeatManSquare + s - FirstManSquare];
-                }
+    PieceShares() {
+        const MasterWeights* games[2] = {&OrdinaryWeights(), &ReverseWeights()};
+        for (int g = 0; g < 2; ++g)
+            for (int s = 0; s < NumSquares; ++s) {
+                Fill(m_byCode[UserMan & 7][s], *games[g], g, false, s, 1);
+                Fill(m_byCode[UserKing & 7][s], *games[g], g, true, s, 1);
+                Fill(m_byCode[OpponentMan & 7][s], *games[g], g, false, 31 - s, -1);
+                Fill(m_byCode[OpponentKing & 7][s], *games[g], g, true, 31 - s, -1);
+            }
     }
-    int Of(std::uint32_t men) const {
-        return m_sums[0][men & 0xFF] + m_sums[1][(men >> 8) & 0xFF] +
-               m_sums[2][(men >> 16) & 0xFF] + m_sums[3][men >> 24];
+    const MasterSums& Of(std::uint8_t code, int square) const {
+        return m_byCode[code & 7u][static_cast<std::size_t>(square)];
     }
 
   private:
-    std::array<std::array<int, 256>, 4> m_sums{};
-};
-const SquareWeights NormalSquares(OrdinaryWeights()), ReverseSquares(ReverseWeights());
+    // t: the square in the piece's own orientation (its men move toward row 0).
+    static void Fill(MasterSums& to, const MasterWeights& w, int g, bool king, int t, int sign) {
+        const int row = t >> 2, advance = row < 7 ? 7 - row : 0;
+        if (king) {
+            to.flat[g] = sign * (w[FeatKingMainRoad] * On(MainRoad, t) +
+                                 w[FeatKingDoubles] * On(Doubles, t));
+            to.mid[g] = sign * w[FeatKingMid];
+            to.end[g] = sign * w[FeatKingEnd];
+            return;
+        }
+        const int square = t >= FirstManSquare ? w[FeatManSquare + t - FirstManSquare] : 0;
+        to.flat[g] =
+            sign * (w[FeatMan] + w[FeatCentreMen] * On(Centre, t) + w[FeatInnerMen] * On(Inner, t) +
+                    w[FeatGoldenGuard] * On(GoldenGuard, t) +
+                    w[FeatCornerGuard] * On(CornerGuard, t) + square);
+        to.mid[g] = sign * w[FeatAdvanceMid] * advance;
+        to.end[g] = sign * w[FeatAdvanceEnd] * advance;
+    }
 
-// The weighed sum of the features, the score of every position that is not a kings-only ending.
+    std::array<std::array<MasterSums, 32>, 8> m_byCode{};
+};
+const PieceShares Shares;
+
+// The weighed sum of the features, the score of every position that is not a kings-only ending:
+// the pieces' shares as summed, the other terms counted here.
 template <bool Hardware>
-[[gnu::always_inline]] inline int Weighed(const PieceSets& sets, Side toMove, GameType game) {
-    MasterFeatures f;
-    BandFeaturesOf<Hardware>(sets, toMove, f);
+[[gnu::always_inline]] inline int Weighed(const PieceSets& sets, Side toMove, GameType game,
+                                          const MasterSums& sums) {
+    SideTerms u{}, o{};
+    RestTermsOf<Hardware>(sets.userMen, sets.userKings, sets.empty, u);
+    RestTermsOf<Hardware>(TurnedSet(sets.oppMen), TurnedSet(sets.oppKings), TurnedSet(sets.empty),
+                          o);
+    const int pieces = std::min(24, u.men + u.kings + o.men + o.kings);
+    const int gone = 24 - pieces;
     const MasterWeights& w = IsNormal(game) ? OrdinaryWeights() : ReverseWeights();
-    int sum = 0;
-    for (int i = 0; i < FeatManSquare; ++i) sum += w[i] * f[i];
-    const SquareWeights& squares = IsNormal(game) ? NormalSquares : ReverseSquares;
-    const int onSquares = squares.Of(sets.userMen) - squares.Of(TurnedSet(sets.oppMen));
-    sum += (toMove == Side::User ? onSquares : -onSquares) * MasterFeatureScale;
-    return sum / MasterFeatureScale;
+    const int g = IsNormal(game) ? 0 : 1;
+    constexpr int S = MasterFeatureScale;
+    const int material = u.men + 3 * u.kings - (o.men + 3 * o.kings);
+    int user = S * sums.flat[g] + pieces * sums.mid[g] + gone * sums.end[g];
+    user +=
+        S *
+        (w[FeatMobility] * (u.mobility - o.mobility) + w[FeatRunaway] * (u.runaway - o.runaway) +
+         w[FeatNearRunaway] * (u.nearRunaway - o.nearRunaway) +
+         w[FeatBlockedMen] * (u.blocked - o.blocked) +
+         w[FeatTrappedKings] * (u.trapped - o.trapped) +
+         w[FeatFlankImbalance] * (u.flank - o.flank) + w[FeatBackedMen] * (u.backed - o.backed));
+    user += w[FeatTradeDown] * (material > 0 ? gone : material < 0 ? -gone : 0);
+    const int sum = (toMove == Side::User ? user : -user) + w[FeatTempo] * S;
+    return sum / S;
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-[[gnu::target("popcnt")]] int WeighedCounting(const PieceSets& sets, Side toMove, GameType game) {
-    return Weighed<true>(sets, toMove, game);
+[[gnu::target("popcnt")]] int WeighedCounting(const PieceSets& sets, Side toMove, GameType game,
+                                              const MasterSums& sums) {
+    return Weighed<true>(sets, toMove, game, sums);
 }
 const bool HasPopCount = [] {
     __builtin_cpu_init();
@@ -217,8 +261,8 @@ const bool HasPopCount = [] {
 }();
 #else
 // Elsewhere the compiler's own choice for the builtin is the right one.
-int WeighedCounting(const PieceSets& sets, Side toMove, GameType game) {
-    return Weighed<true>(sets, toMove, game);
+int WeighedCounting(const PieceSets& sets, Side toMove, GameType game, const MasterSums& sums) {
+    return Weighed<true>(sets, toMove, game, sums);
 }
 constexpr bool HasPopCount = true;
 #endif
@@ -253,8 +297,24 @@ KingsOnlyVerdict KingsOnlyOutlook(const PieceSets& sets, bool& userIsStrong) {
     return KingsOnlyVerdict::Unclear;
 }
 
-int MasterEvaluate(const PieceSets& sets, Side toMove, GameType game) {
-    if (IsNormal(game)) {
+MasterSums MasterSumsOf(const PieceSets& sets) {
+    MasterSums sums;
+    const auto add = [&](std::uint32_t set, std::uint8_t code) {
+        for (; set; set &= set - 1) AddSums(sums, Shares.Of(code, __builtin_ctz(set)), 1);
+    };
+    add(sets.userMen, UserMan);
+    add(sets.userKings, UserKing);
+    add(sets.oppMen, OpponentMan);
+    add(sets.oppKings, OpponentKing);
+    return sums;
+}
+
+const MasterSums& MasterPieceSums(std::uint8_t code, int square) {
+    return Shares.Of(code, square);
+}
+
+int MasterEvaluate(const PieceSets& sets, Side toMove, GameType game, const MasterSums& sums) {
+    if (IsNormal(game) && !(sets.userMen | sets.oppMen)) {
         bool userStrong = false;
         const KingsOnlyVerdict v = KingsOnlyOutlook(sets, userStrong);
         const int sign = (toMove == Side::User) == userStrong ? 1 : -1;
@@ -268,7 +328,12 @@ int MasterEvaluate(const PieceSets& sets, Side toMove, GameType game) {
             return sign * HuntScore(strong, weak, sets.empty);
         }
     }
-    return HasPopCount ? WeighedCounting(sets, toMove, game) : Weighed<false>(sets, toMove, game);
+    return HasPopCount ? WeighedCounting(sets, toMove, game, sums)
+                       : Weighed<false>(sets, toMove, game, sums);
+}
+
+int MasterEvaluate(const PieceSets& sets, Side toMove, GameType game) {
+    return MasterEvaluate(sets, toMove, game, MasterSumsOf(sets));
 }
 
 int MasterEvaluate(const Board& board, Side toMove, GameType game) {

@@ -63,6 +63,28 @@ void MasterFeaturesOf(const PieceSets& sets, Side toMove, MasterFeatures& out);
 int MasterEvaluate(const Board& board, Side toMove, GameType game);
 int MasterEvaluate(const PieceSets& sets, Side toMove, GameType game);
 
+// The terms that are a sum over the pieces, each piece's share by its kind and square (material,
+// rows advanced, the squares' bands and weights), summed for both games and kept by the search
+// from move to move: the user's pieces' shares less the opponent's, in three parts, weighed by
+// the feature scale, by the pieces on the board and by the pieces gone.
+struct MasterSums {
+    std::array<int, 2> flat{}, mid{}, end{};  // by game: ordinary, reverse
+    bool operator==(const MasterSums&) const = default;
+};
+MasterSums MasterSumsOf(const PieceSets& sets);
+// One piece's share (code UserMan, UserKing, OpponentMan or OpponentKing); the opponent's is
+// negative.
+const MasterSums& MasterPieceSums(std::uint8_t code, int square);
+inline void AddSums(MasterSums& to, const MasterSums& x, int sign) {
+    for (int g = 0; g < 2; ++g) {
+        to.flat[g] += sign * x.flat[g];
+        to.mid[g] += sign * x.mid[g];
+        to.end[g] += sign * x.end[g];
+    }
+}
+// MasterEvaluate of the sets, with their sums (MasterSumsOf) known.
+int MasterEvaluate(const PieceSets& sets, Side toMove, GameType game, const MasterSums& sums);
+
 // Endings with kings only, ordinary game: whether the material on the board can be won at all.
 enum class KingsOnlyVerdict { NotKingsOnly, Drawn, StrongWins, Unclear };
 KingsOnlyVerdict KingsOnlyOutlook(const PieceSets& sets, bool& userIsStrong);

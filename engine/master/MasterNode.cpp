@@ -15,6 +15,7 @@ MasterNode RootNode(const Board& board, Side toMove, int kingPlies, const DrawCo
     n.kingPlies = kingPlies;
     n.material = MaterialOf(n.sets.userMen, n.sets.userKings, n.sets.oppMen, n.sets.oppKings);
     n.counts = counts;
+    n.sums = MasterSumsOf(n.sets);
     return n;
 }
 
@@ -120,12 +121,23 @@ void MakeChild(const MasterNode& n, const MovePath& move, const MoveEffect& e, b
     p.empty = (p.empty | fromBit) & ~toBit;
     child.board[from] = Empty;
     child.board[to] = e.landed;
+    child.sums = n.sums;
+    AddSums(child.sums, MasterPieceSums(e.piece, from), -1);
+    AddSums(child.sums, MasterPieceSums(e.landed, to), 1);
     if (e.men | e.kings) {
         (user ? p.oppMen : p.userMen) &= ~e.men;
         (user ? p.oppKings : p.userKings) &= ~e.kings;
         p.empty |= e.men | e.kings;
-        for (std::uint32_t x = e.men | e.kings; x; x &= x - 1)
+        const std::uint8_t manCode = user ? OpponentMan : UserMan;
+        const std::uint8_t kingCode = user ? OpponentKing : UserKing;
+        for (std::uint32_t x = e.men; x; x &= x - 1) {
             child.board[__builtin_ctz(x)] = Empty;
+            AddSums(child.sums, MasterPieceSums(manCode, __builtin_ctz(x)), -1);
+        }
+        for (std::uint32_t x = e.kings; x; x &= x - 1) {
+            child.board[__builtin_ctz(x)] = Empty;
+            AddSums(child.sums, MasterPieceSums(kingCode, __builtin_ctz(x)), -1);
+        }
     }
     child.key = n.key ^ e.key;
     child.side = Other(n.side);

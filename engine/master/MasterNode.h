@@ -20,6 +20,7 @@ struct MasterNode {
     int kingPlies = 0;  // king moves without a capture in a row up to here
     Material material;  // what the draw rules count, kept up to date from move to move
     DrawCounts counts;
+    MasterSums sums;  // the evaluation's sums over the pieces, kept up to date likewise
 };
 
 // Quiet moves are decoded from the pool into the list's records, so every move of a node is a

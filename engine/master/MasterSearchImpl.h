@@ -36,7 +36,7 @@ struct MasterSearch::Impl {
             aborted = true;
     }
     int Terminal(int ply) const { return IsNormal(game) ? -MasterWin + ply : MasterWin - ply; }
-    int Evaluate(const MasterNode& n) const { return MasterEvaluate(n.sets, n.side, game); }
+    int Evaluate(const MasterNode& n) const { return MasterEvaluate(n.sets, n.side, game, n.sums); }
     bool Repeated(const MasterNode& n, int ply) const;
     bool DrawnByCounts(const MasterNode& n) const;
     // Kings only, at most three against one: the solved score.

@@ -262,6 +262,11 @@ TEST(MasterNode, ChildrenAreWhatTheirBoardsMakeAnew) {
                 EXPECT_EQ(child.sets.oppKings, fresh.sets.oppKings);
                 EXPECT_EQ(child.sets.empty, fresh.sets.empty);
                 EXPECT_EQ(child.material, fresh.material);
+                // The evaluation's sums follow the move too, and score as the sets do anew.
+                EXPECT_EQ(child.sums, fresh.sums);
+                for (const GameType type : {GameType::Normal, GameType::Reverse})
+                    EXPECT_EQ(MasterEvaluate(child.sets, child.side, type, child.sums),
+                              MasterEvaluate(after, child.side, type));
                 const bool king = (n.board[m.first()] & KingBit) != 0;
                 captures += lists.capture;
                 kingCaptures += lists.capture && king;
