@@ -15,7 +15,8 @@
 // side by side on shared machines, where the wall clock would hand it a share of a core.
 // "book=0" keeps the Master from its opening book. "exe=PATH" has another build of korvex-cli
 // play the side, one `think` run a move with the level and time given (its own clock, the wall's,
-// and no knowledge of the game's history: it sees each position afresh).
+// and no knowledge of the game's history: it sees each position afresh); with "serve=1" the
+// moves go to one `serve` process of it instead, for builds that have that command.
 struct PlayerSpec {
     int level = 8;
     std::optional<double> seconds;
@@ -23,7 +24,8 @@ struct PlayerSpec {
     std::optional<int> threads;  // the Master's; unset: match --threads
     bool book = true;
     std::string exe;
-    std::string text;  // as given, for the report
+    bool serve = false;  // exe's moves through one `exe serve`
+    std::string text;    // as given, for the report
 };
 std::optional<PlayerSpec> ParsePlayerSpec(const std::string& text, std::string& error);
 
