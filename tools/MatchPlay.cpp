@@ -26,6 +26,7 @@ class EnginePlayer : public MatchPlayer {
         }
         m_request.threads = spec.threads.value_or(1);
         m_request.useBook = spec.book;
+        m_request.useTables = spec.tables;
     }
     std::optional<MovePath> Choose(const Position& pos, const MasterHistory& game, GameType type,
                                    unsigned seed, std::string&) override {
@@ -96,6 +97,10 @@ std::optional<PlayerSpec> ParsePlayerSpec(const std::string& text, std::string& 
             spec.book = value == "1";
             continue;
         }
+        if (key == "tables" && (value == "0" || value == "1")) {
+            spec.tables = value == "1";
+            continue;
+        }
         if (key == "serve" && (value == "0" || value == "1")) {
             spec.serve = value == "1";
             continue;
@@ -114,7 +119,8 @@ std::optional<PlayerSpec> ParsePlayerSpec(const std::string& text, std::string& 
             spec.threads = static_cast<int>(n);
         } else {
             error = "'" + item +
-                    "': expected level=1..8, time=SECONDS, threads=N, clock=cpu|wall, book=0|1 "
+                    "': expected level=1..8, time=SECONDS, threads=N, clock=cpu|wall, book=0|1, "
+                    "tables=0|1 "
                     "or exe=PATH [serve=1]";
             return std::nullopt;
         }
@@ -125,7 +131,8 @@ std::optional<PlayerSpec> ParsePlayerSpec(const std::string& text, std::string& 
     }
     // The other build counts its own time on the wall clock and has its own book, if any.
     if (!spec.exe.empty() &&
-        (text.find("clock=") != std::string::npos || text.find("book=") != std::string::npos)) {
+        (text.find("clock=") != std::string::npos || text.find("book=") != std::string::npos ||
+         text.find("tables=") != std::string::npos)) {
         error = "exe= takes only level=, time= and serve=";
         return std::nullopt;
     }

@@ -32,7 +32,7 @@ constexpr const char* kUsage =
     "                          [--threads N]\n"
     "       korvex-cli serve\n"
     "       korvex-cli --help | --version\n"
-    "SPEC is a quoted list: level=1..8 time=SECONDS clock=cpu|wall book=0|1, or\n"
+    "SPEC is a quoted list: level=1..8 time=SECONDS clock=cpu|wall book=0|1 tables=0|1, or\n"
     "exe=PATH level=N time=SECONDS [serve=1] for another build of korvex-cli, asked each move\n"
     "with 'think POSITION' or, with serve=1, by a line to its 'serve' (it sees no history, so\n"
     "it cannot tell a repetition)\n"

@@ -20,6 +20,7 @@ struct SpecCase {
     bool wallClock = false, book = true;
     const char* exe = "";
     bool serve = false;
+    bool tables = true;
 };
 
 TEST(PlayerSpec, ReadsEveryKeyAndRefusesWhatItDoesNotKnow) {
@@ -32,6 +33,8 @@ TEST(PlayerSpec, ReadsEveryKeyAndRefusesWhatItDoesNotKnow) {
          "/opt/old/korvex-cli"},
         {"exe=a=b time=2 level=5", true, 5, 2, false, true, "a=b"},
         {"exe=/x level=8 serve=1", true, 8, 0, false, true, "/x", true},
+        {"level=8 tables=0", true, 8, 0, false, true, "", false, false},
+        {"exe=/x tables=0", false, 0, 0, false, false, ""},
         {"level=8 serve=1", false, 0, 0, false, false, ""},
         {"exe=/x serve=yes", false, 0, 0, false, false, ""},
         {"exe= level=8", false, 0, 0, false, false, ""},
@@ -59,6 +62,7 @@ TEST(PlayerSpec, ReadsEveryKeyAndRefusesWhatItDoesNotKnow) {
         EXPECT_EQ(spec->book, c.book) << c.text;
         EXPECT_EQ(spec->exe, c.exe) << c.text;
         EXPECT_EQ(spec->serve, c.serve) << c.text;
+        EXPECT_EQ(spec->tables, c.tables) << c.text;
         EXPECT_EQ(spec->text, c.text);
     }
 }
