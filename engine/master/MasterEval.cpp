@@ -181,46 +181,24 @@ bool On(std::uint32_t set, int s) {
     return ((set >> s) & 1u) != 0;
 }
 
-// Each piece's share of the summed terms, by the low bits of its code and its square.
-class PieceShares {
-  public:
-    PieceShares() {
-        const MasterWeights* games[2] = {&OrdinaryWeights(), &ReverseWeights()};
-        for (int g = 0; g < 2; ++g)
-            for (int s = 0; s < NumSquares; ++s) {
-                Fill(m_byCode[UserMan & 7][s], *games[g], g, false, s, 1);
-                Fill(m_byCode[UserKing & 7][s], *games[g], g, true, s, 1);
-                Fill(m_byCode[OpponentMan & 7][s], *games[g], g, false, 31 - s, -1);
-                Fill(m_byCode[OpponentKing & 7][s], *games[g], g, true, 31 - s, -1);
-            }
-    }
-    const MasterSums& Of(std::uint8_t code, int square) const {
-        return m_byCode[code & 7u][static_cast<std::size_t>(square)];
-    }
-
-  private:
-    // t: the square in the piece's own orientation (its men move toward row 0).
-    static void Fill(MasterSums& to, const MasterWeights& w, int g, bool king, int t, int sign) {
-        const int row = t >> 2, advance = row < 7 ? 7 - row : 0;
-        if (king) {
-            to.flat[g] = sign * (w[FeatKingMainRoad] * On(MainRoad, t) +
-                                 w[FeatKingDoubles] * On(Doubles, t));
-            to.mid[g] = sign * w[FeatKingMid];
-            to.end[g] = sign * w[FeatKingEnd];
-            return;
-        }
-        const int square = t >= FirstManSquare ? w[FeatManSquare + t - FirstManSquare] : 0;
+// A piece's share for one game; t: its square in its own orientation (its men move toward
+// row 0).
+void FillShare(MasterSums& to, const MasterWeights& w, int g, bool king, int t, int sign) {
+    const int row = t >> 2, advance = row < 7 ? 7 - row : 0;
+    if (king) {
         to.flat[g] =
-            sign * (w[FeatMan] + w[FeatCentreMen] * On(Centre, t) + w[FeatInnerMen] * On(Inner, t) +
-                    w[FeatGoldenGuard] * On(GoldenGuard, t) +
-                    w[FeatCornerGuard] * On(CornerGuard, t) + square);
-        to.mid[g] = sign * w[FeatAdvanceMid] * advance;
-        to.end[g] = sign * w[FeatAdvanceEnd] * advance;
+            sign * (w[FeatKingMainRoad] * On(MainRoad, t) + w[FeatKingDoubles] * On(Doubles, t));
+        to.mid[g] = sign * w[FeatKingMid];
+        to.end[g] = sign * w[FeatKingEnd];
+        return;
     }
-
-    std::array<std::array<MasterSums, 32>, 8> m_byCode{};
-};
-const PieceShares Shares;
+    const int square = t >= FirstManSquare ? w[FeatManSquare + t - FirstManSquare] : 0;
+    to.flat[g] = sign * (w[FeatMan] + w[FeatCentreMen] * On(Centre, t) +
+                         w[FeatInnerMen] * On(Inner, t) + w[FeatGoldenGuard] * On(GoldenGuard, t) +
+                         w[FeatCornerGuard] * On(CornerGuard, t) + square);
+    to.mid[g] = sign * w[FeatAdvanceMid] * advance;
+    to.end[g] = sign * w[FeatAdvanceEnd] * advance;
+}
 
 // The weighed sum of the features, the score of every position that is not a kings-only ending:
 // the pieces' shares as summed, the other terms counted here.
@@ -300,7 +278,7 @@ KingsOnlyVerdict KingsOnlyOutlook(const PieceSets& sets, bool& userIsStrong) {
 MasterSums MasterSumsOf(const PieceSets& sets) {
     MasterSums sums;
     const auto add = [&](std::uint32_t set, std::uint8_t code) {
-        for (; set; set &= set - 1) AddSums(sums, Shares.Of(code, __builtin_ctz(set)), 1);
+        for (; set; set &= set - 1) AddSums(sums, MasterPieceSums(code, __builtin_ctz(set)), 1);
     };
     add(sets.userMen, UserMan);
     add(sets.userKings, UserKing);
@@ -309,9 +287,19 @@ MasterSums MasterSumsOf(const PieceSets& sets) {
     return sums;
 }
 
-const MasterSums& MasterPieceSums(std::uint8_t code, int square) {
-    return Shares.Of(code, square);
-}
+const std::array<std::array<MasterSums, 32>, 8> MasterShares = [] {
+    std::array<std::array<MasterSums, 32>, 8> shares{};
+    const MasterWeights* games[2] = {&OrdinaryWeights(), &ReverseWeights()};
+    for (int g = 0; g < 2; ++g)
+        for (int s = 0; s < NumSquares; ++s) {
+            const auto at = static_cast<std::size_t>(s);
+            FillShare(shares[UserMan & 7][at], *games[g], g, false, s, 1);
+            FillShare(shares[UserKing & 7][at], *games[g], g, true, s, 1);
+            FillShare(shares[OpponentMan & 7][at], *games[g], g, false, 31 - s, -1);
+            FillShare(shares[OpponentKing & 7][at], *games[g], g, true, 31 - s, -1);
+        }
+    return shares;
+}();
 
 int MasterEvaluate(const PieceSets& sets, Side toMove, GameType game, const MasterSums& sums) {
     if (IsNormal(game) && !(sets.userMen | sets.oppMen)) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "rules/Board.h"
@@ -72,9 +73,12 @@ struct MasterSums {
     bool operator==(const MasterSums&) const = default;
 };
 MasterSums MasterSumsOf(const PieceSets& sets);
-// One piece's share (code UserMan, UserKing, OpponentMan or OpponentKing); the opponent's is
-// negative.
-const MasterSums& MasterPieceSums(std::uint8_t code, int square);
+// Each piece's share by the low three bits of its code (UserMan, UserKing, OpponentMan or
+// OpponentKing) and its square; the opponent's is negative.
+extern const std::array<std::array<MasterSums, 32>, 8> MasterShares;
+inline const MasterSums& MasterPieceSums(std::uint8_t code, int square) {
+    return MasterShares[code & 7u][static_cast<std::size_t>(square)];
+}
 inline void AddSums(MasterSums& to, const MasterSums& x, int sign) {
     for (int g = 0; g < 2; ++g) {
         to.flat[g] += sign * x.flat[g];
