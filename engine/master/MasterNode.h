@@ -77,7 +77,8 @@ inline MoveEffect EffectOf(const MasterNode& n, const MovePath& move, bool captu
 // The child from the move's effect (EffectOf of the same move), or from the move alone.
 inline void MakeChild(const MasterNode& n, const MovePath& move, const MoveEffect& e, bool capture,
                       MasterNode& child);
-inline void MakeChild(const MasterNode& n, const MovePath& move, bool capture, MasterNode& child) {
+[[gnu::always_inline]] inline void MakeChild(const MasterNode& n, const MovePath& move,
+                                             bool capture, MasterNode& child) {
     MakeChild(n, move, EffectOf(n, move, capture), capture, child);
 }
 // The key MakeChild would give the child, without making it.
@@ -145,8 +146,8 @@ inline void FollowCounts(const MasterNode& n, const MoveEffect& e, MasterNode& c
 }  // namespace detail
 
 // The child's board, square sets and key follow from the parent's by what the move changes.
-inline void MakeChild(const MasterNode& n, const MovePath& move, const MoveEffect& e, bool capture,
-                      MasterNode& child) {
+[[gnu::always_inline]] inline void MakeChild(const MasterNode& n, const MovePath& move,
+                                             const MoveEffect& e, bool capture, MasterNode& child) {
     const bool user = n.side == Side::User;
     const int from = move.first(), to = move.last();
     const std::uint32_t fromBit = std::uint32_t{1} << from, toBit = std::uint32_t{1} << to;
