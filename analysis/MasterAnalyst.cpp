@@ -117,7 +117,7 @@ std::optional<Analysis> MasterAnalyst::Analyse(
 }
 
 std::optional<TableVerdict> TableVerdictOf(const Position& position, GameType type) {
-    const auto value = endgame::Probe(position.board, position.toMove, IsNormal(type));
+    const auto value = endgame::Probe(position.board, position.toMove, type);
     if (!value) return std::nullopt;
     TableVerdict v;
     if (value->outcome != endgame::Outcome::Draw) {

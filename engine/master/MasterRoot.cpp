@@ -98,7 +98,7 @@ Root PrepareThread(MasterSearch::Impl& s, const MasterRequest& r, MasterTable& t
     EnsureMovePool();
     if (ThePool().cursor > ThePool().limit) GrowMovePool();
     s.normal = IsNormal(r.gameType);
-    s.tablePieces = endgame::Pieces(s.normal);
+    s.tablePieces = endgame::Pieces(r.gameType);
     s.count = 0;
     s.poll.Restart();
     s.aborted = false;

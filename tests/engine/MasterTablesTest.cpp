@@ -18,7 +18,7 @@ class MasterTables : public ::testing::Test {
 // Every placement of three pieces whose table value a careless move would spoil: the Master,
 // searching only two plies, keeps the win (or the draw) in each.
 TEST_F(MasterTables, KeepsWinsAndDrawsAShallowSearchWouldLose) {
-    ASSERT_GE(endgame::Pieces(true), 3);
+    ASSERT_GE(endgame::Pieces(GameType::Normal), 3);
     MasterSearch master(std::size_t{4} << 20);
     const std::uint8_t pieces[][3] = {{UserKing, UserMan, OpponentKing},
                                       {UserKing, UserKing, OpponentKing},
@@ -33,7 +33,7 @@ TEST_F(MasterTables, KeepsWinsAndDrawsAShallowSearchWouldLose) {
                     board[a] = set[0];
                     board[b] = set[1];
                     board[c] = set[2];
-                    const auto value = endgame::Probe(board, Side::User, true);
+                    const auto value = endgame::Probe(board, Side::User, GameType::Normal);
                     if (!value || value->plies == 0) continue;
                     // Only positions in which some move would change the value are telling.
                     const auto moves = LegalMoves(board, Side::User);
@@ -41,7 +41,7 @@ TEST_F(MasterTables, KeepsWinsAndDrawsAShallowSearchWouldLose) {
                     for (const MovePath& m : moves) {
                         Board after = board;
                         ApplyMove(after, m, Side::User);
-                        const auto reply = endgame::Probe(after, Side::Opponent, true);
+                        const auto reply = endgame::Probe(after, Side::Opponent, GameType::Normal);
                         const bool keeps = reply && ((value->outcome == endgame::Outcome::Win &&
                                                       reply->outcome == endgame::Outcome::Loss) ||
                                                      (value->outcome == endgame::Outcome::Draw &&
@@ -58,7 +58,7 @@ TEST_F(MasterTables, KeepsWinsAndDrawsAShallowSearchWouldLose) {
                     ASSERT_TRUE(result.move);
                     Board after = board;
                     ApplyMove(after, *result.move, Side::User);
-                    const auto reply = endgame::Probe(after, Other(Side::User), true);
+                    const auto reply = endgame::Probe(after, Other(Side::User), GameType::Normal);
                     ASSERT_TRUE(reply);
                     if (value->outcome == endgame::Outcome::Win)
                         EXPECT_EQ(reply->outcome, endgame::Outcome::Loss)
