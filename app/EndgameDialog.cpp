@@ -11,6 +11,7 @@
 
 #include "endgame/EndgameBuild.h"
 #include "endgame/EndgameDemand.h"
+#include "endgame/EndgameFile.h"
 #include "endgame/EndgameTables.h"
 
 namespace {
@@ -25,14 +26,16 @@ int BuildThreads() {
 
 constexpr GameType Games[2] = {GameType::Normal, GameType::Reverse};
 
-// The pieces up to which the Master knows every ending of the game types it has wanted (of both,
-// before it wants any); pieces(type) says it for one type.
+// The pieces up to which the Master knows every ending of both game types: of a type it has
+// wanted, what loaded(type) says it holds; of one it has not, what it will find in dir when it
+// does.
 template <class F>
-int KnownPieces(F&& pieces) {
-    const bool none = !endgame::Wanted(GameType::Normal) && !endgame::Wanted(GameType::Reverse);
+int KnownPieces(const std::string& dir, int maxPieces, F&& loaded) {
     int least = endgame::MaxTablePieces;
     for (const GameType type : Games)
-        if (none || endgame::Wanted(type)) least = std::min(least, pieces(type));
+        least =
+            std::min(least, endgame::Wanted(type) ? loaded(type)
+                                                  : endgame::PiecesOnDisk(dir, type, maxPieces));
     return least;
 }
 
@@ -71,7 +74,8 @@ EndgameDialog::~EndgameDialog() {
 QString EndgameDialog::Estimate() const {
     const double positions = 2.0 * static_cast<double>(endgame::PositionsUpTo(m_pieces));
     const double minutes = positions / (PositionsPerSecond * BuildThreads()) / 60.0;
-    const int have = KnownPieces([](GameType type) { return endgame::Pieces(type); });
+    const int have =
+        KnownPieces(m_directory, m_pieces, [](GameType type) { return endgame::Pieces(type); });
     return tr("The Master plays every ending of up to %1 pieces perfectly once it has these "
               "tables. Building them takes about %2 minutes on this computer (you can go on "
               "playing) and the tables are kept in %3. A build that is stopped goes on where it "
@@ -114,9 +118,8 @@ void EndgameDialog::StartBuild() {
         if (complete) {
             // The types not wanted yet read the new tables when first wanted.
             const endgame::LoadReport loaded = endgame::ReloadWanted(m_directory, m_pieces);
-            const int known = KnownPieces([&](GameType type) {
-                return endgame::Wanted(type) ? loaded.PiecesOf(type) : m_pieces;
-            });
+            const int known = KnownPieces(m_directory, m_pieces,
+                                          [&](GameType type) { return loaded.PiecesOf(type); });
             text = tr("Done: the Master now knows every ending of up to %1 pieces.").arg(known);
         } else if (m_stop) {
             text = tr("Stopped. The tables built so far are kept; Build goes on from there.");

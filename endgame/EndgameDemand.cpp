@@ -21,7 +21,7 @@ std::atomic<bool> OnDemand{false};
 std::atomic<bool> WantedGames[2] = {false, false};
 
 std::atomic<bool>& WantedFlag(GameType type) {
-    return WantedGames[IsNormal(type) ? 0 : 1];
+    return WantedGames[TableSlot(type)];
 }
 
 }  // namespace

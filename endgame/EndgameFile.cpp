@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -89,6 +90,20 @@ bool WriteTable(const std::string& path, const Material& m, GameType type,
         return false;
     }
     return true;
+}
+
+int PiecesOnDisk(const std::string& dir, GameType type, int maxPieces) {
+    int complete = 0;
+    for (int n = 2; n <= std::min(maxPieces, MaxTablePieces); ++n) {
+        for (const Material& m : MaterialsOf(n)) {
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(
+                    std::filesystem::path(dir) / TableFileName(m, type), ec))
+                return complete;
+        }
+        complete = n;
+    }
+    return complete;
 }
 
 ReadStatus ReadTable(const std::string& path, const Material& m, GameType type,

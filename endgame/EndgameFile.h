@@ -33,6 +33,10 @@ std::string TableFileName(const Material& m, GameType type);
 bool WriteTable(const std::string& path, const Material& m, GameType type,
                 const std::vector<std::uint8_t>& values, std::string& error);
 
+// The pieces (up to maxPieces) up to which dir holds a file for every material of the game type:
+// what a load would find, without reading or checking a byte.
+int PiecesOnDisk(const std::string& dir, GameType type, int maxPieces);
+
 enum class ReadStatus { Ok, Missing, Damaged };
 // Reads and checks a file; on Damaged, error says what was wrong. Nothing read is trusted
 // before every checksum and size agrees with the material the name promises.

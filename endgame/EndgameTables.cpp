@@ -16,12 +16,9 @@ namespace endgame {
 namespace {
 
 constexpr GameType Games[2] = {GameType::Normal, GameType::Reverse};
-int Slot(GameType type) {
-    return IsNormal(type) ? 0 : 1;
-}
 
 struct Loaded {
-    TableSet games[2];  // by Slot
+    TableSet games[2];  // by TableSlot
     int pieces[2] = {0, 0};
 };
 
@@ -83,7 +80,7 @@ std::optional<TableValue> Probe(std::uint32_t userMen, std::uint32_t userKings,
         return std::nullopt;
     if (m.Opp() == 0) return std::nullopt;
     if (m.User() == 0) return TableValue{IsNormal(type) ? Outcome::Loss : Outcome::Win, 0};
-    const std::vector<std::uint8_t>* table = tables->games[Slot(type)].Find(m);
+    const std::vector<std::uint8_t>* table = tables->games[TableSlot(type)].Find(m);
     if (!table) return std::nullopt;
     const std::uint8_t v = (*table)[IndexOf(m, p)];
     if (v == DrawValue) return TableValue{};
@@ -97,7 +94,7 @@ std::optional<TableValue> Probe(const Board& board, Side toMove, GameType type) 
 
 int Pieces(GameType type) {
     const Loaded* tables = Current.load(std::memory_order_acquire);
-    return tables ? tables->pieces[Slot(type)] : 0;
+    return tables ? tables->pieces[TableSlot(type)] : 0;
 }
 
 std::string DefaultDirectory() {
@@ -117,7 +114,7 @@ LoadReport LoadFromDisk(const std::string& dir, int maxPieces, std::optional<Gam
     auto tables = std::make_unique<Loaded>();
     for (const GameType type : Games) {
         if (game && *game != type) continue;
-        const int g = Slot(type);
+        const int g = TableSlot(type);
         bool complete = true;
         for (int n = 2; n <= std::min(maxPieces, MaxTablePieces); ++n) {
             for (const Material& m : MaterialsOf(n)) {
@@ -157,7 +154,7 @@ void SolveInMemory(int pieces, std::optional<GameType> game) {
     for (const GameType type : Games) {
         if (game && *game != type) continue;
         auto tables = std::make_unique<Loaded>();
-        BuildGame(type, options, tables->games[Slot(type)]);
+        BuildGame(type, options, tables->games[TableSlot(type)]);
         Publish(std::move(tables));
     }
 }
@@ -165,7 +162,8 @@ void SolveInMemory(int pieces, std::optional<GameType> game) {
 void SolveSmallInMemory(std::optional<GameType> game) {
     static std::atomic<bool> started[2] = {false, false};
     for (const GameType type : Games)
-        if ((!game || *game == type) && !started[Slot(type)].exchange(true)) SolveInMemory(4, type);
+        if ((!game || *game == type) && !started[TableSlot(type)].exchange(true))
+            SolveInMemory(4, type);
 }
 
 }  // namespace endgame

@@ -28,6 +28,11 @@ namespace endgame {
 
 enum class Outcome : std::uint8_t { Win, Draw, Loss };  // for the side to move
 
+// Where a game type's figures stand in the arrays kept for both types.
+constexpr int TableSlot(GameType type) {
+    return IsNormal(type) ? 0 : 1;
+}
+
 struct TableValue {
     Outcome outcome = Outcome::Draw;
     int plies = 0;  // to conversion or the end of the game; 0 for a draw
@@ -51,7 +56,7 @@ std::string DefaultDirectory();
 struct LoadReport {
     int pieces[2] = {0, 0};             // complete up to, for the ordinary and the reverse game
     std::vector<std::string> messages;  // one line per damaged file, which is left unused
-    int PiecesOf(GameType type) const { return pieces[IsNormal(type) ? 0 : 1]; }
+    int PiecesOf(GameType type) const { return pieces[TableSlot(type)]; }
 };
 // Reads the tables of up to maxPieces pieces found in dir, checking every checksum; a damaged
 // or truncated file is reported and ignored. Publishes what it read together with the tables

@@ -77,6 +77,14 @@ TEST_F(TablesOnDisk, ProbeAnswersForEitherSideToMove) {
     EXPECT_FALSE(probe("W:WKc1:B"));  // the game is over
 }
 
+TEST_F(TablesOnDisk, CountWhatALoadWouldFind) {
+    EXPECT_EQ(PiecesOnDisk(dir_.string(), GameType::Normal, 5), 3);
+    EXPECT_EQ(PiecesOnDisk(dir_.string(), GameType::Normal, 2), 2);
+    EXPECT_EQ(PiecesOnDisk(dir_.string(), GameType::Reverse, 5), 0);
+    fs::remove(File("1101"));
+    EXPECT_EQ(PiecesOnDisk(dir_.string(), GameType::Normal, 5), 2);
+}
+
 TEST_F(TablesOnDisk, ResumeSolvesOnlyWhatIsMissing) {
     fs::remove(File("0201"));
     const BuildReport report = Build();
