@@ -161,6 +161,7 @@ EngineAnswer Engine::ThinkMaster(const EngineRequest& request, SearchStop* stop,
         search.history = &request.history;
         search.stop = stop;
         search.threads = request.threads;
+        search.useTables = request.useTables;
         if (hooks.onIteration)
             search.onIteration = [&](const MasterIteration& it) {
                 IterationReport report;

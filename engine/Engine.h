@@ -51,6 +51,7 @@ struct EngineRequest {
     std::optional<bool> conserveMemory;
     std::optional<int> maxDepth;  // the Master's depth budget (plies)
     bool useBook = true;          // the Master answers the positions its book holds at once
+    bool useTables = true;        // the Master probes the endgame tables in memory
     // The draw among equal moves of levels 1 to 7 (unset: the clock in whole seconds) and among
     // the book's moves (unset: a fresh random number).
     std::optional<unsigned> seed;

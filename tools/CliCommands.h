@@ -26,6 +26,7 @@ int RunTune(const std::vector<std::string>& args);
 int RunBook(const std::vector<std::string>& args);
 int RunEndgame(const std::vector<std::string>& args);
 int RunAnalyse(const std::vector<std::string>& args);
+int RunServe(const std::vector<std::string>& args);
 
 // The endgame tables for the Master, of the one game type played (about 150 MB each): those on
 // disk, each damaged file named on stderr, and with solveSmall, when they hold fewer than 4

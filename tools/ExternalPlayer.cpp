@@ -38,22 +38,29 @@ std::string StatusText(int status) {
     return "ended with status " + std::to_string(WEXITSTATUS(status));
 }
 
-// Starts the command with its output on a pipe; returns the pid and the pipe's reading end.
-bool Spawn(const std::vector<std::string>& command, pid_t& pid, int& out) {
+// Starts the command with its output on a pipe and, when in is given, its input on another;
+// returns the pid and our ends of the pipes.
+bool Spawn(const std::vector<std::string>& command, pid_t& pid, int& out, int* in = nullptr) {
     int p[2];
+    int q[2] = {-1, -1};
     if (::pipe2(p, O_CLOEXEC) != 0) return false;
+    if (in && ::pipe2(q, O_CLOEXEC) != 0) {
+        ::close(p[0]);
+        ::close(p[1]);
+        return false;
+    }
     std::vector<char*> argv;
     for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     pid = ::fork();
     if (pid < 0) {
-        ::close(p[0]);
-        ::close(p[1]);
+        for (int fd : {p[0], p[1], q[0], q[1]})
+            if (fd >= 0) ::close(fd);
         return false;
     }
     if (pid == 0) {
         const int null = ::open("/dev/null", O_RDWR);
-        ::dup2(null, 0);
+        ::dup2(in ? q[0] : null, 0);
         ::dup2(p[1], 1);
         ::dup2(null, 2);
         ::execv(argv[0], argv.data());
@@ -61,7 +68,18 @@ bool Spawn(const std::vector<std::string>& command, pid_t& pid, int& out) {
     }
     ::close(p[1]);
     out = p[0];
+    if (in) {
+        ::close(q[0]);
+        *in = q[1];
+    }
     return true;
+}
+
+int WaitFor(pid_t pid) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
 }
 
 // Reads until the program closes its output, the time is up or it prints too much.
@@ -81,6 +99,33 @@ bool ReadUntilEnd(int fd, double timeoutSeconds, std::string& out) {
         if (n < 0) return false;
         out.append(buf, static_cast<std::size_t>(n));
         if (out.size() > MaxOutput) return false;
+    }
+}
+
+// Reads until a line that is exactly `last`; out gets what came before it. False when the time
+// is up, the program closed its output or printed too much.
+bool ReadUntilLine(int fd, const std::string& last, double timeoutSeconds, std::string& out) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                             std::chrono::duration<double>(timeoutSeconds));
+    std::string seen;
+    const std::string marker = "\n" + last + "\n";
+    for (;;) {
+        const std::string framed = "\n" + seen;
+        if (const auto at = framed.find(marker); at != std::string::npos) {
+            out = framed.substr(1, at);
+            return true;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return false;
+        pollfd poll{fd, POLLIN, 0};
+        if (::poll(&poll, 1, static_cast<int>(std::min<long long>(left, 1000))) <= 0) continue;
+        char buf[4096];
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n <= 0) return false;
+        seen.append(buf, static_cast<std::size_t>(n));
+        if (seen.size() > MaxOutput) return false;
     }
 }
 
@@ -112,9 +157,7 @@ ExternalAnswer RunExternalThink(const std::vector<std::string>& command, double 
     const bool ended = ReadUntilEnd(fd, timeoutSeconds, out);
     ::close(fd);
     if (!ended) ::kill(pid, SIGKILL);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    const int status = WaitFor(pid);
     if (!ended) {
         answer.failure = "no answer in time";
     } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -122,5 +165,60 @@ ExternalAnswer RunExternalThink(const std::vector<std::string>& command, double 
     } else if (const std::string line = LastLine(out); !(answer.move = ParseMoveText(line))) {
         answer.failure = "answered " + Quoted(line);
     }
+    return answer;
+}
+
+std::string ServedLine(const std::vector<std::string>& thinkArguments) {
+    std::string line;
+    for (std::size_t i = 2; i < thinkArguments.size(); ++i) {
+        if (i > 2) line += ' ';
+        line += thinkArguments[i];
+    }
+    return line;
+}
+
+ServedThinks::ServedThinks(std::string exe) : m_exe(std::move(exe)) {}
+
+ServedThinks::~ServedThinks() {
+    Stop(false);
+}
+
+int ServedThinks::Stop(bool hard) {
+    if (m_pid < 0) return 0;
+    ::close(m_in);  // the end of its input ends a server that is waiting for the next line
+    ::close(m_out);
+    if (hard) ::kill(m_pid, SIGKILL);
+    const int status = WaitFor(m_pid);
+    m_pid = -1;
+    return status;
+}
+
+ExternalAnswer ServedThinks::Think(const std::vector<std::string>& thinkArguments,
+                                   double timeoutSeconds) {
+    ExternalAnswer answer;
+    if (m_pid < 0) {
+        // A server that has gone would otherwise end us with SIGPIPE at the next request.
+        ::signal(SIGPIPE, SIG_IGN);
+        if (!Spawn({m_exe, "serve"}, m_pid, m_out, &m_in)) {
+            m_pid = -1;
+            answer.failure = "cannot start " + m_exe;
+            return answer;
+        }
+    }
+    const std::string request = ServedLine(thinkArguments) + '\n';
+    std::string out;
+    const bool sent =
+        ::write(m_in, request.data(), request.size()) == static_cast<ssize_t>(request.size());
+    const bool answered = sent && ReadUntilLine(m_out, "end", timeoutSeconds, out);
+    if (!answered) {
+        // No answer, or the server ended: what it says of itself is the reason.
+        pollfd poll{m_out, POLLIN, 0};
+        const bool ended = ::poll(&poll, 1, 0) > 0;
+        const int status = Stop(!ended);
+        answer.failure = ended ? StatusText(status) : "no answer in time";
+        return answer;
+    }
+    if (const std::string line = LastLine(out); !(answer.move = ParseMoveText(line)))
+        answer.failure = "answered " + Quoted(line);
     return answer;
 }

@@ -26,6 +26,7 @@ class EnginePlayer : public MatchPlayer {
         }
         m_request.threads = spec.threads.value_or(1);
         m_request.useBook = spec.book;
+        m_request.useTables = spec.tables;
     }
     std::optional<MovePath> Choose(const Position& pos, const MasterHistory& game, GameType type,
                                    unsigned seed, std::string&) override {
@@ -46,23 +47,25 @@ class EnginePlayer : public MatchPlayer {
     Engine m_engine;
 };
 
-// Another build's think, a process a move; it is given what a think would need and a while
-// more, then counted as having failed to answer.
+// Another build's think, a process a move or one serving process for them all; it is given what
+// a think would need and a while more, then counted as having failed to answer.
 class ExternalPlayer : public MatchPlayer {
   public:
-    explicit ExternalPlayer(const PlayerSpec& spec) : m_spec(spec) {}
+    explicit ExternalPlayer(const PlayerSpec& spec) : m_spec(spec), m_server(spec.exe) {}
     std::optional<MovePath> Choose(const Position& pos, const MasterHistory&, GameType type,
                                    unsigned, std::string& failure) override {
         const auto command =
             ExternalThinkArguments(m_spec.exe, pos, m_spec.level, m_spec.seconds, type);
         const double timeout = 30 + 10 * m_spec.seconds.value_or(MasterDefaultSeconds);
-        ExternalAnswer answer = RunExternalThink(command, timeout);
+        ExternalAnswer answer =
+            m_spec.serve ? m_server.Think(command, timeout) : RunExternalThink(command, timeout);
         failure = answer.failure;
         return answer.move;
     }
 
   private:
     PlayerSpec m_spec;
+    ServedThinks m_server;
 };
 
 bool IsLegal(const Position& pos, const MovePath& move) {
@@ -94,6 +97,14 @@ std::optional<PlayerSpec> ParsePlayerSpec(const std::string& text, std::string& 
             spec.book = value == "1";
             continue;
         }
+        if (key == "tables" && (value == "0" || value == "1")) {
+            spec.tables = value == "1";
+            continue;
+        }
+        if (key == "serve" && (value == "0" || value == "1")) {
+            spec.serve = value == "1";
+            continue;
+        }
         char* end = nullptr;
         const double n = std::strtod(value.c_str(), &end);
         if (value.empty() || *end != '\0' || !std::isfinite(n)) {
@@ -108,8 +119,9 @@ std::optional<PlayerSpec> ParsePlayerSpec(const std::string& text, std::string& 
             spec.threads = static_cast<int>(n);
         } else {
             error = "'" + item +
-                    "': expected level=1..8, time=SECONDS, threads=N, clock=cpu|wall, book=0|1 "
-                    "or exe=PATH";
+                    "': expected level=1..8, time=SECONDS, threads=N, clock=cpu|wall, book=0|1, "
+                    "tables=0|1 "
+                    "or exe=PATH [serve=1]";
             return std::nullopt;
         }
     }
@@ -119,8 +131,13 @@ std::optional<PlayerSpec> ParsePlayerSpec(const std::string& text, std::string& 
     }
     // The other build counts its own time on the wall clock and has its own book, if any.
     if (!spec.exe.empty() &&
-        (text.find("clock=") != std::string::npos || text.find("book=") != std::string::npos)) {
-        error = "exe= takes only level= and time=";
+        (text.find("clock=") != std::string::npos || text.find("book=") != std::string::npos ||
+         text.find("tables=") != std::string::npos)) {
+        error = "exe= takes only level=, time= and serve=";
+        return std::nullopt;
+    }
+    if (spec.serve && spec.exe.empty()) {
+        error = "serve=1 needs exe=";
         return std::nullopt;
     }
     return spec;

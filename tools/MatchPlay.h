@@ -13,17 +13,21 @@
 // levels, which look at the clock only between iterations; any fraction for the Master). The
 // Master's seconds are its thread's processor time unless "clock=wall" is given: matches run
 // side by side on shared machines, where the wall clock would hand it a share of a core.
-// "book=0" keeps the Master from its opening book. "exe=PATH" has another build of korvex-cli
-// play the side, one `think` run a move with the level and time given (its own clock, the wall's,
-// and no knowledge of the game's history: it sees each position afresh).
+// "book=0" keeps the Master from its opening book, "tables=0" from its endgame tables. "exe=PATH"
+// has another build of korvex-cli play the side, one `think` run a move with the level and time
+// given (its own clock, the wall's, and no knowledge of the game's history: it sees each position
+// afresh); with "serve=1" the moves go to one `serve` process of it instead, for builds that have
+// that command.
 struct PlayerSpec {
     int level = 8;
     std::optional<double> seconds;
     bool wallClock = false;
     std::optional<int> threads;  // the Master's; unset: match --threads
     bool book = true;
+    bool tables = true;  // the Master's endgame tables (the match loads them for both)
     std::string exe;
-    std::string text;  // as given, for the report
+    bool serve = false;  // exe's moves through one `exe serve`
+    std::string text;    // as given, for the report
 };
 std::optional<PlayerSpec> ParsePlayerSpec(const std::string& text, std::string& error);
 

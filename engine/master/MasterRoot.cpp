@@ -100,6 +100,7 @@ Root PrepareThread(MasterSearch::Impl& s, const MasterRequest& r, MasterTable& t
     s.normal = IsNormal(r.gameType);
     s.tablePieces = endgame::Pieces(r.gameType);
     s.count = 0;
+    if (!r.useTables) s.tablePieces = 0;  // a match measuring what the tables are worth
     s.poll.Restart();
     s.aborted = false;
     s.killers = {};

@@ -64,6 +64,7 @@ struct MasterRequest {
     // Searching threads, the caller's own among them (1 to MasterMaxThreads): the others search
     // the same root sharing the table, and the caller's thread decides.
     int threads = 1;
+    bool useTables = true;  // the endgame tables in memory are probed
 };
 
 class MasterSearch {

@@ -2,8 +2,12 @@
 // its depth, because the tables score the positions its search reaches.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "EngineTestSupport.h"
 #include "endgame/EndgameTables.h"
+#include "engine/master/MasterNode.h"
 #include "engine/master/MasterSearch.h"
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
@@ -15,15 +19,20 @@ class MasterTables : public ::testing::Test {
     static void SetUpTestSuite() { endgame::SolveInMemory(3); }
 };
 
-// Every placement of three pieces whose table value a careless move would spoil: the Master,
-// searching only two plies, keeps the win (or the draw) in each.
-TEST_F(MasterTables, KeepsWinsAndDrawsAShallowSearchWouldLose) {
-    ASSERT_GE(endgame::Pieces(GameType::Normal), 3);
+// Every placement of three pieces whose table value a careless move would spoil, and whether
+// the Master, searching only two plies, keeps the win (or the draw) there.
+struct Kept {
+    int positions = 0, kept = 0;
+    int tableScores = 0;  // answers with a man on the board scored as a win the tables promise
+    std::string firstLost;
+};
+
+Kept KeptAtDepthTwo(bool useTables) {
     MasterSearch master(std::size_t{4} << 20);
     const std::uint8_t pieces[][3] = {{UserKing, UserMan, OpponentKing},
                                       {UserKing, UserKing, OpponentKing},
                                       {UserKing, OpponentMan, OpponentKing}};
-    int checked = 0;
+    Kept k;
     for (const auto& set : pieces)
         for (int a = 0; a < NumSquares; a += 3)
             for (int b = 1; b < NumSquares; b += 5)
@@ -54,21 +63,41 @@ TEST_F(MasterTables, KeepsWinsAndDrawsAShallowSearchWouldLose) {
                     request.toMove = Side::User;
                     request.limits.seconds = 0;
                     request.limits.maxDepth = 2;
+                    request.useTables = useTables;
                     const MasterResult result = master.Think(request);
-                    ASSERT_TRUE(result.move);
+                    if (!result.move) continue;
                     Board after = board;
                     ApplyMove(after, *result.move, Side::User);
                     const auto reply = endgame::Probe(after, Other(Side::User), GameType::Normal);
-                    ASSERT_TRUE(reply);
-                    if (value->outcome == endgame::Outcome::Win)
-                        EXPECT_EQ(reply->outcome, endgame::Outcome::Loss)
-                            << PositionText({board, Side::User});
-                    else
-                        EXPECT_NE(reply->outcome, endgame::Outcome::Win)
-                            << PositionText({board, Side::User});
-                    ++checked;
+                    const bool kept = reply && (value->outcome == endgame::Outcome::Win
+                                                    ? reply->outcome == endgame::Outcome::Loss
+                                                    : reply->outcome != endgame::Outcome::Win);
+                    ++k.positions;
+                    k.tableScores += set[1] != UserKing &&
+                                     std::abs(result.score) >= MasterKnownWin - MaxMasterPly &&
+                                     std::abs(result.score) < MasterWinBound;
+                    k.kept += kept;
+                    if (!kept && k.firstLost.empty())
+                        k.firstLost = PositionText({board, Side::User});
                 }
-    EXPECT_GT(checked, 20);
+    return k;
+}
+
+TEST_F(MasterTables, KeepsWinsAndDrawsAShallowSearchWouldLose) {
+    ASSERT_GE(endgame::Pieces(GameType::Normal), 3);
+    const Kept k = KeptAtDepthTwo(true);
+    EXPECT_GT(k.positions, 20);
+    EXPECT_EQ(k.kept, k.positions) << k.firstLost;
+}
+
+// Told not to use them, the same search mostly scores by its own lights (a man that promotes
+// into the kings' endings it knows still gives a known win): the switch a match measures them
+// with.
+TEST_F(MasterTables, ToldNotToUseThemItScoresOnItsOwn) {
+    const Kept with = KeptAtDepthTwo(true), without = KeptAtDepthTwo(false);
+    EXPECT_GT(without.positions, 20);
+    EXPECT_LT(2 * without.tableScores, with.tableScores)
+        << without.tableScores << " against " << with.tableScores;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,10 +39,11 @@ class Cli : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    // Runs the tool with the arguments (each single-quoted for the shell).
-    CliRun Korvex(const std::vector<std::string>& args) {
+    // Runs the tool with the arguments (each single-quoted for the shell) and the input.
+    CliRun Korvex(const std::vector<std::string>& args, const std::string& input = "") {
         std::string command = std::string("'") + KORVEX_CLI + "'";
         for (const std::string& a : args) command += " '" + a + "'";
+        command += " <'" + WriteFile("in", input).string() + "'";
         command += " >'" + (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "'";
         CliRun r;
         const int raw = std::system(command.c_str());
@@ -227,6 +229,23 @@ TEST_F(Cli, MasterThinksToADepthAndAnswersWithALegalMove) {
     const std::string last = r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1);
     const std::string legal = "a3-b4\nc3-d4\nc3-b4\ne3-f4\ne3-d4\ng3-h4\ng3-f4\n";
     EXPECT_NE(legal.find(last), std::string::npos) << last;
+}
+
+// serve thinks once a line, as think would with the line's arguments, and says when it is done.
+TEST_F(Cli, ServeAnswersEachLineAsThinkThenEnd) {
+    const std::string position = "W:Wc3,e3:Bd4";
+    const CliRun think = Korvex({"think", position, "--level", "3", "--seed", "1"});
+    const CliRun served =
+        Korvex({"serve"}, position + " --level 3 --seed 1\n" + "W:Wc3 --level 9\n" + position +
+                              "   --level 3  --seed 1\n");
+    EXPECT_EQ(served.status, 0);
+    // The iterations' milliseconds are the machine's.
+    const auto untimed = [](const std::string& out) {
+        return std::regex_replace(out, std::regex(" ms [0-9]+"), "");
+    };
+    EXPECT_EQ(untimed(served.out), untimed(think.out + "end\nend\n" + think.out + "end\n"));
+    EXPECT_NE(served.err.find("--level"), std::string::npos) << served.err;
+    EXPECT_EQ(Korvex({"serve", "now"}).status, 2);
 }
 
 // The Master answers the start from its book, the move on the line after it; the seed fixes it.

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdio>
+#include <fstream>
+
 #include "ExternalPlayer.h"
 #include "MatchPlay.h"
 #include "rules/Notation.h"
@@ -16,6 +19,8 @@ struct SpecCase {
     double seconds = 0;  // 0: none given
     bool wallClock = false, book = true;
     const char* exe = "";
+    bool serve = false;
+    bool tables = true;
 };
 
 TEST(PlayerSpec, ReadsEveryKeyAndRefusesWhatItDoesNotKnow) {
@@ -27,6 +32,11 @@ TEST(PlayerSpec, ReadsEveryKeyAndRefusesWhatItDoesNotKnow) {
         {"exe=/opt/old/korvex-cli level=8 time=0.1", true, 8, 0.1, false, true,
          "/opt/old/korvex-cli"},
         {"exe=a=b time=2 level=5", true, 5, 2, false, true, "a=b"},
+        {"exe=/x level=8 serve=1", true, 8, 0, false, true, "/x", true},
+        {"level=8 tables=0", true, 8, 0, false, true, "", false, false},
+        {"exe=/x tables=0", false, 0, 0, false, false, ""},
+        {"level=8 serve=1", false, 0, 0, false, false, ""},
+        {"exe=/x serve=yes", false, 0, 0, false, false, ""},
         {"exe= level=8", false, 0, 0, false, false, ""},
         {"exe=/x book=0", false, 0, 0, false, false, ""},
         {"exe=/x clock=wall", false, 0, 0, false, false, ""},
@@ -51,6 +61,8 @@ TEST(PlayerSpec, ReadsEveryKeyAndRefusesWhatItDoesNotKnow) {
         EXPECT_EQ(spec->wallClock, c.wallClock) << c.text;
         EXPECT_EQ(spec->book, c.book) << c.text;
         EXPECT_EQ(spec->exe, c.exe) << c.text;
+        EXPECT_EQ(spec->serve, c.serve) << c.text;
+        EXPECT_EQ(spec->tables, c.tables) << c.text;
         EXPECT_EQ(spec->text, c.text);
     }
 }
@@ -70,17 +82,19 @@ TEST(ExternalPlayer, IsToldThePositionTheLevelTheTimeAndTheGame) {
 // A game where the fake plays black after white's c3-d4, answering every think alike.
 class FakeEngineGame : public ::testing::Test {
   protected:
-    PlayedGame Play(const char* answer, const char* status = "0") {
+    PlayedGame Play(const char* answer, const char* status = "0", const char* spec = "") {
         setenv("KORVEX_FAKE_ANSWER", answer, 1);
         setenv("KORVEX_FAKE_STATUS", status, 1);
         std::string error;
         auto white = MakePlayer(*ParsePlayerSpec("level=1", error));
-        auto black = MakePlayer(*ParsePlayerSpec(std::string("exe=") + KORVEX_FAKE_ENGINE, error));
+        auto black = MakePlayer(
+            *ParsePlayerSpec(std::string("exe=") + KORVEX_FAKE_ENGINE + " " + spec, error));
         return PlayGame({*ParseMoveText("c3-d4")}, *white, *black, GameType::Normal, 1);
     }
     void TearDown() override {
         unsetenv("KORVEX_FAKE_ANSWER");
         unsetenv("KORVEX_FAKE_STATUS");
+        unsetenv("KORVEX_FAKE_LOG");
     }
 };
 
@@ -117,6 +131,35 @@ TEST_F(FakeEngineGame, AFailingProgramLosesTheGame) {
     const PlayedGame g = PlayGame({}, *white, *black, GameType::Normal, 1);
     EXPECT_EQ(g.end, GameEnd::WhiteWins);
     EXPECT_EQ(g.reason, "black forfeits: ended with status 127");
+}
+
+// One serving process answers every move of the side; it is told each position as think is.
+TEST_F(FakeEngineGame, AServedSideIsOneProcessToldEachPosition) {
+    const std::string log = ::testing::TempDir() + "served.log";
+    std::remove(log.c_str());
+    setenv("KORVEX_FAKE_LOG", log.c_str(), 1);
+    const PlayedGame g = Play("b6-a5", "0", "level=8 time=0.1 serve=1");
+    ASSERT_EQ(g.moves.size(), 3u);
+    EXPECT_EQ(g.reason, "black forfeits: illegal move b6-a5");
+    std::ifstream in(log);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "serve");
+    EXPECT_EQ(lines[1],
+              PositionText(Position{g.before[1], Side::Opponent}) + " --level 8 --time 0.1");
+    EXPECT_NE(lines[2], lines[1]);
+    EXPECT_TRUE(lines[2].ends_with(" --level 8 --time 0.1")) << lines[2];
+}
+
+TEST_F(FakeEngineGame, AServerThatEndsOrSaysNoMoveLoses) {
+    EXPECT_EQ(Play("b6-a5", "3", "serve=1").reason, "black forfeits: ended with status 3");
+    EXPECT_EQ(Play("hello", "0", "serve=1").reason, "black forfeits: answered 'hello'");
+    std::string error;
+    auto white = MakePlayer(*ParsePlayerSpec("level=1", error));
+    auto black = MakePlayer(*ParsePlayerSpec("exe=/nonexistent/korvex-cli serve=1", error));
+    EXPECT_EQ(PlayGame({}, *white, *black, GameType::Normal, 1).reason,
+              "black forfeits: ended with status 127");
 }
 
 }  // namespace
