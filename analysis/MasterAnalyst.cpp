@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "endgame/EndgameDemand.h"
 #include "endgame/EndgameTables.h"
 #include "engine/Engine.h"
 #include "engine/master/MasterEval.h"
@@ -117,7 +118,8 @@ std::optional<Analysis> MasterAnalyst::Analyse(
 }
 
 std::optional<TableVerdict> TableVerdictOf(const Position& position, GameType type) {
-    const auto value = endgame::Probe(position.board, position.toMove, IsNormal(type));
+    endgame::Want(type);  // the analysis may ask before any think has
+    const auto value = endgame::Probe(position.board, position.toMove, type);
     if (!value) return std::nullopt;
     TableVerdict v;
     if (value->outcome != endgame::Outcome::Draw) {

@@ -67,6 +67,7 @@ class MasterAnalyst {
     int m_threads;
 };
 
+// Nothing until the tables of the type are loaded; asking wants them (endgame::Want).
 std::optional<TableVerdict> TableVerdictOf(const Position& position, GameType type);
 
 // Whose side a position is won for: the score with forced results cut to a few men, so that a

@@ -10,6 +10,8 @@
 #include <cmath>
 
 #include "endgame/EndgameBuild.h"
+#include "endgame/EndgameDemand.h"
+#include "endgame/EndgameFile.h"
 #include "endgame/EndgameTables.h"
 
 namespace {
@@ -20,6 +22,21 @@ constexpr double PositionsPerSecond = 800000.0;
 
 int BuildThreads() {
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1);
+}
+
+constexpr GameType Games[2] = {GameType::Normal, GameType::Reverse};
+
+// The pieces up to which the Master knows every ending of both game types: of a type it has
+// wanted, what loaded(type) says it holds; of one it has not, what it will find in dir when it
+// does.
+template <class F>
+int KnownPieces(const std::string& dir, int maxPieces, F&& loaded) {
+    int least = endgame::MaxTablePieces;
+    for (const GameType type : Games)
+        least =
+            std::min(least, endgame::Wanted(type) ? loaded(type)
+                                                  : endgame::PiecesOnDisk(dir, type, maxPieces));
+    return least;
 }
 
 }  // namespace
@@ -57,7 +74,8 @@ EndgameDialog::~EndgameDialog() {
 QString EndgameDialog::Estimate() const {
     const double positions = 2.0 * static_cast<double>(endgame::PositionsUpTo(m_pieces));
     const double minutes = positions / (PositionsPerSecond * BuildThreads()) / 60.0;
-    const int have = std::min(endgame::Pieces(true), endgame::Pieces(false));
+    const int have =
+        KnownPieces(m_directory, m_pieces, [](GameType type) { return endgame::Pieces(type); });
     return tr("The Master plays every ending of up to %1 pieces perfectly once it has these "
               "tables. Building them takes about %2 minutes on this computer (you can go on "
               "playing) and the tables are kept in %3. A build that is stopped goes on where it "
@@ -93,14 +111,16 @@ void EndgameDialog::StartBuild() {
                     Qt::QueuedConnection);
             };
             endgame::TableSet set;
-            last = endgame::BuildGame(game == 0, options, set);
+            last = endgame::BuildGame(Games[game], options, set);
             complete = last.complete;
         }
         QString text;
         if (complete) {
-            const endgame::LoadReport loaded = endgame::LoadFromDisk(m_directory, m_pieces);
-            text = tr("Done: the Master now knows every ending of up to %1 pieces.")
-                       .arg(std::min(loaded.pieces[0], loaded.pieces[1]));
+            // The types not wanted yet read the new tables when first wanted.
+            const endgame::LoadReport loaded = endgame::ReloadWanted(m_directory, m_pieces);
+            const int known = KnownPieces(m_directory, m_pieces,
+                                          [&](GameType type) { return loaded.PiecesOf(type); });
+            text = tr("Done: the Master now knows every ending of up to %1 pieces.").arg(known);
         } else if (m_stop) {
             text = tr("Stopped. The tables built so far are kept; Build goes on from there.");
         } else {

@@ -15,8 +15,8 @@ struct Job {
     std::string error;
 };
 
-std::string PathIn(const std::string& dir, const Material& m, bool normalGame) {
-    return (std::filesystem::path(dir) / TableFileName(m, normalGame)).string();
+std::string PathIn(const std::string& dir, const Material& m, GameType type) {
+    return (std::filesystem::path(dir) / TableFileName(m, type)).string();
 }
 
 std::uint64_t FileBytes(const std::string& path) {
@@ -26,15 +26,15 @@ std::uint64_t FileBytes(const std::string& path) {
 }
 
 // Takes a finished pair from disk when both files are there and sound.
-bool ReadPair(const std::string& dir, const Material& m, bool normalGame, TableSet& set,
+bool ReadPair(const std::string& dir, const Material& m, GameType type, TableSet& set,
               BuildReport& report) {
     const bool symmetric = m == m.Mirror();
     std::vector<std::uint8_t> first, second;
     std::string error;
-    const ReadStatus a = ReadTable(PathIn(dir, m, normalGame), m, normalGame, first, error);
+    const ReadStatus a = ReadTable(PathIn(dir, m, type), m, type, first, error);
     ReadStatus b = ReadStatus::Ok;
     if (!symmetric && a == ReadStatus::Ok)
-        b = ReadTable(PathIn(dir, m.Mirror(), normalGame), m.Mirror(), normalGame, second, error);
+        b = ReadTable(PathIn(dir, m.Mirror(), type), m.Mirror(), type, second, error);
     if (a == ReadStatus::Damaged || b == ReadStatus::Damaged)
         report.messages.push_back(error + " (solved again)");
     if (a != ReadStatus::Ok || b != ReadStatus::Ok) return false;
@@ -43,23 +43,23 @@ bool ReadPair(const std::string& dir, const Material& m, bool normalGame, TableS
     return true;
 }
 
-void SolveJobs(std::vector<Job>& jobs, bool normalGame, const BuildOptions& options,
+void SolveJobs(std::vector<Job>& jobs, GameType type, const BuildOptions& options,
                const TableSet& set, std::atomic<std::uint64_t>& done, BuildProgress& progress) {
     std::atomic<std::size_t> next{0};
     std::atomic<int> running{0};
     const auto work = [&] {
         for (std::size_t j; (j = next.fetch_add(1)) < jobs.size();) {
             Job& job = jobs[j];
-            job.result = SolvePair(job.material, normalGame, set, options.stop, true, &done);
+            job.result = SolvePair(job.material, type, set, options.stop, true, &done);
             if (!job.result || options.directory.empty()) continue;
             const bool symmetric = job.material == job.material.Mirror();
             if (!symmetric &&
-                !WriteTable(PathIn(options.directory, job.material.Mirror(), normalGame),
-                            job.material.Mirror(), normalGame, job.result->second, job.error))
+                !WriteTable(PathIn(options.directory, job.material.Mirror(), type),
+                            job.material.Mirror(), type, job.result->second, job.error))
                 continue;
             // The material's own file last: its presence says the pair is complete.
-            WriteTable(PathIn(options.directory, job.material, normalGame), job.material,
-                       normalGame, job.result->first, job.error);
+            WriteTable(PathIn(options.directory, job.material, type), job.material, type,
+                       job.result->first, job.error);
         }
         running.fetch_sub(1);
     };
@@ -93,7 +93,7 @@ std::uint64_t PositionsUpTo(int pieces) {
     return total;
 }
 
-BuildReport BuildGame(bool normalGame, const BuildOptions& options, TableSet& set) {
+BuildReport BuildGame(GameType type, const BuildOptions& options, TableSet& set) {
     BuildReport report;
     report.positions = PositionsUpTo(options.pieces);
     if (!options.directory.empty()) {
@@ -116,7 +116,7 @@ BuildReport BuildGame(bool normalGame, const BuildOptions& options, TableSet& se
                 const std::uint64_t size =
                     TableSize(m) + (m == m.Mirror() ? 0 : TableSize(m.Mirror()));
                 if (!options.directory.empty() &&
-                    ReadPair(options.directory, m, normalGame, set, report)) {
+                    ReadPair(options.directory, m, type, set, report)) {
                     done += size;
                     continue;
                 }
@@ -126,7 +126,7 @@ BuildReport BuildGame(bool normalGame, const BuildOptions& options, TableSet& se
             if (jobs.empty()) continue;
             progress.current = std::to_string(n) + " pieces, " + jobs.front().material.Name() +
                                (jobs.size() > 1 ? " and others" : "");
-            SolveJobs(jobs, normalGame, options, set, done, progress);
+            SolveJobs(jobs, type, options, set, done, progress);
             for (Job& job : jobs) {
                 if (!job.error.empty()) report.messages.push_back(job.error);
                 if (!job.result) return report;
@@ -141,7 +141,7 @@ BuildReport BuildGame(bool normalGame, const BuildOptions& options, TableSet& se
     if (!options.directory.empty())
         for (int n = 2; n <= options.pieces; ++n)
             for (const Material& m : MaterialsOf(n))
-                report.bytesOnDisk += FileBytes(PathIn(options.directory, m, normalGame));
+                report.bytesOnDisk += FileBytes(PathIn(options.directory, m, type));
     report.complete = true;
     return report;
 }

@@ -34,7 +34,7 @@ struct BuildReport {
 };
 
 // Fills `set` with every material of up to options.pieces pieces of one game type.
-BuildReport BuildGame(bool normalGame, const BuildOptions& options, TableSet& set);
+BuildReport BuildGame(GameType type, const BuildOptions& options, TableSet& set);
 
 // The number of positions of up to `pieces` pieces (the table indices, one side to move).
 std::uint64_t PositionsUpTo(int pieces);

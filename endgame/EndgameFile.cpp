@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -37,13 +38,18 @@ std::uint32_t Crc(const std::uint8_t* data, std::size_t size) {
     return static_cast<std::uint32_t>(crc);
 }
 
-}  // namespace
-
-std::string TableFileName(const Material& m, bool normalGame) {
-    return std::string(normalGame ? "normal-" : "reverse-") + m.Code() + ".egt";
+// Byte 8 of the header.
+std::uint8_t GameByte(GameType type) {
+    return IsNormal(type) ? 0 : 1;
 }
 
-bool WriteTable(const std::string& path, const Material& m, bool normalGame,
+}  // namespace
+
+std::string TableFileName(const Material& m, GameType type) {
+    return std::string(IsNormal(type) ? "normal-" : "reverse-") + m.Code() + ".egt";
+}
+
+bool WriteTable(const std::string& path, const Material& m, GameType type,
                 const std::vector<std::uint8_t>& values, std::string& error) {
     uLongf packedSize = compressBound(static_cast<uLong>(values.size()));
     std::vector<std::uint8_t> file(HeaderBytes + packedSize);
@@ -54,7 +60,7 @@ bool WriteTable(const std::string& path, const Material& m, bool normalGame,
     }
     file.resize(HeaderBytes + packedSize);
     std::memcpy(file.data(), Magic, sizeof Magic);
-    file[8] = normalGame ? 0 : 1;
+    file[8] = GameByte(type);
     file[9] = static_cast<std::uint8_t>(m.userMen);
     file[10] = static_cast<std::uint8_t>(m.userKings);
     file[11] = static_cast<std::uint8_t>(m.oppMen);
@@ -86,7 +92,21 @@ bool WriteTable(const std::string& path, const Material& m, bool normalGame,
     return true;
 }
 
-ReadStatus ReadTable(const std::string& path, const Material& m, bool normalGame,
+int PiecesOnDisk(const std::string& dir, GameType type, int maxPieces) {
+    int complete = 0;
+    for (int n = 2; n <= std::min(maxPieces, MaxTablePieces); ++n) {
+        for (const Material& m : MaterialsOf(n)) {
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(
+                    std::filesystem::path(dir) / TableFileName(m, type), ec))
+                return complete;
+        }
+        complete = n;
+    }
+    return complete;
+}
+
+ReadStatus ReadTable(const std::string& path, const Material& m, GameType type,
                      std::vector<std::uint8_t>& values, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return ReadStatus::Missing;
@@ -101,7 +121,7 @@ ReadStatus ReadTable(const std::string& path, const Material& m, bool normalGame
         return damaged("not an endgame table, or cut short");
     if (Get(file, 40, 4) != Crc(file.data(), 40)) return damaged("header checksum mismatch");
     const Material stored{file[9], file[10], file[11], file[12]};
-    if (stored != m || file[8] != (normalGame ? 0 : 1))
+    if (stored != m || file[8] != GameByte(type))
         return damaged("holds another material or game than its name says");
     const std::uint64_t count = Get(file, 16, 8), packed = Get(file, 24, 8);
     if (count != TableSize(m)) return damaged("wrong number of positions");

@@ -22,20 +22,25 @@
 #include <vector>
 
 #include "EndgameIndex.h"
+#include "rules/Side.h"
 
 namespace endgame {
 
 // "normal-2010.egt": the game type and the material's code.
-std::string TableFileName(const Material& m, bool normalGame);
+std::string TableFileName(const Material& m, GameType type);
 
 // Writes the file; false with a message on failure.
-bool WriteTable(const std::string& path, const Material& m, bool normalGame,
+bool WriteTable(const std::string& path, const Material& m, GameType type,
                 const std::vector<std::uint8_t>& values, std::string& error);
+
+// The pieces (up to maxPieces) up to which dir holds a file for every material of the game type:
+// what a load would find, without reading or checking a byte.
+int PiecesOnDisk(const std::string& dir, GameType type, int maxPieces);
 
 enum class ReadStatus { Ok, Missing, Damaged };
 // Reads and checks a file; on Damaged, error says what was wrong. Nothing read is trusted
 // before every checksum and size agrees with the material the name promises.
-ReadStatus ReadTable(const std::string& path, const Material& m, bool normalGame,
+ReadStatus ReadTable(const std::string& path, const Material& m, GameType type,
                      std::vector<std::uint8_t>& values, std::string& error);
 
 }  // namespace endgame

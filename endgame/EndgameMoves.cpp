@@ -1,6 +1,7 @@
 #include "EndgameMoves.h"
 
 #include "rules/BoardMasks.h"
+#include "rules/BoardSets.h"
 #include "rules/Generate.h"
 #include "rules/MakeMove.h"
 #include "rules/MovePool.h"
@@ -20,27 +21,8 @@ Board BoardOf(const Pieces4& p) {
 }
 
 Pieces4 PiecesOf(const Board& board) {
-    Pieces4 p;
-    for (int s = 0; s < NumSquares; ++s) {
-        const std::uint32_t bit = std::uint32_t{1} << s;
-        switch (board[s]) {
-            case UserMan:
-                p.userMen |= bit;
-                break;
-            case UserKing:
-                p.userKings |= bit;
-                break;
-            case OpponentMan:
-                p.oppMen |= bit;
-                break;
-            case OpponentKing:
-                p.oppKings |= bit;
-                break;
-            default:
-                break;
-        }
-    }
-    return p;
+    const PieceSets p = PieceSetsOf(board);
+    return {p.userMen, p.userKings, p.oppMen, p.oppKings};
 }
 
 bool UserCanCapture(const Pieces4& p) {

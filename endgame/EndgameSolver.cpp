@@ -7,12 +7,6 @@
 namespace endgame {
 namespace {
 
-static_assert(LongDiagonalSquares == [] {
-    std::uint32_t m = 0;
-    for (int i = 0; i < 8; ++i) m |= std::uint32_t{1} << SquareAtCell(7 - i, i);
-    return m;
-}());
-
 // Never decremented: the position has a move that does not lose, so it cannot be lost.
 constexpr std::uint8_t CannotLose = 255;
 constexpr int DiagonalMoves = 5;  // strong moves with the lone king on a1-h8 that draw
@@ -26,7 +20,7 @@ struct Work {
     std::vector<std::uint8_t> exitLoss;  // longest loss through such a move
     bool Undecided(std::uint64_t i) const { return value[i] == 0 && count[i] != 0; }
     // Whether the side to move's quiet moves from p add to the long diagonal count.
-    bool Counted(const Pieces4& p) const { return strong && (p.oppKings & LongDiagonalSquares); }
+    bool Counted(const Pieces4& p) const { return strong && (p.oppKings & LongDiagonalMask); }
 };
 
 // One step of the solve: the material pair, and for the materials of three pieces against a
@@ -40,9 +34,9 @@ struct Step {
 };
 
 // The value of a turned child for its side to move: a side left without pieces has no move.
-std::uint8_t ChildValue(const Pieces4& child, bool normalGame, const TableSet& solved) {
+std::uint8_t ChildValue(const Pieces4& child, GameType type, const TableSet& solved) {
     const Material m = MaterialOf(child);
-    if (m.User() == 0) return normalGame ? LossValue(0) : WinValue(0);
+    if (m.User() == 0) return NoMoveValue(type);
     return (*solved.Find(m))[IndexOf(m, child)];
 }
 
@@ -55,7 +49,7 @@ bool HasMove(const Pieces4& p) {
 
 // Sets up position i from its moves; answers whether its quiet moves add to the long diagonal
 // count (the only positions whose set-up differs from one count to the next).
-bool InitPosition(Work& w, const Step& step, std::uint64_t i, bool normalGame,
+bool InitPosition(Work& w, const Step& step, std::uint64_t i, GameType type,
                   const TableSet& solved) {
     Pieces4 p;
     w.value[i] = DrawValue;
@@ -74,9 +68,7 @@ bool InitPosition(Work& w, const Step& step, std::uint64_t i, bool normalGame,
             draw = true;
     };
     // A conversion starts the counts afresh, so its distance is its own ply.
-    const auto convert = [&](const Pieces4& child) {
-        leave(ChildValue(child, normalGame, solved), 1);
-    };
+    const auto convert = [&](const Pieces4& child) { leave(ChildValue(child, type, solved), 1); };
     const bool counted = step.levelled && w.Counted(p);
     if (UserCanCapture(p)) {
         ForEachUserCapture(p, convert);
@@ -92,12 +84,12 @@ bool InitPosition(Work& w, const Step& step, std::uint64_t i, bool normalGame,
                 leave(v, PliesOf(v) + 1);
             } else {
                 // The count draws right after this move unless it leaves no move at all.
-                leave(HasMove(child) ? DrawValue : normalGame ? LossValue(0) : WinValue(0), 1);
+                leave(HasMove(child) ? DrawValue : NoMoveValue(type), 1);
             }
         });
     }
     if (win == 0 && loss == 0 && !draw && quiet == 0) {
-        w.value[i] = normalGame ? LossValue(0) : WinValue(0);  // no move at all
+        w.value[i] = NoMoveValue(type);  // no move at all
     } else if (quiet == 0) {
         w.value[i] = win ? WinValue(win) : draw ? DrawValue : LossValue(loss);
     } else {
@@ -180,7 +172,7 @@ struct Saved {
     std::vector<bool> counted;
 };
 
-bool SolveStep(Step& step, bool normalGame, const TableSet& solved, int maxPlies,
+bool SolveStep(Step& step, GameType type, const TableSet& solved, int maxPlies,
                const std::atomic<bool>* stop, std::atomic<std::uint64_t>* done, Saved* saved) {
     for (int x = 0; x < step.tables; ++x) {
         Work& t = *step.w[x];
@@ -190,7 +182,7 @@ bool SolveStep(Step& step, bool normalGame, const TableSet& solved, int maxPlies
             t.exitWin = saved[x].exitWin;
             t.exitLoss = saved[x].exitLoss;
             for (std::uint64_t i = 0; i < t.value.size(); ++i)
-                if (saved[x].counted[i]) InitPosition(t, step, i, normalGame, solved);
+                if (saved[x].counted[i]) InitPosition(t, step, i, type, solved);
             continue;
         }
         const std::uint64_t n = TableSize(t.material);
@@ -200,7 +192,7 @@ bool SolveStep(Step& step, bool normalGame, const TableSet& solved, int maxPlies
         t.exitLoss.assign(n, 0);
         if (saved) saved[x].counted.assign(n, false);
         for (std::uint64_t i = 0; i < n; ++i) {
-            const bool counted = InitPosition(t, step, i, normalGame, solved);
+            const bool counted = InitPosition(t, step, i, type, solved);
             if (saved) saved[x].counted[i] = counted;
             if ((i & 0xFFFF) != 0xFFFF) continue;
             if (done) done->fetch_add(0x10000, std::memory_order_relaxed);
@@ -246,7 +238,7 @@ int PlyLimit(const Material& m, bool userWins) {
     return limit;
 }
 
-std::optional<SolvedPair> SolvePair(const Material& m, bool normalGame, const TableSet& solved,
+std::optional<SolvedPair> SolvePair(const Material& m, GameType type, const TableSet& solved,
                                     const std::atomic<bool>* stop, bool capDistances,
                                     std::atomic<std::uint64_t>* done) {
     const bool symmetric = m == m.Mirror();
@@ -260,7 +252,7 @@ std::optional<SolvedPair> SolvePair(const Material& m, bool normalGame, const Ta
         a = Work{m, m.Opp() == 1 && m.User() == 3, {}, {}, {}, {}};
         b = Work{m.Mirror(), m.User() == 1 && m.Opp() == 3, {}, {}, {}, {}};
         Step step{{&a, symmetric ? &a : &b}, symmetric ? 1 : 2, next, levelled};
-        if (!SolveStep(step, normalGame, solved, SearchLimit(m), stop,
+        if (!SolveStep(step, type, solved, SearchLimit(m), stop,
                        c == DiagonalMoves - 1 || !levelled ? done : nullptr,
                        levelled ? saved : nullptr))
             return std::nullopt;

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "EndgameIndex.h"
+#include "rules/Side.h"
 
 namespace endgame {
 
@@ -48,10 +49,12 @@ constexpr bool IsLoss(std::uint8_t v) {
 constexpr int PliesOf(std::uint8_t v) {
     return IsLoss(v) ? v - 128 : v - 1;
 }
+// The value of a position whose side to move has no move: lost in the ordinary game, won in the
+// reverse one.
+constexpr std::uint8_t NoMoveValue(GameType type) {
+    return IsNormal(type) ? LossValue(0) : WinValue(0);
+}
 constexpr int NoLimit = 125;
-
-// a1, b2, ... h8: the long diagonal.
-constexpr std::uint32_t LongDiagonalSquares = 0x11224488u;
 
 // The plies within which a win of material m (user to move) must convert, see above; userWins
 // names the winner (the side to move, or the other).
@@ -92,7 +95,7 @@ struct SolvedPair {
 // capture or promotion leads to must be in `solved`. Answers nothing when `stop` turns true.
 // With capDistances false the uncapped distances are kept (tests check them move by move).
 // `done`, when given, counts the positions set up so far (for a progress bar).
-std::optional<SolvedPair> SolvePair(const Material& m, bool normalGame, const TableSet& solved,
+std::optional<SolvedPair> SolvePair(const Material& m, GameType type, const TableSet& solved,
                                     const std::atomic<bool>* stop = nullptr,
                                     bool capDistances = true,
                                     std::atomic<std::uint64_t>* done = nullptr);

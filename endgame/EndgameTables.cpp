@@ -6,17 +6,19 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 #include "EndgameBuild.h"
 #include "EndgameFile.h"
 #include "EndgameSolver.h"
+#include "rules/BoardSets.h"
 
 namespace endgame {
 namespace {
 
+constexpr GameType Games[2] = {GameType::Normal, GameType::Reverse};
+
 struct Loaded {
-    TableSet games[2];  // ordinary, reverse
+    TableSet games[2];  // by TableSlot
     int pieces[2] = {0, 0};
 };
 
@@ -67,7 +69,7 @@ constexpr std::uint32_t OppManRow = 0xF0000000u;
 
 std::optional<TableValue> Probe(std::uint32_t userMen, std::uint32_t userKings,
                                 std::uint32_t oppMen, std::uint32_t oppKings, Side toMove,
-                                bool normalGame) {
+                                GameType type) {
     const Loaded* tables = Current.load(std::memory_order_acquire);
     if (!tables) return std::nullopt;
     Pieces4 p{userMen, userKings, oppMen, oppKings};
@@ -77,41 +79,22 @@ std::optional<TableValue> Probe(std::uint32_t userMen, std::uint32_t userKings,
     if (m.Pieces() > MaxTablePieces || std::popcount(p.Occupied()) != m.Pieces())
         return std::nullopt;
     if (m.Opp() == 0) return std::nullopt;
-    if (m.User() == 0) return TableValue{normalGame ? Outcome::Loss : Outcome::Win, 0};
-    const std::vector<std::uint8_t>* table = tables->games[normalGame ? 0 : 1].Find(m);
+    if (m.User() == 0) return TableValue{IsNormal(type) ? Outcome::Loss : Outcome::Win, 0};
+    const std::vector<std::uint8_t>* table = tables->games[TableSlot(type)].Find(m);
     if (!table) return std::nullopt;
     const std::uint8_t v = (*table)[IndexOf(m, p)];
     if (v == DrawValue) return TableValue{};
     return TableValue{IsWin(v) ? Outcome::Win : Outcome::Loss, PliesOf(v)};
 }
 
-std::optional<TableValue> Probe(const Board& board, Side toMove, bool normalGame) {
-    std::uint32_t sets[4] = {0, 0, 0, 0};
-    for (int s = 0; s < NumSquares; ++s) {
-        const std::uint32_t bit = std::uint32_t{1} << s;
-        switch (board[s]) {
-            case UserMan:
-                sets[0] |= bit;
-                break;
-            case UserKing:
-                sets[1] |= bit;
-                break;
-            case OpponentMan:
-                sets[2] |= bit;
-                break;
-            case OpponentKing:
-                sets[3] |= bit;
-                break;
-            default:
-                break;
-        }
-    }
-    return Probe(sets[0], sets[1], sets[2], sets[3], toMove, normalGame);
+std::optional<TableValue> Probe(const Board& board, Side toMove, GameType type) {
+    const PieceSets p = PieceSetsOf(board);
+    return Probe(p.userMen, p.userKings, p.oppMen, p.oppKings, toMove, type);
 }
 
-int Pieces(bool normalGame) {
+int Pieces(GameType type) {
     const Loaded* tables = Current.load(std::memory_order_acquire);
-    return tables ? tables->pieces[normalGame ? 0 : 1] : 0;
+    return tables ? tables->pieces[TableSlot(type)] : 0;
 }
 
 std::string DefaultDirectory() {
@@ -126,19 +109,20 @@ std::string DefaultDirectory() {
     return (base / "korvex" / "endgame").string();
 }
 
-LoadReport LoadFromDisk(const std::string& dir, int maxPieces, std::optional<bool> game) {
+LoadReport LoadFromDisk(const std::string& dir, int maxPieces, std::optional<GameType> game) {
     LoadReport report;
     auto tables = std::make_unique<Loaded>();
-    for (int g = 0; g < 2; ++g) {
-        if (game && *game != (g == 0)) continue;
+    for (const GameType type : Games) {
+        if (game && *game != type) continue;
+        const int g = TableSlot(type);
         bool complete = true;
         for (int n = 2; n <= std::min(maxPieces, MaxTablePieces); ++n) {
             for (const Material& m : MaterialsOf(n)) {
                 std::vector<std::uint8_t> values;
                 std::string error;
                 const std::string path =
-                    (std::filesystem::path(dir) / TableFileName(m, g == 0)).string();
-                const ReadStatus status = ReadTable(path, m, g == 0, values, error);
+                    (std::filesystem::path(dir) / TableFileName(m, type)).string();
+                const ReadStatus status = ReadTable(path, m, type, values, error);
                 if (status == ReadStatus::Ok)
                     tables->games[g].Put(m, std::move(values));
                 else
@@ -153,45 +137,33 @@ LoadReport LoadFromDisk(const std::string& dir, int maxPieces, std::optional<boo
     return report;
 }
 
-void PrepareInBackground(bool solveSmall, std::function<void(const LoadReport&)> loaded) {
-    static std::atomic<bool> started{false};
-    if (started.exchange(true)) return;
-    // Detached: the tables outlive the run, and nothing of the loader is left for the exit to
-    // tear down.
-    std::thread([solveSmall, loaded = std::move(loaded)] {
-        Prepare(solveSmall, std::nullopt, loaded);
-    }).detach();
-}
-
 LoadReport Prepare(bool solveSmall, std::optional<GameType> game,
-                   const std::function<void(const LoadReport&)>& loaded) {
-    std::optional<bool> normal;
-    if (game) normal = IsNormal(*game);
-    const LoadReport report = LoadFromDisk(DefaultDirectory(), 5, normal);
+                   const std::function<void(const LoadReport&)>& loaded, const std::string& dir) {
+    const LoadReport report = LoadFromDisk(dir, 5, game);
     if (loaded) loaded(report);
-    const int held =
-        normal ? report.pieces[*normal ? 0 : 1] : std::min(report.pieces[0], report.pieces[1]);
-    if (solveSmall && held < 4) SolveSmallInMemory();
+    const int held = game ? report.PiecesOf(*game) : std::min(report.pieces[0], report.pieces[1]);
+    if (solveSmall && held < 4) SolveSmallInMemory(game);
     return report;
 }
 
-void SolveInMemory(int pieces) {
-    // The ordinary game first, published alone, so that its probes answer half-way through.
-    auto tables = std::make_unique<Loaded>();
+void SolveInMemory(int pieces, std::optional<GameType> game) {
+    // One game at a time, the ordinary one first, each published as soon as it is solved so that
+    // its probes answer before the other is done.
     BuildOptions options;
     options.pieces = pieces;
-    BuildGame(true, options, tables->games[0]);
-    tables->pieces[0] = pieces;
-    auto both = std::make_unique<Loaded>(*tables);
-    Publish(std::move(tables));
-    BuildGame(false, options, both->games[1]);
-    both->pieces[1] = pieces;
-    Publish(std::move(both));
+    for (const GameType type : Games) {
+        if (game && *game != type) continue;
+        auto tables = std::make_unique<Loaded>();
+        BuildGame(type, options, tables->games[TableSlot(type)]);
+        Publish(std::move(tables));
+    }
 }
 
-void SolveSmallInMemory() {
-    static std::atomic<bool> started{false};
-    if (!started.exchange(true)) SolveInMemory(4);
+void SolveSmallInMemory(std::optional<GameType> game) {
+    static std::atomic<bool> started[2] = {false, false};
+    for (const GameType type : Games)
+        if ((!game || *game == type) && !started[TableSlot(type)].exchange(true))
+            SolveInMemory(4, type);
 }
 
 }  // namespace endgame

@@ -28,6 +28,11 @@ namespace endgame {
 
 enum class Outcome : std::uint8_t { Win, Draw, Loss };  // for the side to move
 
+// Where a game type's figures stand in the arrays kept for both types.
+constexpr int TableSlot(GameType type) {
+    return IsNormal(type) ? 0 : 1;
+}
+
 struct TableValue {
     Outcome outcome = Outcome::Draw;
     int plies = 0;  // to conversion or the end of the game; 0 for a draw
@@ -37,13 +42,13 @@ struct TableValue {
 // The value of a position, or nothing when no loaded table holds it (too many pieces, tables
 // not loaded yet, a side without pieces to move against, an impossible placement). Allocates
 // nothing and takes no lock.
-std::optional<TableValue> Probe(const Board& board, Side toMove, bool normalGame);
+std::optional<TableValue> Probe(const Board& board, Side toMove, GameType type);
 std::optional<TableValue> Probe(std::uint32_t userMen, std::uint32_t userKings,
                                 std::uint32_t oppMen, std::uint32_t oppKings, Side toMove,
-                                bool normalGame);
+                                GameType type);
 
 // Every position of up to this many pieces can be probed (0 when no tables are loaded).
-int Pieces(bool normalGame);
+int Pieces(GameType type);
 
 // $XDG_DATA_HOME/korvex/endgame, else ~/.local/share/korvex/endgame.
 std::string DefaultDirectory();
@@ -51,29 +56,29 @@ std::string DefaultDirectory();
 struct LoadReport {
     int pieces[2] = {0, 0};             // complete up to, for the ordinary and the reverse game
     std::vector<std::string> messages;  // one line per damaged file, which is left unused
+    int PiecesOf(GameType type) const { return pieces[TableSlot(type)]; }
 };
 // Reads the tables of up to maxPieces pieces found in dir, checking every checksum; a damaged
 // or truncated file is reported and ignored. Publishes what it read together with the tables
 // already published (a table it could not read stays as it was). 5 pieces take about 150 MB of
-// memory a game type: `game`, when given, loads that one only (true: the ordinary game).
+// memory a game type: `game`, when given, loads that one only.
 LoadReport LoadFromDisk(const std::string& dir, int maxPieces = 5,
-                        std::optional<bool> game = std::nullopt);
+                        std::optional<GameType> game = std::nullopt);
 
-// Solves every position of up to `pieces` pieces of both games in memory and publishes the
-// result together with the tables already there (the ordinary game first, as soon as it is
-// solved).
-void SolveInMemory(int pieces);
-// SolveInMemory(4): a few seconds on one core, meant for a background thread when no table is on
-// disk. Only the first call of a run solves; any later one returns at once.
-void SolveSmallInMemory();
+// Solves every position of up to `pieces` pieces in memory, of `game` or else of both games, and
+// publishes the result together with the tables already there (the ordinary game first, as soon
+// as it is solved).
+void SolveInMemory(int pieces, std::optional<GameType> game = std::nullopt);
+// SolveInMemory(4): a few seconds on one core a game, meant for a background thread when no
+// table is on disk. Only the first call of a run for a game solves it; any later one returns at
+// once.
+void SolveSmallInMemory(std::optional<GameType> game = std::nullopt);
 
-// On this thread: loads the tables on disk (of `game` only, when given) and then, when
-// solveSmall and they hold fewer than 4 pieces (of that game), solves up to 4 in memory. loaded,
-// if set, hears what was read before the solving starts.
+// On this thread: loads the tables in dir (of `game` only, when given) and then, when solveSmall
+// and they hold fewer than 4 pieces (of that game), solves up to 4 in memory (of that game).
+// loaded, if set, hears what was read before the solving starts.
 LoadReport Prepare(bool solveSmall, std::optional<GameType> game = std::nullopt,
-                   const std::function<void(const LoadReport&)>& loaded = {});
-// Prepare for both games, once a run, on a thread of its own (loaded is heard on that thread).
-// Probes answer from whatever has been published so far.
-void PrepareInBackground(bool solveSmall, std::function<void(const LoadReport&)> loaded = {});
+                   const std::function<void(const LoadReport&)>& loaded = {},
+                   const std::string& dir = DefaultDirectory());
 
 }  // namespace endgame

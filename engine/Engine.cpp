@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "endgame/EndgameDemand.h"
 #include "engine/ThinkingThread.h"
 #include "engine/classic/Think.h"
 #include "engine/master/MasterBook.h"
@@ -133,10 +134,13 @@ EngineAnswer Engine::ThinkClassic(const EngineRequest& request, SearchStop* stop
 EngineAnswer Engine::ThinkMaster(const EngineRequest& request, SearchStop* stop,
                                  const ThinkHooks& hooks, std::uint64_t thinkId) {
     const auto began = request.time.since.value_or(SearchStop::Clock::now());
+    // The tables of this game type load in the background from the first think on, book moves
+    // included, so that they are ready by the ending.
+    endgame::Want(request.gameType);
     EngineAnswer answer;
     std::optional<MovePath> book;
     if (request.useBook)
-        book = MasterBookMove(request.board, request.toMove, IsNormal(request.gameType),
+        book = MasterBookMove(request.board, request.toMove, request.gameType,
                               request.bookDraw.value_or(std::random_device{}()));
     MasterResult result;
     if (book) {

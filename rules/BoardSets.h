@@ -9,6 +9,13 @@
 #include "BoardMasks.h"
 #include "Side.h"
 
+// a1, b2, ... h8: the long diagonal ("main road").
+constexpr std::uint32_t LongDiagonalMask = [] {
+    std::uint32_t m = 0;
+    for (int i = 0; i < 8; ++i) m |= std::uint32_t{1} << SquareAtCell(7 - i, i);
+    return m;
+}();
+
 // Set bits. By hand: the release build targets plain x86-64, without the population-count
 // instruction, where the builtin becomes a library call. Code that counts a lot may dispatch to
 // the builtin itself on processors that have the instruction (see MasterEval.cpp).
@@ -32,6 +39,11 @@ inline PieceSets PieceSetsOf(const Board& board) {
     const BoardMasks u = MasksOf(board, UserMan, UserKing, OpponentBit);
     const BoardMasks o = MasksOf(board, OpponentMan, OpponentKing, UserBit);
     return {u.men, u.kings, o.men, o.kings, u.empty};
+}
+
+// Whether a king of the side stands on the long diagonal (the draw counts ask it of a lone king).
+inline bool KingOnLongDiagonal(const PieceSets& p, Side side) {
+    return (p.Kings(side) & LongDiagonalMask) != 0;
 }
 
 // The side's view of the sets, as the generators ask their questions.

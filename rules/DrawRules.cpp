@@ -84,17 +84,6 @@ const char* DrawRuleArticle(DrawRule rule) {
     return "";
 }
 
-Material MaterialOf(const Board& board) {
-    Material m;
-    for (int s = 0; s < NumSquares; ++s) {
-        const std::uint8_t code = board[s];
-        if (!(code & (UserBit | OpponentBit))) continue;
-        const int side = (code & UserBit) ? 0 : 1;
-        ++((code & KingBit) ? m.kings : m.men)[side];
-    }
-    return m;
-}
-
 Material MaterialOf(std::uint32_t userMen, std::uint32_t userKings, std::uint32_t oppMen,
                     std::uint32_t oppKings) {
     Material m;
@@ -105,14 +94,20 @@ Material MaterialOf(std::uint32_t userMen, std::uint32_t userKings, std::uint32_
     return m;
 }
 
+Material MaterialOf(const PieceSets& p) {
+    return MaterialOf(p.userMen, p.userKings, p.oppMen, p.oppKings);
+}
+
+Material MaterialOf(const Board& board) {
+    return MaterialOf(PieceSetsOf(board));
+}
+
 DrawCounts DrawCounts::AfterMove(Side mover, const Board& before, const MovePath& move,
                                  const Board& after) const {
     const bool kingMoved = (before[move.first()] & KingBit) != 0;
-    const std::uint8_t theirKing = mover == Side::User ? OpponentKing : UserKing;
-    bool onDiagonal = false;
-    for (int s = 0; s < NumSquares; ++s)
-        if (before[s] == theirKing && ((LongDiagonalMask >> s) & 1u)) onDiagonal = true;
-    return After(mover, MaterialOf(before), MaterialOf(after), kingMoved, onDiagonal);
+    const PieceSets was = PieceSetsOf(before);
+    return After(mover, MaterialOf(was), MaterialOf(after), kingMoved,
+                 KingOnLongDiagonal(was, Other(mover)));
 }
 
 bool LoneKingOnLongDiagonal(const Material& material, std::uint32_t userKings,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Board.h"
+#include "BoardSets.h"
 #include "Generate.h"
 #include "MovePath.h"
 
@@ -36,13 +37,6 @@ constexpr int FourOrFivePlies = 60;
 constexpr int SixOrSevenPlies = 120;
 constexpr int ShortEndingMoves = 5;  // LongDiagonal and FewPieces: moves of the stronger side
 
-// a1, b2, ... h8: the long diagonal ("main road").
-constexpr std::uint32_t LongDiagonalMask = [] {
-    std::uint32_t m = 0;
-    for (int i = 0; i < 8; ++i) m |= std::uint32_t{1} << SquareAtCell(7 - i, i);
-    return m;
-}();
-
 // Pieces of each kind, index 0 for the user's side (White), 1 for the opponent's.
 struct Material {
     std::uint8_t men[2] = {0, 0};
@@ -52,6 +46,7 @@ struct Material {
     int Pieces() const { return Pieces(0) + Pieces(1); }
 };
 Material MaterialOf(const Board& board);
+Material MaterialOf(const PieceSets& p);
 Material MaterialOf(std::uint32_t userMen, std::uint32_t userKings, std::uint32_t oppMen,
                     std::uint32_t oppKings);
 

@@ -166,7 +166,7 @@ int Show(const std::vector<std::string>& args) {
         if (!loaded) return CliError(error);
         pos = *loaded;
     }
-    const MasterBook& book = MasterBook::BuiltIn(!reverse);
+    const MasterBook& book = MasterBook::BuiltIn(GameTypeOf(!reverse));
     const auto* moves = book.Find(pos.board, pos.toMove);
     std::printf("book of %zu positions\n", book.Positions());
     std::printf("%s\n", moves ? BookLine(pos, *moves).c_str() : "not in the book");

@@ -77,9 +77,9 @@ void DrawBar(const endgame::BuildProgress& p, const char* game) {
 int Build(const EndgameArgs& a) {
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
-    for (const bool normal : {true, false}) {
-        if (!(normal ? a.normal : a.reverse)) continue;
-        const char* game = normal ? "normal" : "reverse";
+    for (const GameType type : {GameType::Normal, GameType::Reverse}) {
+        if (!(IsNormal(type) ? a.normal : a.reverse)) continue;
+        const char* game = IsNormal(type) ? "normal" : "reverse";
         endgame::BuildOptions options;
         options.pieces = a.pieces;
         options.threads = a.threads;
@@ -88,7 +88,7 @@ int Build(const EndgameArgs& a) {
         options.progress = [&](const endgame::BuildProgress& p) { DrawBar(p, game); };
         endgame::TableSet set;
         const auto start = std::chrono::steady_clock::now();
-        const endgame::BuildReport report = endgame::BuildGame(normal, options, set);
+        const endgame::BuildReport report = endgame::BuildGame(type, options, set);
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::fputc('\n', stderr);
@@ -120,11 +120,11 @@ std::string ValueText(const endgame::TableValue& v) {
 }
 
 // Tables from the folder, or solved in memory for 4 pieces or fewer.
-bool LoadFor(const EndgameArgs& a, int pieces, bool normal) {
-    const endgame::LoadReport report = endgame::LoadFromDisk(a.dir, a.pieces, normal);
+bool LoadFor(const EndgameArgs& a, int pieces, GameType type) {
+    const endgame::LoadReport report = endgame::LoadFromDisk(a.dir, a.pieces, type);
     for (const std::string& m : report.messages) std::fprintf(stderr, "%s\n", m.c_str());
-    if (endgame::Pieces(normal) < pieces && pieces <= 4) endgame::SolveSmallInMemory();
-    return endgame::Pieces(normal) >= pieces;
+    if (endgame::Pieces(type) < pieces && pieces <= 4) endgame::SolveSmallInMemory(type);
+    return endgame::Pieces(type) >= pieces;
 }
 
 int Probe(const EndgameArgs& a) {
@@ -132,10 +132,10 @@ int Probe(const EndgameArgs& a) {
     std::string error;
     const auto pos = LoadCliPosition(a.rest[0], error);
     if (!pos) return CliError(error);
-    const bool normal = a.normal;
+    const GameType type = GameTypeOf(a.normal);
     const int pieces = std::popcount(endgame::PiecesOf(pos->board).Occupied());
-    if (pieces <= endgame::MaxTablePieces) LoadFor(a, pieces, normal);
-    const auto value = endgame::Probe(pos->board, pos->toMove, normal);
+    if (pieces <= endgame::MaxTablePieces) LoadFor(a, pieces, type);
+    const auto value = endgame::Probe(pos->board, pos->toMove, type);
     if (!value)
         return CliError("no table holds this position (build them with korvex-cli endgame build)");
     std::printf("%s to move: %s\n", pos->toMove == Side::User ? "White" : "Black",
@@ -144,7 +144,7 @@ int Probe(const EndgameArgs& a) {
     for (const MovePath& move : LegalMoves(pos->board, pos->toMove)) {
         Board after = pos->board;
         ApplyMove(after, move, pos->toMove);
-        const auto reply = endgame::Probe(after, other, normal);
+        const auto reply = endgame::Probe(after, other, type);
         std::printf(
             "  %-12s %s\n", MoveText(move, pos->board).c_str(),
             reply ? ("then " + ValueText(*reply) + " for the other side").c_str() : "(game over)");
@@ -155,8 +155,8 @@ int Probe(const EndgameArgs& a) {
 // Won, drawn and lost shares of each material for the side to move, counting the positions
 // where neither side has a capture; a lone king's positions also apart on the long diagonal.
 int Stats(const EndgameArgs& a) {
-    const bool normal = a.normal;
-    if (!LoadFor(a, a.pieces, normal)) return CliError("no complete tables; build them first");
+    const GameType type = GameTypeOf(a.normal);
+    if (!LoadFor(a, a.pieces, type)) return CliError("no complete tables; build them first");
     std::printf("%-14s %-9s %10s %7s %7s %7s\n", "material", "lone king", "positions", "win%",
                 "draw%", "loss%");
     for (int n = 2; n <= a.pieces; ++n) {
@@ -168,15 +168,15 @@ int Stats(const EndgameArgs& a) {
                 if (!endgame::PositionAt(m, i, p)) continue;
                 if (endgame::UserCanCapture(p) || endgame::UserCanCapture(endgame::Turned(p)))
                     continue;
-                const auto v = endgame::Probe(p.userMen, p.userKings, p.oppMen, p.oppKings,
-                                              Side::User, normal);
+                const auto v =
+                    endgame::Probe(p.userMen, p.userKings, p.oppMen, p.oppKings, Side::User, type);
                 if (!v) continue;
                 const int o = static_cast<int>(v->outcome);
                 const std::uint32_t lone = m.Opp() == 1    ? p.oppKings
                                            : m.User() == 1 ? p.userKings
                                                            : 0;
                 ++count[0][o];
-                if (lone) ++count[(lone & endgame::LongDiagonalSquares) ? 1 : 2][o];
+                if (lone) ++count[(lone & LongDiagonalMask) ? 1 : 2][o];
             }
             const char* where[3] = {"", "a1-h8", "elsewhere"};
             for (int w = 0; w < 3; ++w) {

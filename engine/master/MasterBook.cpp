@@ -98,14 +98,14 @@ std::optional<MasterBook> MasterBook::Parse(std::string_view text, std::string& 
     return book;
 }
 
-const MasterBook& MasterBook::BuiltIn(bool normalGame) {
+const MasterBook& MasterBook::BuiltIn(GameType type) {
     static const MasterBook none;
     static const MasterBook ordinary = [] {
         std::string error;
         // The build's tests read the same text, so a bad book never reaches a release.
         return Parse(BuiltInText(), error).value_or(MasterBook{});
     }();
-    return normalGame ? ordinary : none;
+    return IsNormal(type) ? ordinary : none;
 }
 
 const std::vector<BookMove>* MasterBook::Find(std::uint64_t key) const {
@@ -137,7 +137,7 @@ std::optional<MovePath> MasterBook::Choose(const Board& board, Side toMove, std:
     return turned ? TurnedPath(move) : move;
 }
 
-std::optional<MovePath> MasterBookMove(const Board& board, Side toMove, bool normalGame,
+std::optional<MovePath> MasterBookMove(const Board& board, Side toMove, GameType type,
                                        std::uint64_t random) {
-    return MasterBook::BuiltIn(normalGame).Choose(board, toMove, random);
+    return MasterBook::BuiltIn(type).Choose(board, toMove, random);
 }

@@ -13,6 +13,7 @@
 #include "rules/Board.h"
 #include "rules/Generate.h"
 #include "rules/MovePath.h"
+#include "rules/Side.h"
 
 // Moves scored within this many hundredths of a man of the best are taken as equal.
 constexpr int MasterBookMargin = 4;
@@ -30,7 +31,7 @@ class MasterBook {
     static std::optional<MasterBook> Parse(std::string_view text, std::string& error);
     // The book built into the program for the ordinary game, or for the reverse game (empty:
     // deep searches showed no gain from one there).
-    static const MasterBook& BuiltIn(bool normalGame);
+    static const MasterBook& BuiltIn(GameType type);
 
     std::size_t Positions() const { return m_entries.size(); }
     // The scored moves, best first, of a position by its Zobrist key (the Master table's), or
@@ -54,5 +55,5 @@ class MasterBook {
 };
 
 // What the Master's thinks call before searching: the built-in book's move for the position.
-std::optional<MovePath> MasterBookMove(const Board& board, Side toMove, bool normalGame,
+std::optional<MovePath> MasterBookMove(const Board& board, Side toMove, GameType type,
                                        std::uint64_t random);

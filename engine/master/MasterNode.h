@@ -138,9 +138,8 @@ inline void FollowCounts(const MasterNode& n, const MoveEffect& e, MasterNode& c
         m.men[them] = static_cast<std::uint8_t>(m.men[them] - PopCount(e.men));
         m.kings[them] = static_cast<std::uint8_t>(m.kings[them] - PopCount(e.kings));
     }
-    const std::uint32_t theirKings = user ? n.sets.oppKings : n.sets.userKings;
     child.counts = n.counts.After(n.side, n.material, m, (e.piece & KingBit) != 0,
-                                  (theirKings & LongDiagonalMask) != 0);
+                                  KingOnLongDiagonal(n.sets, Other(n.side)));
 }
 
 }  // namespace detail

@@ -98,7 +98,7 @@ Root PrepareThread(MasterSearch::Impl& s, const MasterRequest& r, MasterTable& t
     EnsureMovePool();
     if (ThePool().cursor > ThePool().limit) GrowMovePool();
     s.game = r.gameType;
-    s.tablePieces = endgame::Pieces(IsNormal(s.game));
+    s.tablePieces = endgame::Pieces(s.game);
     s.count = 0;
     if (!r.useTables) s.tablePieces = 0;  // a match measuring what the tables are worth
     s.poll.Restart();

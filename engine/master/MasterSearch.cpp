@@ -24,8 +24,7 @@ bool MasterSearch::Impl::DrawnByCounts(const MasterNode& n) const {
 bool MasterSearch::Impl::TableEnding(const MasterNode& n, int& score) const {
     if (n.material.Pieces() > tablePieces) return false;
     const PieceSets& p = n.sets;
-    const auto value =
-        endgame::Probe(p.userMen, p.userKings, p.oppMen, p.oppKings, n.side, IsNormal(game));
+    const auto value = endgame::Probe(p.userMen, p.userKings, p.oppMen, p.oppKings, n.side, game);
     // A game already over is the search's to score, as it scores every other.
     if (!value || (value->outcome != endgame::Outcome::Draw && value->plies == 0)) return false;
     score = 0;

@@ -20,8 +20,8 @@ TEST(EndgameDialog, BuildsTheTablesAndHandsThemToTheMaster) {
     EXPECT_TRUE(ended.takeFirst().at(0).toBool());
     EXPECT_FALSE(dialog.Building());
     EXPECT_FALSE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
-    EXPECT_GE(endgame::Pieces(true), 3);
-    EXPECT_GE(endgame::Pieces(false), 3);
+    EXPECT_GE(endgame::Pieces(GameType::Normal), 3);
+    EXPECT_GE(endgame::Pieces(GameType::Reverse), 3);
 }
 
 TEST(EndgameDialog, CancelStopsTheBuild) {

@@ -32,7 +32,7 @@ class TablesOnDisk : public testing::Test {
         options.pieces = 3;
         options.directory = dir_.string();
         TableSet set;
-        return BuildGame(true, options, set);
+        return BuildGame(GameType::Normal, options, set);
     }
     fs::path File(const char* code) const {
         return dir_ / ("normal-" + std::string(code) + ".egt");
@@ -56,17 +56,18 @@ TEST_F(TablesOnDisk, AreReadBackWhole) {
     EXPECT_TRUE(report.messages.empty());
     std::vector<std::uint8_t> values;
     std::string error;
-    ASSERT_EQ(ReadTable(File("0201").string(), {0, 2, 0, 1}, true, values, error), ReadStatus::Ok);
+    ASSERT_EQ(ReadTable(File("0201").string(), {0, 2, 0, 1}, GameType::Normal, values, error),
+              ReadStatus::Ok);
     EXPECT_EQ(values.size(), TableSize({0, 2, 0, 1}));
 }
 
 TEST_F(TablesOnDisk, ProbeAnswersForEitherSideToMove) {
     LoadFromDisk(dir_.string(), 3);
-    ASSERT_GE(Pieces(true), 3);
+    ASSERT_GE(Pieces(GameType::Normal), 3);
     const auto probe = [](const char* text) {
         std::string error;
         const auto pos = ParsePosition(text, error);
-        return Probe(pos->board, pos->toMove, true);
+        return Probe(pos->board, pos->toMove, GameType::Normal);
     };
     EXPECT_EQ(probe("W:WKc1:BKd2"), (TableValue{Outcome::Win, 1}));
     EXPECT_EQ(probe("B:WKe3:BKd2"), (TableValue{Outcome::Win, 1}));
@@ -74,6 +75,14 @@ TEST_F(TablesOnDisk, ProbeAnswersForEitherSideToMove) {
     EXPECT_EQ(probe("B:WKa7:Bg3"), (TableValue{Outcome::Loss, 2}));
     EXPECT_EQ(probe("W:WKc1:BKf8"), (TableValue{}));
     EXPECT_FALSE(probe("W:WKc1:B"));  // the game is over
+}
+
+TEST_F(TablesOnDisk, CountWhatALoadWouldFind) {
+    EXPECT_EQ(PiecesOnDisk(dir_.string(), GameType::Normal, 5), 3);
+    EXPECT_EQ(PiecesOnDisk(dir_.string(), GameType::Normal, 2), 2);
+    EXPECT_EQ(PiecesOnDisk(dir_.string(), GameType::Reverse, 5), 0);
+    fs::remove(File("1101"));
+    EXPECT_EQ(PiecesOnDisk(dir_.string(), GameType::Normal, 5), 2);
 }
 
 TEST_F(TablesOnDisk, ResumeSolvesOnlyWhatIsMissing) {
@@ -123,7 +132,7 @@ TEST_F(TablesOnDisk, AFileUnderAnotherNameIsRefused) {
     fs::copy_file(File("0201"), File("0102"), fs::copy_options::overwrite_existing);
     std::vector<std::uint8_t> values;
     std::string error;
-    EXPECT_EQ(ReadTable(File("0102").string(), {0, 1, 0, 2}, true, values, error),
+    EXPECT_EQ(ReadTable(File("0102").string(), {0, 1, 0, 2}, GameType::Normal, values, error),
               ReadStatus::Damaged);
     EXPECT_TRUE(values.empty());
 }

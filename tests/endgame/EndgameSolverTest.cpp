@@ -17,32 +17,34 @@
 namespace endgame {
 namespace {
 
-const TableSet& Solved(bool normalGame, int pieces) {
+constexpr GameType Normal = GameType::Normal, Reverse = GameType::Reverse;
+
+const TableSet& Solved(GameType type, int pieces) {
     static TableSet sets[2][5];
     static bool done[2][5] = {};
-    TableSet& set = sets[normalGame ? 0 : 1][pieces];
-    if (!done[normalGame ? 0 : 1][pieces]) {
+    TableSet& set = sets[IsNormal(type) ? 0 : 1][pieces];
+    if (!done[IsNormal(type) ? 0 : 1][pieces]) {
         BuildOptions options;
         options.pieces = pieces;
-        BuildGame(normalGame, options, set);
-        done[normalGame ? 0 : 1][pieces] = true;
+        BuildGame(type, options, set);
+        done[IsNormal(type) ? 0 : 1][pieces] = true;
     }
     return set;
 }
 
-std::uint8_t ValueIn(const TableSet& set, const Pieces4& p, bool normalGame) {
+std::uint8_t ValueIn(const TableSet& set, const Pieces4& p, GameType type) {
     const Material m = MaterialOf(p);
-    if (m.User() == 0) return normalGame ? LossValue(0) : WinValue(0);
+    if (m.User() == 0) return IsNormal(type) ? LossValue(0) : WinValue(0);
     return (*set.Find(m))[IndexOf(m, p)];
 }
 
 // The value a position must have given its children: in-material children with their uncapped
 // distances from `raw`, conversions as one ply whatever their own distance.
-std::uint8_t FromMoves(const Pieces4& p, bool normalGame, const TableSet& raw,
-                       const TableSet& solved, int limit) {
+std::uint8_t FromMoves(const Pieces4& p, GameType type, const TableSet& raw, const TableSet& solved,
+                       int limit) {
     const Board board = BoardOf(p);
     const auto moves = LegalMoves(board, Side::User);
-    if (moves.empty()) return normalGame ? LossValue(0) : WinValue(0);
+    if (moves.empty()) return IsNormal(type) ? LossValue(0) : WinValue(0);
     const Material here = MaterialOf(p);
     int win = INT_MAX, loss = -1;
     bool draw = false;
@@ -51,7 +53,7 @@ std::uint8_t FromMoves(const Pieces4& p, bool normalGame, const TableSet& raw,
         ApplyMove(after, move, Side::User);
         const Pieces4 child = Turned(PiecesOf(after));
         const bool inside = MaterialOf(child) == here.Mirror();
-        const std::uint8_t v = ValueIn(inside ? raw : solved, child, normalGame);
+        const std::uint8_t v = ValueIn(inside ? raw : solved, child, type);
         const int plies = inside ? PliesOf(v) + 1 : 1;
         if (IsLoss(v))
             win = std::min(win, plies);
@@ -68,8 +70,8 @@ std::uint8_t FromMoves(const Pieces4& p, bool normalGame, const TableSet& raw,
 // Over every position of m and its mirror. With three pieces against a lone king, a strong move
 // made with the lone king on a1-h8 leads to the next value of the long diagonal count, which the
 // tables do not keep: those positions are left out.
-void CheckConsistent(const Material& m, bool normalGame, const TableSet& solved, int stride = 1) {
-    const auto pair = SolvePair(m, normalGame, solved, nullptr, false);
+void CheckConsistent(const Material& m, GameType type, const TableSet& solved, int stride = 1) {
+    const auto pair = SolvePair(m, type, solved, nullptr, false);
     ASSERT_TRUE(pair);
     TableSet raw;
     raw.Put(m, pair->first);
@@ -79,47 +81,48 @@ void CheckConsistent(const Material& m, bool normalGame, const TableSet& solved,
         for (std::uint64_t i = 0; i < TableSize(side); i += static_cast<std::uint64_t>(stride)) {
             Pieces4 p;
             if (!PositionAt(side, i, p)) continue;
-            if (side.User() == 3 && side.Opp() == 1 && (p.oppKings & LongDiagonalSquares)) continue;
-            const std::uint8_t expected = FromMoves(p, normalGame, raw, solved, limit);
-            ASSERT_EQ(int{ValueIn(raw, p, normalGame)}, int{expected})
-                << side.Code() << (normalGame ? " normal " : " reverse ")
+            if (side.User() == 3 && side.Opp() == 1 && (p.oppKings & LongDiagonalMask)) continue;
+            const std::uint8_t expected = FromMoves(p, type, raw, solved, limit);
+            ASSERT_EQ(int{ValueIn(raw, p, type)}, int{expected})
+                << side.Code() << (IsNormal(type) ? " normal " : " reverse ")
                 << PositionText({BoardOf(p), Side::User});
         }
     }
 }
 
 // Kings only, up to three against one: what the endings below need, solved in a blink.
-const TableSet& KingsOnly(bool normalGame) {
+const TableSet& KingsOnly(GameType type) {
     static TableSet sets[2];
     static bool done[2] = {};
-    TableSet& set = sets[normalGame ? 0 : 1];
-    if (!done[normalGame ? 0 : 1]) {
+    TableSet& set = sets[IsNormal(type) ? 0 : 1];
+    if (!done[IsNormal(type) ? 0 : 1]) {
         for (const Material& m :
              {Material{0, 1, 0, 1}, Material{0, 2, 0, 1}, Material{0, 3, 0, 1}}) {
-            auto pair = SolvePair(m, normalGame, set);
+            auto pair = SolvePair(m, type, set);
             if (!(m == m.Mirror())) set.Put(m.Mirror(), std::move(pair->second));
             set.Put(m, std::move(pair->first));
         }
-        done[normalGame ? 0 : 1] = true;
+        done[IsNormal(type) ? 0 : 1] = true;
     }
     return set;
 }
 
 // Every third position, to stay quick.
 TEST(EveryValueFollowsFromItsMoves, ThreeKingsAgainstOne) {
-    CheckConsistent({0, 3, 0, 1}, true, KingsOnly(true), 3);
+    CheckConsistent({0, 3, 0, 1}, Normal, KingsOnly(Normal), 3);
 }
 
 TEST(EveryValueFollowsFromItsMoves, ThreeKingsAgainstOneInTheReverseGame) {
-    CheckConsistent({0, 3, 0, 1}, false, KingsOnly(false), 3);
+    CheckConsistent({0, 3, 0, 1}, Reverse, KingsOnly(Reverse), 3);
 }
 
-class EveryValueFollowsFromItsMoves : public testing::TestWithParam<std::tuple<Material, bool>> {};
+class EveryValueFollowsFromItsMoves
+    : public testing::TestWithParam<std::tuple<Material, GameType>> {};
 
 TEST_P(EveryValueFollowsFromItsMoves, OverTheWholeMaterial) {
     const Material m = std::get<0>(GetParam());
-    const bool normalGame = std::get<1>(GetParam());
-    CheckConsistent(m, normalGame, Solved(normalGame, std::max(2, m.Pieces())));
+    const GameType type = std::get<1>(GetParam());
+    CheckConsistent(m, type, Solved(type, std::max(2, m.Pieces())));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      Material{1, 0, 0, 1}, Material{0, 2, 0, 1},
                                      Material{1, 1, 0, 1}, Material{2, 0, 0, 1},
                                      Material{1, 0, 1, 1}, Material{2, 0, 1, 0}),
-                     testing::Bool()));
+                     testing::Values(Normal, Reverse)));
 
 Pieces4 ToMove(const std::string& text) {
     std::string error;
@@ -143,67 +146,66 @@ std::string Text(std::uint8_t v) {
     return (IsWin(v) ? "win " : "loss ") + std::to_string(PliesOf(v));
 }
 
-std::string Value(const std::string& text, bool normalGame = true) {
+std::string Value(const std::string& text, GameType type = Normal) {
     const Pieces4 p = ToMove(text);
     const int pieces = std::popcount(p.Occupied());
-    return Text(
-        ValueIn(pieces <= 3 ? Solved(normalGame, pieces) : KingsOnly(normalGame), p, normalGame));
+    return Text(ValueIn(pieces <= 3 ? Solved(type, pieces) : KingsOnly(type), p, type));
 }
 
 struct Ending {
     const char* name;
     const char* position;
-    bool normalGame;
+    GameType type;
     const char* value;  // for the side to move
 };
 
 class KnownEnding : public testing::TestWithParam<Ending> {};
 
 TEST_P(KnownEnding, HasItsValue) {
-    EXPECT_EQ(Value(GetParam().position, GetParam().normalGame), GetParam().value);
+    EXPECT_EQ(Value(GetParam().position, GetParam().type), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, KnownEnding,
     testing::Values(
-        Ending{"KingTakesKing", "W:WKc1:BKd2", true, "win 1"},
-        Ending{"KingTakesKingAndLosesTheReverseGame", "W:WKc1:BKd2", false, "loss 1"},
-        Ending{"KingAgainstKingFarApart", "W:WKc1:BKf8", true, "draw"},
+        Ending{"KingTakesKing", "W:WKc1:BKd2", Normal, "win 1"},
+        Ending{"KingTakesKingAndLosesTheReverseGame", "W:WKc1:BKd2", Reverse, "loss 1"},
+        Ending{"KingAgainstKingFarApart", "W:WKc1:BKf8", Normal, "draw"},
         // A king in the corner with the other on its only diagonal must step into a capture.
-        Ending{"KingShutInTheCorner", "W:WKa1:BKh8", true, "loss 2"},
-        Ending{"KingShutInTheCornerWinsTheReverseGame", "W:WKa1:BKh8", false, "win 2"},
+        Ending{"KingShutInTheCorner", "W:WKa1:BKh8", Normal, "loss 2"},
+        Ending{"KingShutInTheCornerWinsTheReverseGame", "W:WKa1:BKh8", Reverse, "win 2"},
         // Two kings cannot win against one that keeps to the long diagonal.
-        Ending{"TwoKingsAgainstKingOnTheLongDiagonal", "W:WKc1,Ke1:BKd4", true, "draw"},
+        Ending{"TwoKingsAgainstKingOnTheLongDiagonal", "W:WKc1,Ke1:BKd4", Normal, "draw"},
         // Three kings win when the lone king is off the long diagonal and they hold it (the
         // triangle): well within the strong side's 15 moves.
-        Ending{"ThreeKingsHoldingTheLongDiagonal", "W:WKa1,Kc1,Ke1:BKh2", true, "win 18"},
-        Ending{"LoneKingAgainstThreeKings", "B:WKa1,Kc1,Ke1:BKh2", true, "loss 19"},
-        Ending{"ThreeKingsAgainstKingOnTheLongDiagonal", "W:WKa3,Kc1,Ke1:BKe5", true, "draw"},
+        Ending{"ThreeKingsHoldingTheLongDiagonal", "W:WKa1,Kc1,Ke1:BKh2", Normal, "win 18"},
+        Ending{"LoneKingAgainstThreeKings", "B:WKa1,Kc1,Ke1:BKh2", Normal, "loss 19"},
+        Ending{"ThreeKingsAgainstKingOnTheLongDiagonal", "W:WKa3,Kc1,Ke1:BKe5", Normal, "draw"},
         // The king takes the crowning square: the man is stuck and its side has no move.
-        Ending{"KingBlocksTheCrown", "W:Wb6:BKh2", true, "loss 2"}),
+        Ending{"KingBlocksTheCrown", "W:Wb6:BKh2", Normal, "loss 2"}),
     [](const testing::TestParamInfo<Ending>& p) { return p.param.name; });
 
 // The material balances as the theory of the game has them, over every position in which
 // neither side can capture, the stronger side to move.
-double WinShare(const Material& m, bool normalGame, int onDiagonal) {
-    const TableSet& set = m.Pieces() <= 3 ? Solved(normalGame, m.Pieces()) : KingsOnly(normalGame);
+double WinShare(const Material& m, GameType type, int onDiagonal) {
+    const TableSet& set = m.Pieces() <= 3 ? Solved(type, m.Pieces()) : KingsOnly(type);
     double wins = 0, all = 0;
     for (std::uint64_t i = 0; i < TableSize(m); ++i) {
         Pieces4 p;
         if (!PositionAt(m, i, p) || UserCanCapture(p) || UserCanCapture(Turned(p))) continue;
-        const bool diagonal = p.oppKings & LongDiagonalSquares;
+        const bool diagonal = p.oppKings & LongDiagonalMask;
         if (onDiagonal >= 0 && diagonal != (onDiagonal == 1)) continue;
         all += 1;
-        wins += IsWin(ValueIn(set, p, normalGame)) ? 1 : 0;
+        wins += IsWin(ValueIn(set, p, type)) ? 1 : 0;
     }
     return wins / all;
 }
 
 TEST(MaterialBalance, AgreesWithTheTheory) {
-    EXPECT_LT(WinShare({0, 1, 0, 1}, true, -1), 0.01);  // king against king: a draw
-    EXPECT_LT(WinShare({0, 2, 0, 1}, true, -1), 0.1);   // two kings against one: a draw
-    EXPECT_EQ(WinShare({0, 3, 0, 1}, true, 0), 1.0);    // three against one off a1-h8: won
-    EXPECT_LT(WinShare({0, 3, 0, 1}, true, 1), 0.15);   // ... on it, a draw but for traps
+    EXPECT_LT(WinShare({0, 1, 0, 1}, Normal, -1), 0.01);  // king against king: a draw
+    EXPECT_LT(WinShare({0, 2, 0, 1}, Normal, -1), 0.1);   // two kings against one: a draw
+    EXPECT_EQ(WinShare({0, 3, 0, 1}, Normal, 0), 1.0);    // three against one off a1-h8: won
+    EXPECT_LT(WinShare({0, 3, 0, 1}, Normal, 1), 0.15);   // ... on it, a draw but for traps
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST(MasterBook, RefusesALineThatDoesNotReadAndSaysWhich) {
 // The book the program carries reads whole, holds the start and every first move of white,
 // and is for the ordinary game only.
 TEST(MasterBook, TheBuiltInBookCoversTheOpening) {
-    const MasterBook& book = MasterBook::BuiltIn(true);
+    const MasterBook& book = MasterBook::BuiltIn(GameType::Normal);
     const Position start = PositionOf(Start);
     ASSERT_TRUE(book.Find(start.board, start.toMove));
     for (const MovePath& m : LegalMoves(start.board, Side::User)) {
@@ -111,9 +111,9 @@ TEST(MasterBook, TheBuiltInBookCoversTheOpening) {
         ApplyMove(after, m, Side::User);
         EXPECT_TRUE(book.Find(after, Side::Opponent)) << MoveText(m, start.board);
     }
-    EXPECT_EQ(MasterBook::BuiltIn(false).Positions(), 0u);
-    EXPECT_FALSE(MasterBookMove(start.board, start.toMove, false, 0));
-    const auto move = MasterBookMove(start.board, start.toMove, true, 0);
+    EXPECT_EQ(MasterBook::BuiltIn(GameType::Reverse).Positions(), 0u);
+    EXPECT_FALSE(MasterBookMove(start.board, start.toMove, GameType::Reverse, 0));
+    const auto move = MasterBookMove(start.board, start.toMove, GameType::Normal, 0);
     ASSERT_TRUE(move);
     EXPECT_EQ(move, book.Choose(start.board, start.toMove, 0));
 }

@@ -42,7 +42,7 @@ Kept KeptAtDepthTwo(bool useTables) {
                     board[a] = set[0];
                     board[b] = set[1];
                     board[c] = set[2];
-                    const auto value = endgame::Probe(board, Side::User, true);
+                    const auto value = endgame::Probe(board, Side::User, GameType::Normal);
                     if (!value || value->plies == 0) continue;
                     // Only positions in which some move would change the value are telling.
                     const auto moves = LegalMoves(board, Side::User);
@@ -50,7 +50,7 @@ Kept KeptAtDepthTwo(bool useTables) {
                     for (const MovePath& m : moves) {
                         Board after = board;
                         ApplyMove(after, m, Side::User);
-                        const auto reply = endgame::Probe(after, Side::Opponent, true);
+                        const auto reply = endgame::Probe(after, Side::Opponent, GameType::Normal);
                         const bool keeps = reply && ((value->outcome == endgame::Outcome::Win &&
                                                       reply->outcome == endgame::Outcome::Loss) ||
                                                      (value->outcome == endgame::Outcome::Draw &&
@@ -68,7 +68,7 @@ Kept KeptAtDepthTwo(bool useTables) {
                     if (!result.move) continue;
                     Board after = board;
                     ApplyMove(after, *result.move, Side::User);
-                    const auto reply = endgame::Probe(after, Other(Side::User), true);
+                    const auto reply = endgame::Probe(after, Other(Side::User), GameType::Normal);
                     const bool kept = reply && (value->outcome == endgame::Outcome::Win
                                                     ? reply->outcome == endgame::Outcome::Loss
                                                     : reply->outcome != endgame::Outcome::Win);
@@ -84,7 +84,7 @@ Kept KeptAtDepthTwo(bool useTables) {
 }
 
 TEST_F(MasterTables, KeepsWinsAndDrawsAShallowSearchWouldLose) {
-    ASSERT_GE(endgame::Pieces(true), 3);
+    ASSERT_GE(endgame::Pieces(GameType::Normal), 3);
     const Kept k = KeptAtDepthTwo(true);
     EXPECT_GT(k.positions, 20);
     EXPECT_EQ(k.kept, k.positions) << k.firstLost;
