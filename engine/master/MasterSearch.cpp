@@ -158,7 +158,7 @@ int MasterSearch::Impl::Search(const MasterNode& n, int ply, int depth, int alph
     }
     if (depth <= 0) return Quiesce(n, ply, alpha, beta, true);
     ++count;
-    if (int known; ply > 0 && (TableEnding(n, known) || KnownEnding(n, known))) return known;
+    if (int known; ply > 0 && Ending(n, known)) return known;
     CheckLimits();
     if (aborted) return 0;
     if (ply >= MaxMasterPly - 1) return Evaluate(n);
@@ -242,7 +242,7 @@ int MasterSearch::Impl::Quiesce(const MasterNode& n, int ply, int alpha, int bet
     CheckLimits();
     if (aborted) return 0;
     if (ply >= MaxMasterPly - 1) return Evaluate(n);
-    if (int known; TableEnding(n, known) || KnownEnding(n, known)) return known;
+    if (int known; Ending(n, known)) return known;
     // Most positions here are quiet and not threatened: they are scored from the square sets
     // alone, without listing their moves.
     const bool canCapture = CanCapture(n.sets, n.side);

@@ -43,6 +43,11 @@ struct MasterSearch::Impl {
     bool KnownEnding(const MasterNode& n, int& score) const;
     // The endgame tables' value, as the game's counts let it stand.
     bool TableEnding(const MasterNode& n, int& score) const;
+    // Either of the two; most nodes are ruled out here, without a call.
+    bool Ending(const MasterNode& n, int& score) const {
+        if (n.material.Pieces() <= tablePieces && TableEnding(n, score)) return true;
+        return !(n.sets.userMen | n.sets.oppMen) && KnownEnding(n, score);
+    }
 
     bool ShallowCutoff(const MasterNode& n, int ply, int depth, bool pvNode, int beta,
                        int& standing) const;
