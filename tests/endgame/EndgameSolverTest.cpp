@@ -116,6 +116,12 @@ TEST(EveryValueFollowsFromItsMoves, ThreeKingsAgainstOneInTheReverseGame) {
     CheckConsistent({0, 3, 0, 1}, Reverse, KingsOnly(Reverse), 3);
 }
 
+// "Material1001Normal": the material's code and the game, the same on every run.
+std::string MaterialAndGame(const testing::TestParamInfo<std::tuple<Material, GameType>>& param) {
+    return "Material" + std::get<0>(param.param).Code() +
+           (IsNormal(std::get<1>(param.param)) ? "Normal" : "Reverse");
+}
+
 class EveryValueFollowsFromItsMoves
     : public testing::TestWithParam<std::tuple<Material, GameType>> {};
 
@@ -131,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      Material{1, 0, 0, 1}, Material{0, 2, 0, 1},
                                      Material{1, 1, 0, 1}, Material{2, 0, 0, 1},
                                      Material{1, 0, 1, 1}, Material{2, 0, 1, 0}),
-                     testing::Values(Normal, Reverse)));
+                     testing::Values(Normal, Reverse)),
+    MaterialAndGame);
 
 Pieces4 ToMove(const std::string& text) {
     std::string error;
