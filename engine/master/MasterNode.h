@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/master/MasterCaptures.h"
 #include "engine/master/MasterEval.h"
 #include "engine/master/MasterTable.h"
 #include "rules/Board.h"
@@ -46,14 +47,21 @@ struct MoveEffect {
 
 MasterNode RootNode(const Board& board, Side toMove, int kingPlies,
                     const DrawCounts& counts = DrawCounts{});
-// canCapture: whether the side to move can capture (CanCapture), when the caller knows it.
+// The moves as the rules' generator lists them on the node's board (the reference the square
+// set readings below must agree with).
 void GenerateBoardMoves(const MasterNode& n, MasterNodeLists& lists);
+// canCapture: whether the side to move can capture (CanCapture), when the caller knows it.
 // Inline: most nodes have no capture, and their moves are read off the square sets, in the
-// order the generator would list them, without a board to walk or a pool to decode.
+// order the generator would list them, without a board to walk or a pool to decode; captures
+// are read off the sets too (MasterCaptures), in the generator's order as well.
 inline void GenerateNodeMoves(const MasterNode& n, MasterNodeLists& lists, bool canCapture) {
     MoveList& list = lists.list;
     list.Prepare();
     if (canCapture) {
+        if (GenerateSetCaptures(n.sets, n.side, list)) {
+            lists.capture = true;
+            return;
+        }
         GenerateBoardMoves(n, lists);
         return;
     }

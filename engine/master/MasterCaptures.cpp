@@ -1,0 +1,249 @@
+#include "engine/master/MasterCaptures.h"
+
+#include <array>
+#include <cstring>
+
+#include "rules/BoardMasks.h"
+#include "rules/SideTraits.h"
+
+// The board generator's capture walk, step for step, with every look at a square made on the
+// square sets instead: the search reaches the identical tree, without a board to copy or walk.
+// The order of directions, of squares and of the work list below is what fixes that tree.
+
+namespace {
+
+constexpr Direction kManOrder[4] = {DownRight, DownLeft, UpLeft, UpRight};
+
+constexpr std::uint32_t Bit(int s) {
+    return std::uint32_t{1} << s;
+}
+
+// Whether square s (NoSquare included, which is in no set) belongs to the set.
+inline bool In(std::uint32_t set, int s) {
+    return s != NoSquare && ((set >> s) & 1u);
+}
+
+MoveList& WorkList() {
+    thread_local MoveList work;
+    return work;
+}
+
+inline void Append(MoveList& list, const MovePath& path) {
+    if (list.count >= MaxListRecords) {
+        list.Overflow = 1;
+        return;
+    }
+    list.records[list.count++] = path;
+}
+
+// The first continuation of record i grows it in place; later ones copy it as it was.
+inline void AddContinuation(MoveList& list, int i, const MovePath& current, std::uint8_t l) {
+    if (!list.ExtensionFlag) {
+        MovePath& rec = list.records[i];
+        rec.squares[rec.count++] = l;
+        list.ExtensionFlag = 1;
+        return;
+    }
+    MovePath copy = current;
+    copy.squares[copy.count++] = l;
+    Append(list, copy);
+}
+
+inline MovePath TwoSquarePath(int from, int to) {
+    MovePath p;
+    p.count = 2;
+    p.squares[0] = static_cast<std::uint8_t>(from);
+    p.squares[1] = static_cast<std::uint8_t>(to);
+    return p;
+}
+
+// A king's capture test from l along D: the first piece met is a takeable enemy with an empty
+// square behind it.
+template <Direction D>
+inline bool TakesAlong(int l, std::uint32_t empty, std::uint32_t enemy) {
+    const int x = NearestOf<D>(RayMasks[D][l] & ~empty);
+    if (x == NoSquare || !((enemy >> x) & 1u)) return false;
+    return In(empty, NeighborTable[D][x]);
+}
+
+// The empty squares in a row behind x along D.
+template <Direction D>
+inline std::uint32_t LandingsBehind(int x, std::uint32_t empty) {
+    const std::uint32_t ray = RayMasks[D][x];
+    const int y = NearestOf<D>(ray & ~empty);
+    return y == NoSquare ? ray : BetweenMasks[x][y];
+}
+
+template <Direction D>
+inline std::uint8_t PopNearest(std::uint32_t& set) {
+    const int s = NearestOf<D>(set);
+    set &= ~Bit(s);
+    return static_cast<std::uint8_t>(s);
+}
+
+// The landings that allow a capture along a crossing diagonal, or all when none does.
+template <Direction D>
+inline std::uint32_t AllowedLandings(std::uint32_t landings, std::uint32_t empty,
+                                     std::uint32_t enemy) {
+    std::uint32_t passed = 0;
+    for (std::uint32_t rest = landings; rest; rest &= rest - 1) {
+        const int l = __builtin_ctz(rest);
+        if (TakesAlong<CrossFirst(D)>(l, empty, enemy) ||
+            TakesAlong<CrossSecond(D)>(l, empty, enemy))
+            passed |= Bit(l);
+    }
+    return passed ? passed : landings;
+}
+
+// A king's first captures from s along D.
+template <Direction D>
+inline void KingFirstCaptures(int s, std::uint32_t empty, std::uint32_t enemy, MoveList& work) {
+    const int x = NearestOf<D>(RayMasks[D][s] & ~empty);
+    if (x == NoSquare || !((enemy >> x) & 1u)) return;
+    const std::uint32_t landings = LandingsBehind<D>(x, empty);
+    for (std::uint32_t add = AllowedLandings<D>(landings, empty, enemy); add;)
+        Append(work, TwoSquarePath(s, PopNearest<D>(add)));
+}
+
+inline std::uint32_t KingPassed(const MovePath& path) {
+    std::uint32_t passed = 0;
+    for (int k = 0; k + 1 < path.count; ++k)
+        passed |= BetweenMasks[path.squares[k]][path.squares[k + 1]];
+    return passed;
+}
+
+inline std::uint32_t MenPassed(const MovePath& path) {
+    std::uint32_t passed = 0;
+    for (int k = 0; k + 1 < path.count; ++k)
+        passed |= JumpMiddleMasks[path.squares[k]][path.squares[k + 1]];
+    return passed;
+}
+
+// One direction of a king sequence's next capture. The landings of the third capture are
+// judged by a fourth, for which the start square already counts as empty.
+template <Direction D>
+void ExtendKingAlong(MoveList& work, int i, const MovePath& current, std::uint32_t empty,
+                     std::uint32_t enemy) {
+    const int x = NearestOf<D>(RayMasks[D][current.last()] & ~empty);
+    if (x == NoSquare || !((enemy >> x) & 1u)) return;
+    const std::uint32_t landings = LandingsBehind<D>(x, empty);
+    if (!landings) return;
+    const std::uint32_t probeEmpty = current.count == 3 ? empty | Bit(current.first()) : empty;
+    for (std::uint32_t add = AllowedLandings<D>(landings, probeEmpty, enemy); add;)
+        AddContinuation(work, i, current, PopNearest<D>(add));
+}
+
+// Grows the men's sequences; those that promote move on to the work list as kings.
+template <Side S>
+void ExtendMen(MoveList& list, MoveList& work, std::uint32_t empty, std::uint32_t enemy) {
+    using T = SideTraits<S>;
+    int i = 0;
+    while (i < list.count) {
+        const MovePath current = list.records[i];
+        if (current.count >= MaxPathSquares) {
+            ++i;
+            continue;
+        }
+        // The man's own square is free to land on once it has made three captures.
+        const std::uint32_t emptyNow = current.count > 3 ? empty | Bit(current.first()) : empty;
+        const std::uint32_t jumped = MenPassed(current);
+        list.ExtensionFlag = 0;
+        bool promoted = false;
+        const int e = current.last();
+        for (const Direction d : kManOrder) {
+            const int n = NeighborTable[d][e];
+            if (!In(enemy & ~jumped, n)) continue;
+            const std::uint8_t l = NeighborTable[d][n];
+            if (!In(emptyNow, l)) continue;
+            if ((d == T::Forward1 || d == T::Forward2) && T::IsPromotion(l)) {
+                MovePath promotedPath = current;
+                promotedPath.squares[promotedPath.count++] = l;
+                Append(work, promotedPath);
+                promoted = true;
+            } else {
+                AddContinuation(list, i, current, l);
+            }
+        }
+        const bool removed = promoted && !list.ExtensionFlag;
+        if (removed) {
+            std::memmove(&list.records[i], &list.records[i + 1],
+                         sizeof(MovePath) * static_cast<std::size_t>(list.count - i - 1));
+            --list.count;
+        }
+        if (!list.ExtensionFlag && !removed) ++i;
+    }
+}
+
+// Grows the king sequences: kings, and men crowned during the capture.
+void ExtendKings(MoveList& work, std::uint32_t empty, std::uint32_t enemy) {
+    int i = 0;
+    while (i < work.count) {
+        work.ExtensionFlag = 0;
+        const MovePath current = work.records[i];
+        if (current.count >= MaxPathSquares) {
+            ++i;
+            continue;
+        }
+        const std::uint32_t emptyNow = current.count > 3 ? empty | Bit(current.first()) : empty;
+        const std::uint32_t takeable = enemy & ~KingPassed(current);
+        ExtendKingAlong<UpRight>(work, i, current, emptyNow, takeable);
+        ExtendKingAlong<UpLeft>(work, i, current, emptyNow, takeable);
+        ExtendKingAlong<DownRight>(work, i, current, emptyNow, takeable);
+        ExtendKingAlong<DownLeft>(work, i, current, emptyNow, takeable);
+        if (!work.ExtensionFlag) ++i;
+    }
+}
+
+// A man's first captures from s; those that reach the far row go to the work list.
+template <Side S>
+inline void ManFirstCaptures(int s, const BoardMasks& m, MoveList& list, MoveList& work) {
+    using T = SideTraits<S>;
+    for (const Direction d : kManOrder) {
+        const int n = NeighborTable[d][s];
+        if (!In(m.enemy, n)) continue;
+        const int l = NeighborTable[d][n];
+        if (!In(m.empty, l)) continue;
+        const bool forward = d == T::Forward1 || d == T::Forward2;
+        Append(forward && T::IsPromotion(l) ? work : list, TwoSquarePath(s, l));
+    }
+}
+
+inline void AppendWorkList(MoveList& list, const MoveList& work) {
+    const int room = MaxListRecords - list.count;
+    const int moved = work.count < room ? work.count : room;
+    std::memcpy(&list.records[list.count], work.records,
+                sizeof(MovePath) * static_cast<std::size_t>(moved));
+    list.count = static_cast<std::uint16_t>(list.count + moved);
+    if (moved < work.count) list.Overflow = 1;
+}
+
+template <Side S>
+bool Captures(const PieceSets& sets, MoveList& list) {
+    const BoardMasks m = SideMasks(sets, S);
+    MoveList& work = WorkList();
+    work.Prepare();
+    const std::uint32_t jumpers = MenThatCapture(m);
+    for (std::uint32_t own = jumpers | m.kings; own; own &= own - 1) {
+        const int s = __builtin_ctz(own);
+        if (m.kings & Bit(s)) {
+            KingFirstCaptures<UpRight>(s, m.empty, m.enemy, work);
+            KingFirstCaptures<UpLeft>(s, m.empty, m.enemy, work);
+            KingFirstCaptures<DownRight>(s, m.empty, m.enemy, work);
+            KingFirstCaptures<DownLeft>(s, m.empty, m.enemy, work);
+        } else {
+            ManFirstCaptures<S>(s, m, list, work);
+        }
+    }
+    if (list.count) ExtendMen<S>(list, work, m.empty, m.enemy);
+    if (work.count) ExtendKings(work, m.empty, m.enemy);
+    if (work.count) AppendWorkList(list, work);
+    list.Overflow = static_cast<std::uint8_t>(list.Overflow | work.Overflow);
+    return list.count > 0;
+}
+
+}  // namespace
+
+bool GenerateSetCaptures(const PieceSets& sets, Side side, MoveList& list) {
+    return side == Side::User ? Captures<Side::User>(sets, list)
+                              : Captures<Side::Opponent>(sets, list);
+}
