@@ -81,10 +81,10 @@ inline std::uint8_t PopNearest(std::uint32_t& set) {
     return static_cast<std::uint8_t>(s);
 }
 
-// The landings that allow a capture along a crossing diagonal, or all when none does.
+// The landings that allow a capture along a crossing diagonal.
 template <Direction D>
-inline std::uint32_t AllowedLandings(std::uint32_t landings, std::uint32_t empty,
-                                     std::uint32_t enemy) {
+inline std::uint32_t CrossingLandings(std::uint32_t landings, std::uint32_t empty,
+                                      std::uint32_t enemy) {
     std::uint32_t passed = 0;
     for (std::uint32_t rest = landings; rest; rest &= rest - 1) {
         const int l = __builtin_ctz(rest);
@@ -92,17 +92,36 @@ inline std::uint32_t AllowedLandings(std::uint32_t landings, std::uint32_t empty
             TakesAlong<CrossSecond(D)>(l, empty, enemy))
             passed |= Bit(l);
     }
+    return passed;
+}
+
+// The landings that allow a capture along a crossing diagonal, or all when none does.
+template <Direction D>
+inline std::uint32_t AllowedLandings(std::uint32_t landings, std::uint32_t empty,
+                                     std::uint32_t enemy) {
+    const std::uint32_t passed = CrossingLandings<D>(landings, empty, enemy);
     return passed ? passed : landings;
 }
 
-// A king's first captures from s along D.
+// The first records of the work list (a bit each) known to have no continuation.
+using TerminalRecords = std::uint64_t;
+
+// A king's first captures from s along D. When no landing allows a capture along a crossing
+// diagonal, only the piece beyond the landings may still be taken (the one behind them is
+// already jumped), from every landing alike; if it cannot be, the records are terminal.
 template <Direction D>
-inline void KingFirstCaptures(int s, std::uint32_t empty, std::uint32_t enemy, MoveList& work) {
+inline void KingFirstCaptures(int s, std::uint32_t empty, std::uint32_t enemy, MoveList& work,
+                              TerminalRecords& terminal) {
     const int x = NearestOf<D>(RayMasks[D][s] & ~empty);
     if (x == NoSquare || !((enemy >> x) & 1u)) return;
     const std::uint32_t landings = LandingsBehind<D>(x, empty);
-    for (std::uint32_t add = AllowedLandings<D>(landings, empty, enemy); add;)
+    if (!landings) return;
+    const int before = work.count;
+    const std::uint32_t crossing = CrossingLandings<D>(landings, empty, enemy);
+    for (std::uint32_t add = crossing ? crossing : landings; add;)
         Append(work, TwoSquarePath(s, PopNearest<D>(add)));
+    if (!crossing && !TakesAlong<D>(NearestOf<D>(landings), empty, enemy))
+        for (int i = before; i < work.count && i < 64; ++i) terminal |= TerminalRecords{1} << i;
 }
 
 inline std::uint32_t KingPassed(const MovePath& path) {
@@ -135,12 +154,20 @@ void ExtendKingAlong(MoveList& work, int i, const MovePath& current, std::uint32
 
 // Grows the men's sequences; those that promote move on to the work list as kings.
 template <Side S>
-void ExtendMen(MoveList& list, MoveList& work, std::uint32_t empty, std::uint32_t enemy) {
+void ExtendMen(MoveList& list, MoveList& work, std::uint32_t empty, std::uint32_t enemy,
+               std::uint32_t jumpStarts) {
     using T = SideTraits<S>;
     int i = 0;
     while (i < list.count) {
         const MovePath current = list.records[i];
         if (current.count >= MaxPathSquares) {
+            ++i;
+            continue;
+        }
+        // After one jump the man goes on only from a square some jump starts from: the jump
+        // back over the piece it took would land on its start square, which is not empty.
+        if (current.count == 2 && !((jumpStarts >> current.last()) & 1u)) {
+            list.ExtensionFlag = 0;
             ++i;
             continue;
         }
@@ -175,12 +202,13 @@ void ExtendMen(MoveList& list, MoveList& work, std::uint32_t empty, std::uint32_
 }
 
 // Grows the king sequences: kings, and men crowned during the capture.
-void ExtendKings(MoveList& work, std::uint32_t empty, std::uint32_t enemy) {
+void ExtendKings(MoveList& work, std::uint32_t empty, std::uint32_t enemy,
+                 TerminalRecords terminal) {
     int i = 0;
     while (i < work.count) {
         work.ExtensionFlag = 0;
         const MovePath current = work.records[i];
-        if (current.count >= MaxPathSquares) {
+        if (current.count >= MaxPathSquares || (i < 64 && ((terminal >> i) & 1u))) {
             ++i;
             continue;
         }
@@ -208,6 +236,11 @@ inline void ManFirstCaptures(int s, const BoardMasks& m, MoveList& list, MoveLis
     }
 }
 
+// Squares from which a jump along some direction finds an enemy and an empty square behind it.
+inline std::uint32_t JumpStarts(const BoardMasks& m) {
+    return JumpSet<UpRight>(m) | JumpSet<UpLeft>(m) | JumpSet<DownRight>(m) | JumpSet<DownLeft>(m);
+}
+
 inline void AppendWorkList(MoveList& list, const MoveList& work) {
     const int room = MaxListRecords - list.count;
     const int moved = work.count < room ? work.count : room;
@@ -222,20 +255,21 @@ bool Captures(const PieceSets& sets, MoveList& list) {
     const BoardMasks m = SideMasks(sets, S);
     MoveList& work = WorkList();
     work.Prepare();
+    TerminalRecords terminal = 0;
     const std::uint32_t jumpers = MenThatCapture(m);
     for (std::uint32_t own = jumpers | m.kings; own; own &= own - 1) {
         const int s = __builtin_ctz(own);
         if (m.kings & Bit(s)) {
-            KingFirstCaptures<UpRight>(s, m.empty, m.enemy, work);
-            KingFirstCaptures<UpLeft>(s, m.empty, m.enemy, work);
-            KingFirstCaptures<DownRight>(s, m.empty, m.enemy, work);
-            KingFirstCaptures<DownLeft>(s, m.empty, m.enemy, work);
+            KingFirstCaptures<UpRight>(s, m.empty, m.enemy, work, terminal);
+            KingFirstCaptures<UpLeft>(s, m.empty, m.enemy, work, terminal);
+            KingFirstCaptures<DownRight>(s, m.empty, m.enemy, work, terminal);
+            KingFirstCaptures<DownLeft>(s, m.empty, m.enemy, work, terminal);
         } else {
             ManFirstCaptures<S>(s, m, list, work);
         }
     }
-    if (list.count) ExtendMen<S>(list, work, m.empty, m.enemy);
-    if (work.count) ExtendKings(work, m.empty, m.enemy);
+    if (list.count) ExtendMen<S>(list, work, m.empty, m.enemy, JumpStarts(m));
+    if (work.count) ExtendKings(work, m.empty, m.enemy, terminal);
     if (work.count) AppendWorkList(list, work);
     list.Overflow = static_cast<std::uint8_t>(list.Overflow | work.Overflow);
     return list.count > 0;
