@@ -82,12 +82,22 @@ int WaitFor(pid_t pid) {
     return status;
 }
 
-// Reads until the program closes its output, the time is up or it prints too much.
-bool ReadUntilEnd(int fd, double timeoutSeconds, std::string& out) {
+// Reads until the program closes its output or, when `last` is given, prints a line that is
+// exactly it; out gets what came before. False when the time is up, the program printed too
+// much, or it closed its output before the line.
+bool ReadAnswer(int fd, const char* last, double timeoutSeconds, std::string& out) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                              std::chrono::duration<double>(timeoutSeconds));
+    std::string marker(1, '\n');
+    if (last) marker.append(last).push_back('\n');
+    std::string seen = "\n";  // so that the line may be the first
     for (;;) {
+        if (last)
+            if (const auto at = seen.find(marker); at != std::string::npos) {
+                out = seen.substr(1, at);
+                return true;
+            }
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0) return false;
@@ -95,34 +105,10 @@ bool ReadUntilEnd(int fd, double timeoutSeconds, std::string& out) {
         if (::poll(&poll, 1, static_cast<int>(std::min<long long>(left, 1000))) <= 0) continue;
         char buf[4096];
         const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n == 0) return true;
-        if (n < 0) return false;
-        out.append(buf, static_cast<std::size_t>(n));
-        if (out.size() > MaxOutput) return false;
-    }
-}
-
-// Reads until a line that is exactly `last`; out gets what came before it. False when the time
-// is up, the program closed its output or printed too much.
-bool ReadUntilLine(int fd, const std::string& last, double timeoutSeconds, std::string& out) {
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                             std::chrono::duration<double>(timeoutSeconds));
-    std::string seen;
-    const std::string marker = "\n" + last + "\n";
-    for (;;) {
-        const std::string framed = "\n" + seen;
-        if (const auto at = framed.find(marker); at != std::string::npos) {
-            out = framed.substr(1, at);
+        if (n == 0 && !last) {
+            out = seen.substr(1);
             return true;
         }
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) return false;
-        pollfd poll{fd, POLLIN, 0};
-        if (::poll(&poll, 1, static_cast<int>(std::min<long long>(left, 1000))) <= 0) continue;
-        char buf[4096];
-        const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n <= 0) return false;
         seen.append(buf, static_cast<std::size_t>(n));
         if (seen.size() > MaxOutput) return false;
@@ -154,7 +140,7 @@ ExternalAnswer RunExternalThink(const std::vector<std::string>& command, double 
         return answer;
     }
     std::string out;
-    const bool ended = ReadUntilEnd(fd, timeoutSeconds, out);
+    const bool ended = ReadAnswer(fd, nullptr, timeoutSeconds, out);
     ::close(fd);
     if (!ended) ::kill(pid, SIGKILL);
     const int status = WaitFor(pid);
@@ -209,7 +195,7 @@ ExternalAnswer ServedThinks::Think(const std::vector<std::string>& thinkArgument
     std::string out;
     const bool sent =
         ::write(m_in, request.data(), request.size()) == static_cast<ssize_t>(request.size());
-    const bool answered = sent && ReadUntilLine(m_out, "end", timeoutSeconds, out);
+    const bool answered = sent && ReadAnswer(m_out, "end", timeoutSeconds, out);
     if (!answered) {
         // No answer, or the server ended: what it says of itself is the reason.
         pollfd poll{m_out, POLLIN, 0};
