@@ -18,9 +18,15 @@ constexpr std::uint32_t Bit(int s) {
     return std::uint32_t{1} << s;
 }
 
-// Whether square s (NoSquare included, which is in no set) belongs to the set.
+// The bit of each square, and none for NoSquare: one step off the board is in no set.
+constexpr auto SquareBits = [] {
+    std::array<std::uint32_t, NumSquares + 1> t{};
+    for (int s = 0; s < NumSquares; ++s) t[s] = Bit(s);
+    return t;
+}();
+
 inline bool In(std::uint32_t set, int s) {
-    return s != NoSquare && ((set >> s) & 1u);
+    return (set & SquareBits[s]) != 0;
 }
 
 MoveList& WorkList() {
@@ -222,23 +228,18 @@ void ExtendKings(MoveList& work, std::uint32_t empty, std::uint32_t enemy,
     }
 }
 
-// A man's first captures from s; those that reach the far row go to the work list.
+// A man's first captures from s; those that reach the far row go to the work list. jumps[d]:
+// the squares a jump along d starts from.
 template <Side S>
-inline void ManFirstCaptures(int s, const BoardMasks& m, MoveList& list, MoveList& work) {
+inline void ManFirstCaptures(int s, const std::uint32_t (&jumps)[5], MoveList& list,
+                             MoveList& work) {
     using T = SideTraits<S>;
     for (const Direction d : kManOrder) {
-        const int n = NeighborTable[d][s];
-        if (!In(m.enemy, n)) continue;
-        const int l = NeighborTable[d][n];
-        if (!In(m.empty, l)) continue;
+        if (!((jumps[d] >> s) & 1u)) continue;
+        const int l = NeighborTable[d][NeighborTable[d][s]];
         const bool forward = d == T::Forward1 || d == T::Forward2;
         Append(forward && T::IsPromotion(l) ? work : list, TwoSquarePath(s, l));
     }
-}
-
-// Squares from which a jump along some direction finds an enemy and an empty square behind it.
-inline std::uint32_t JumpStarts(const BoardMasks& m) {
-    return JumpSet<UpRight>(m) | JumpSet<UpLeft>(m) | JumpSet<DownRight>(m) | JumpSet<DownLeft>(m);
 }
 
 inline void AppendWorkList(MoveList& list, const MoveList& work) {
@@ -256,7 +257,12 @@ bool Captures(const PieceSets& sets, MoveList& list) {
     MoveList& work = WorkList();
     work.Prepare();
     TerminalRecords terminal = 0;
-    const std::uint32_t jumpers = MenThatCapture(m);
+    // Squares from which a jump along each direction finds an enemy and an empty square behind.
+    const std::uint32_t jumps[5] = {0, JumpSet<UpRight>(m), JumpSet<UpLeft>(m),
+                                    JumpSet<DownRight>(m), JumpSet<DownLeft>(m)};
+    const std::uint32_t jumpStarts =
+        jumps[UpRight] | jumps[UpLeft] | jumps[DownRight] | jumps[DownLeft];
+    const std::uint32_t jumpers = m.men & jumpStarts;
     for (std::uint32_t own = jumpers | m.kings; own; own &= own - 1) {
         const int s = __builtin_ctz(own);
         if (m.kings & Bit(s)) {
@@ -265,10 +271,10 @@ bool Captures(const PieceSets& sets, MoveList& list) {
             KingFirstCaptures<DownRight>(s, m.empty, m.enemy, work, terminal);
             KingFirstCaptures<DownLeft>(s, m.empty, m.enemy, work, terminal);
         } else {
-            ManFirstCaptures<S>(s, m, list, work);
+            ManFirstCaptures<S>(s, jumps, list, work);
         }
     }
-    if (list.count) ExtendMen<S>(list, work, m.empty, m.enemy, JumpStarts(m));
+    if (list.count) ExtendMen<S>(list, work, m.empty, m.enemy, jumpStarts);
     if (work.count) ExtendKings(work, m.empty, m.enemy, terminal);
     if (work.count) AppendWorkList(list, work);
     list.Overflow = static_cast<std::uint8_t>(list.Overflow | work.Overflow);
