@@ -242,6 +242,11 @@ inline void ManFirstCaptures(int s, const std::uint32_t (&jumps)[5], MoveList& l
     }
 }
 
+// Whether every record of the list is known to end where it stands.
+inline bool AllTerminal(const MoveList& list, TerminalRecords terminal) {
+    return list.count < 64 && terminal == (TerminalRecords{1} << list.count) - 1;
+}
+
 inline void AppendWorkList(MoveList& list, const MoveList& work) {
     const int room = MaxListRecords - list.count;
     const int moved = work.count < room ? work.count : room;
@@ -251,18 +256,35 @@ inline void AppendWorkList(MoveList& list, const MoveList& work) {
     if (moved < work.count) list.Overflow = 1;
 }
 
+// Only kings capture: their records go straight to the list, with nothing before them.
+void KingsOnlyCaptures(const BoardMasks& m, MoveList& list) {
+    TerminalRecords terminal = 0;
+    for (std::uint32_t own = m.kings; own; own &= own - 1) {
+        const int s = __builtin_ctz(own);
+        KingFirstCaptures<UpRight>(s, m.empty, m.enemy, list, terminal);
+        KingFirstCaptures<UpLeft>(s, m.empty, m.enemy, list, terminal);
+        KingFirstCaptures<DownRight>(s, m.empty, m.enemy, list, terminal);
+        KingFirstCaptures<DownLeft>(s, m.empty, m.enemy, list, terminal);
+    }
+    if (!AllTerminal(list, terminal)) ExtendKings(list, m.empty, m.enemy, terminal);
+}
+
 template <Side S>
 bool Captures(const PieceSets& sets, MoveList& list) {
     const BoardMasks m = SideMasks(sets, S);
-    MoveList& work = WorkList();
-    work.Prepare();
-    TerminalRecords terminal = 0;
     // Squares from which a jump along each direction finds an enemy and an empty square behind.
     const std::uint32_t jumps[5] = {0, JumpSet<UpRight>(m), JumpSet<UpLeft>(m),
                                     JumpSet<DownRight>(m), JumpSet<DownLeft>(m)};
     const std::uint32_t jumpStarts =
         jumps[UpRight] | jumps[UpLeft] | jumps[DownRight] | jumps[DownLeft];
     const std::uint32_t jumpers = m.men & jumpStarts;
+    if (!jumpers) {
+        KingsOnlyCaptures(m, list);
+        return list.count > 0;
+    }
+    MoveList& work = WorkList();
+    work.Prepare();
+    TerminalRecords terminal = 0;
     for (std::uint32_t own = jumpers | m.kings; own; own &= own - 1) {
         const int s = __builtin_ctz(own);
         if (m.kings & Bit(s)) {
@@ -274,8 +296,8 @@ bool Captures(const PieceSets& sets, MoveList& list) {
             ManFirstCaptures<S>(s, jumps, list, work);
         }
     }
-    if (list.count) ExtendMen<S>(list, work, m.empty, m.enemy, jumpStarts);
-    if (work.count) ExtendKings(work, m.empty, m.enemy, terminal);
+    ExtendMen<S>(list, work, m.empty, m.enemy, jumpStarts);
+    if (work.count && !AllTerminal(work, terminal)) ExtendKings(work, m.empty, m.enemy, terminal);
     if (work.count) AppendWorkList(list, work);
     list.Overflow = static_cast<std::uint8_t>(list.Overflow | work.Overflow);
     return list.count > 0;
