@@ -8,17 +8,8 @@
 
 namespace {
 
-int Index(Side side) {
-    return side == Side::User ? 0 : 1;
-}
-
-std::uint8_t Bump(std::uint8_t n) {
-    return n == 255 ? n : static_cast<std::uint8_t>(n + 1);
-}
-
-bool LoneKing(const Material& m, int side) {
-    return m.men[side] == 0 && m.kings[side] == 1;
-}
+using drawcounts::Index;
+using drawcounts::LoneKing;
 
 // The side (0 or 1) that plays against a lone king, or -1. In king against king both do; the
 // user's side is named, and the counts then take every move.
@@ -116,26 +107,6 @@ bool LoneKingOnLongDiagonal(const Material& material, std::uint32_t userKings,
     if (LoneKing(material, 0)) lone |= userKings;
     if (LoneKing(material, 1)) lone |= oppKings;
     return (lone & LongDiagonalMask) != 0;
-}
-
-DrawCounts DrawCounts::After(Side mover, const Material& before, const Material& after,
-                             bool kingMoved, bool loneKingOnDiagonal) const {
-    DrawCounts c = *this;
-    const int us = Index(mover), them = 1 - us;
-    const bool captured = after.Pieces(them) < before.Pieces(them);
-    const bool bothKings = after.kings[0] > 0 && after.kings[1] > 0;
-    c.kingOnlyPlies = (kingMoved && !captured && bothKings) ? Bump(kingOnlyPlies) : 0;
-    if (after == before) {
-        c.balancePlies = Bump(balancePlies);
-        if (LoneKing(after, them)) {
-            c.strongMoves = Bump(strongMoves);
-            if (loneKingOnDiagonal) c.diagonalMoves = Bump(diagonalMoves);
-        }
-    } else {
-        // The move that sets up a new balance starts the counts; it is not one of them.
-        c.balancePlies = c.strongMoves = c.diagonalMoves = 0;
-    }
-    return c;
 }
 
 DrawRule CountedDraw(const DrawCounts& c, const Material& m) {

@@ -61,6 +61,7 @@ struct DrawCounts {
     // The counts after a move of `mover` that changed the material from `before` to `after`.
     // kingMoved: the moving piece was a king. loneKingOnDiagonal: the other side's kings stood
     // on the long diagonal when the move was made (asked only when it has a lone king).
+    // Inline: the Master's search advances the counts on every move it makes.
     DrawCounts After(Side mover, const Material& before, const Material& after, bool kingMoved,
                      bool loneKingOnDiagonal) const;
     // The same for `move` of `mover`, made on `before` and leaving `after`: what the game's judge
@@ -68,6 +69,39 @@ struct DrawCounts {
     DrawCounts AfterMove(Side mover, const Board& before, const MovePath& move,
                          const Board& after) const;
 };
+namespace drawcounts {
+inline int Index(Side side) {
+    return side == Side::User ? 0 : 1;
+}
+inline std::uint8_t Bump(std::uint8_t n) {
+    return n == 255 ? n : static_cast<std::uint8_t>(n + 1);
+}
+inline bool LoneKing(const Material& m, int side) {
+    return m.men[side] == 0 && m.kings[side] == 1;
+}
+}  // namespace drawcounts
+
+inline DrawCounts DrawCounts::After(Side mover, const Material& before, const Material& after,
+                                    bool kingMoved, bool loneKingOnDiagonal) const {
+    using drawcounts::Bump;
+    DrawCounts c = *this;
+    const int us = drawcounts::Index(mover), them = 1 - us;
+    const bool captured = after.Pieces(them) < before.Pieces(them);
+    const bool bothKings = after.kings[0] > 0 && after.kings[1] > 0;
+    c.kingOnlyPlies = (kingMoved && !captured && bothKings) ? Bump(kingOnlyPlies) : 0;
+    if (after == before) {
+        c.balancePlies = Bump(balancePlies);
+        if (drawcounts::LoneKing(after, them)) {
+            c.strongMoves = Bump(strongMoves);
+            if (loneKingOnDiagonal) c.diagonalMoves = Bump(diagonalMoves);
+        }
+    } else {
+        // The move that sets up a new balance starts the counts; it is not one of them.
+        c.balancePlies = c.strongMoves = c.diagonalMoves = 0;
+    }
+    return c;
+}
+
 // Whether a side reduced to a lone king (no men, one king) has it on the long diagonal a1-h8,
 // which 7.2.7 asks of every move. The kings are square sets.
 bool LoneKingOnLongDiagonal(const Material& material, std::uint32_t userKings,
