@@ -6,13 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
-# Without line tables here: instrumented and optimised, a source spends about a quarter of its
-# compile time on them. A report still names the functions; the presets alone keep the lines.
-nolines=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g0 -DNDEBUG")
-cmake --preset asan "${nolines[@]}" >/dev/null
+cmake --preset asan >/dev/null
 cmake --build --preset asan
 ctest --preset asan -j "$(nproc)"
-cmake --preset tsan "${nolines[@]}" >/dev/null
+cmake --preset tsan >/dev/null
 cmake --build --preset tsan --target korvex_tsan_tests
 ctest --preset tsan -j "$(nproc)" -L tsan
 labelled() { ctest --preset "$1" -N -L tsan | sed -n 's/^Total Tests: *//p'; }
