@@ -17,7 +17,7 @@ set(KORVEX_UNITY_TARGETS
     # the Qt layers (view/ too: its file-local names are distinct)
     korvex_platform korvex_net korvex_view korvex_app
     # the plain layers whose file-local names are all distinct
-    korvex_record korvex_endgame korvex_netcodec korvex_match korvex-cli
+    korvex_record korvex_endgame korvex_netcodec
     # the test programs whose file-local names are all distinct
     app_tests view_tests view_game_tests platform_tests korvex_net_tests korvex_rules_tests
     korvex_record_tests korvex_game_tests korvex_endgame_tests korvex_net_codec_tests

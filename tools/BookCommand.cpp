@@ -24,7 +24,7 @@ struct BookSettings {
 };
 
 // A position and how far behind the best moves the line to it fell, summed over its moves.
-struct Frontier {
+struct Line {
     Position pos;
     int behind = 0;
 };
@@ -93,11 +93,11 @@ int Build(const BookSettings& s) {
         s.reverse ? " --reverse" : "", s.depth - 1);
     MasterSearch master;
     std::set<std::string> seen;
-    std::vector<Frontier> ply{Frontier{Position{InitialBoard(), Side::User}, 0}};
+    std::vector<Line> ply{Line{Position{InitialBoard(), Side::User}, 0}};
     std::uint64_t nodes = 0;
     std::size_t positions = 0;
     for (int p = 0; p < s.plies && !ply.empty(); ++p) {
-        std::vector<Frontier> next;
+        std::vector<Line> next;
         for (const auto& [pos, behind] : ply) {
             const auto moves = ScoreMoves(master, pos, s, nodes);
             if (moves.empty()) continue;
@@ -113,7 +113,7 @@ int Build(const BookSettings& s) {
         }
         // The lines that gave least away first, the order of finding them among equals.
         std::stable_sort(next.begin(), next.end(),
-                         [](const Frontier& a, const Frontier& b) { return a.behind < b.behind; });
+                         [](const Line& a, const Line& b) { return a.behind < b.behind; });
         if (next.size() > static_cast<std::size_t>(s.width))
             next.resize(static_cast<std::size_t>(s.width));
         std::fprintf(stderr, "ply %d: %zu positions, %zu in all, %llu nodes\n", p + 1, ply.size(),
