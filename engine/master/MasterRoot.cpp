@@ -98,9 +98,9 @@ Root PrepareThread(MasterSearch::Impl& s, const MasterRequest& r, MasterTable& t
     EnsureMovePool();
     if (ThePool().cursor > ThePool().limit) GrowMovePool();
     s.game = r.gameType;
-    s.tablePieces = endgame::Pieces(s.game);
+    // A match measuring what the tables are worth plays without them.
+    s.tablePieces = r.useTables ? endgame::Pieces(s.game) : 0;
     s.count = 0;
-    if (!r.useTables) s.tablePieces = 0;  // a match measuring what the tables are worth
     s.poll.Restart();
     s.aborted = false;
     s.killers = {};

@@ -55,26 +55,6 @@ bool CompareNode(const Board& board, Side side) {
     return false;
 }
 
-// Up to `most` pieces a side, kingShare of them kings; men never on their own far row.
-Board RandomBoard(std::mt19937& rng, int most, double kingShare) {
-    Board board = EmptyBoard();
-    std::uniform_int_distribution<int> pieces(1, most);
-    std::uniform_int_distribution<int> square(0, 31);
-    std::bernoulli_distribution king(kingShare);
-    for (const bool user : {true, false}) {
-        const int count = pieces(rng);
-        for (int placed = 0; placed < count;) {
-            const int s = square(rng);
-            if (board[s] != Empty) continue;
-            const bool k = king(rng);
-            if (!k && (user ? s < 4 : s >= 28)) continue;
-            board[s] = user ? (k ? UserKing : UserMan) : (k ? OpponentKing : OpponentMan);
-            ++placed;
-        }
-    }
-    return board;
-}
-
 // Whether the side's opponent can capture after the move: the reverse game's play looks for
 // such moves, and they give the long forced sequences.
 bool GivesCapture(const Board& board, Side side, const MovePath& m) {

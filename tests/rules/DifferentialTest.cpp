@@ -12,29 +12,9 @@
 #include "rules/MakeMove.h"
 #include "rules/MoveListing.h"
 #include "rules/Notation.h"
+#include "tests/support/PositionFixtures.h"
 
 namespace {
-
-// A random position with up to twelve pieces a side; kingShare decides how many are kings.
-// Men may stand anywhere except their own side's promotion row.
-Board RandomBoard(std::mt19937& rng, double kingShare) {
-    Board board = EmptyBoard();
-    std::uniform_int_distribution<int> pieces(1, 12);
-    std::uniform_int_distribution<int> square(0, 31);
-    std::bernoulli_distribution king(kingShare);
-    for (const bool user : {true, false}) {
-        const int n = pieces(rng);
-        for (int placed = 0; placed < n;) {
-            const int s = square(rng);
-            if (board[s] != Empty) continue;
-            const bool k = king(rng);
-            if (!k && (user ? s < 4 : s >= 28)) continue;
-            board[s] = user ? (k ? UserKing : UserMan) : (k ? OpponentKing : OpponentMan);
-            ++placed;
-        }
-    }
-    return board;
-}
 
 std::string Describe(const Board& board, Side side) {
     return PositionText(Position{board, side});
@@ -99,7 +79,7 @@ TEST(Differential, RandomPositionsBothSides) {
     const double kingShares[] = {0.0, 0.2, 0.5, 0.8, 1.0};
     int failures = 0;
     for (int i = 0; i < 20000 && failures < 5; ++i) {
-        const Board board = RandomBoard(rng, kingShares[i % 5]);
+        const Board board = RandomBoard(rng, 12, kingShares[i % 5]);
         for (const Side side : {Side::User, Side::Opponent})
             if (!CompareMoves(board, side)) ++failures;
     }
@@ -111,7 +91,7 @@ TEST(Differential, RandomGames) {
     std::mt19937 rng(77);
     int failures = 0;
     for (int game = 0; game < 1500 && failures < 5; ++game) {
-        Board board = game % 4 == 0 ? InitialBoard() : RandomBoard(rng, 0.3);
+        Board board = game % 4 == 0 ? InitialBoard() : RandomBoard(rng, 12, 0.3);
         Side side = game % 2 ? Side::User : Side::Opponent;
         for (int ply = 0; ply < 60; ++ply) {
             if (!CompareMoves(board, side)) {
