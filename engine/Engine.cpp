@@ -153,7 +153,9 @@ EngineAnswer Engine::ThinkMaster(const EngineRequest& request, SearchStop* stop,
         search.toMove = request.toMove;
         search.gameType = request.gameType;
         double seconds = request.time.seconds.value_or(request.maxDepth ? 0 : MasterDefaultSeconds);
-        if (request.time.since && seconds > 0)
+        // The wait since the request is wall time: it shortens a wall-clock budget only, since
+        // a processor-clock budget counts the searching thread's own work from its start.
+        if (request.time.since && request.time.clock == ThinkClock::Wall && seconds > 0)
             seconds = std::max(seconds - SecondsSince(began), LeastSeconds);
         search.limits.seconds = seconds;
         search.limits.clock = request.time.clock;

@@ -115,6 +115,22 @@ bool ReadAnswer(int fd, const char* last, double timeoutSeconds, std::string& ou
     }
 }
 
+// The think's last line of output is its move; anything else is the failure, quoted.
+void ReadMove(const std::string& out, ExternalAnswer& answer) {
+    if (const std::string line = LastLine(out); !(answer.move = ParseMoveText(line)))
+        answer.failure = "answered " + Quoted(line);
+}
+
+// A served request is the think's arguments without the program and its "think".
+std::string ServedLine(const std::vector<std::string>& thinkArguments) {
+    std::string line;
+    for (std::size_t i = 2; i < thinkArguments.size(); ++i) {
+        if (i > 2) line += ' ';
+        line += thinkArguments[i];
+    }
+    return line;
+}
+
 }  // namespace
 
 std::vector<std::string> ExternalThinkArguments(const std::string& exe, const Position& position,
@@ -148,19 +164,10 @@ ExternalAnswer RunExternalThink(const std::vector<std::string>& command, double 
         answer.failure = "no answer in time";
     } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         answer.failure = StatusText(status);
-    } else if (const std::string line = LastLine(out); !(answer.move = ParseMoveText(line))) {
-        answer.failure = "answered " + Quoted(line);
+    } else {
+        ReadMove(out, answer);
     }
     return answer;
-}
-
-std::string ServedLine(const std::vector<std::string>& thinkArguments) {
-    std::string line;
-    for (std::size_t i = 2; i < thinkArguments.size(); ++i) {
-        if (i > 2) line += ' ';
-        line += thinkArguments[i];
-    }
-    return line;
 }
 
 ServedThinks::ServedThinks(std::string exe) : m_exe(std::move(exe)) {}
@@ -204,7 +211,6 @@ ExternalAnswer ServedThinks::Think(const std::vector<std::string>& thinkArgument
         answer.failure = ended ? StatusText(status) : "no answer in time";
         return answer;
     }
-    if (const std::string line = LastLine(out); !(answer.move = ParseMoveText(line)))
-        answer.failure = "answered " + Quoted(line);
+    ReadMove(out, answer);
     return answer;
 }
