@@ -8,7 +8,6 @@
 
 namespace {
 
-using drawcounts::Index;
 using drawcounts::LoneKing;
 
 // The side (0 or 1) that plays against a lone king, or -1. In king against king both do; the
@@ -138,7 +137,7 @@ int PliesBeforeCountedDraw(const DrawCounts& c, const Material& m, Side toMove, 
     // Plies until the strong side has made `moves` more moves.
     const auto strongPlies = [&](int moves, int strong) {
         if (moves <= 0) return 0;
-        return Index(toMove) == strong ? 2 * moves - 1 : 2 * moves;
+        return SideIndex(toMove) == strong ? 2 * moves - 1 : 2 * moves;
     };
     if (const int strong = StrongSide(m); strong >= 0) {
         if (m.Pieces() == 2)
@@ -152,7 +151,7 @@ int PliesBeforeCountedDraw(const DrawCounts& c, const Material& m, Side toMove, 
     }
     if (m.kings[0] > 0 && m.kings[1] > 0) {
         // A man's step starts the kings' count afresh: a winner with men need not fear it.
-        if (m.men[Index(winner)] == 0) left = std::min(left, KingMovesPlies - c.kingOnlyPlies);
+        if (m.men[SideIndex(winner)] == 0) left = std::min(left, KingMovesPlies - c.kingOnlyPlies);
         const int pieces = m.Pieces();
         if (pieces == 4 || pieces == 5) left = std::min(left, FourOrFivePlies - c.balancePlies);
         if (pieces == 6 || pieces == 7) left = std::min(left, SixOrSevenPlies - c.balancePlies);

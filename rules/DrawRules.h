@@ -70,9 +70,6 @@ struct DrawCounts {
                          const Board& after) const;
 };
 namespace drawcounts {
-inline int Index(Side side) {
-    return side == Side::User ? 0 : 1;
-}
 inline std::uint8_t Bump(std::uint8_t n) {
     return n == 255 ? n : static_cast<std::uint8_t>(n + 1);
 }
@@ -85,7 +82,7 @@ inline DrawCounts DrawCounts::After(Side mover, const Material& before, const Ma
                                     bool kingMoved, bool loneKingOnDiagonal) const {
     using drawcounts::Bump;
     DrawCounts c = *this;
-    const int us = drawcounts::Index(mover), them = 1 - us;
+    const int us = SideIndex(mover), them = 1 - us;
     const bool captured = after.Pieces(them) < before.Pieces(them);
     const bool bothKings = after.kings[0] > 0 && after.kings[1] > 0;
     c.kingOnlyPlies = (kingMoved && !captured && bothKings) ? Bump(kingOnlyPlies) : 0;

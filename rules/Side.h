@@ -10,6 +10,11 @@ constexpr Side Other(Side side) {
     return side == Side::User ? Side::Opponent : Side::User;
 }
 
+// The side as an index (user 0, opponent 1) into tables kept for both sides.
+constexpr int SideIndex(Side side) {
+    return side == Side::User ? 0 : 1;
+}
+
 // The ordinary game, and the reverse one, where the side left without a move wins.
 enum class GameType : std::uint8_t { Normal, Reverse };
 

@@ -81,7 +81,7 @@ bool MasterSearch::Impl::ShallowCutoff(const MasterNode& n, int ply, int depth, 
 
 void MasterSearch::Impl::OrderMoves(const MasterNode& n, MasterNodeLists& l, int ply, int ttMove) {
     const MoveList& list = l.list;
-    const int side = n.side == Side::User ? 0 : 1;
+    const int side = SideIndex(n.side);
     for (int i = 0; i < list.count; ++i) {
         const MovePath& m = list.records[i];
         int score;
@@ -125,7 +125,7 @@ void MasterSearch::Impl::RewardQuiet(const MasterNode& n, const MovePath& m, int
         killers[ply][1] = killers[ply][0];
         killers[ply][0] = code;
     }
-    int& h = history[n.side == Side::User ? 0 : 1][m.first()][m.last()];
+    int& h = history[SideIndex(n.side)][m.first()][m.last()];
     h = std::min(h + depth * depth, 1 << 16);
 }
 
