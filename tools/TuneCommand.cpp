@@ -91,7 +91,8 @@ Weights Fit(Samples samples, int iterations, double prior) {
     return w;
 }
 
-// As engine/master/MasterWeights.cpp lays them out: one term a line, then the squares a row a line.
+// As engine/master/MasterWeights.cpp lays them out: one term a line, then the squares and the
+// back-row patterns four a line.
 void PrintWeights(const Weights& w) {
     for (int i = 0; i < FeatManSquare; ++i) std::printf("        %ld,\n", std::lround(w[i]));
     for (int i = FeatManSquare; i < MasterFeatureCount; i += 4)

@@ -170,6 +170,11 @@ template <bool Hardware>
     out[FeatBackedMen] = S * diff(u.backed, o.backed);
 }
 
+// The back row's men (a1, c1, e1, g1 in the side's own orientation) as a number from 0 to 15.
+constexpr int BackRankOf(std::uint32_t men) {
+    return static_cast<int>(men >> 28);
+}
+
 // The user's men counted on their square, the opponent's on theirs turned round.
 template <class F>
 void ForEachManSquare(const PieceSets& sets, F add) {
@@ -193,11 +198,12 @@ void FillShare(MasterSums& to, const MasterWeights& w, int g, bool king, int t, 
         return;
     }
     const int square = t >= FirstManSquare ? w[FeatManSquare + t - FirstManSquare] : 0;
+    const int squareEnd = t >= FirstManSquare ? w[FeatManSquareEnd + t - FirstManSquare] : 0;
     to.flat[g] = sign * (w[FeatMan] + w[FeatCentreMen] * On(Centre, t) +
                          w[FeatInnerMen] * On(Inner, t) + w[FeatGoldenGuard] * On(GoldenGuard, t) +
                          w[FeatCornerGuard] * On(CornerGuard, t) + square);
     to.mid[g] = sign * w[FeatAdvanceMid] * advance;
-    to.end[g] = sign * w[FeatAdvanceEnd] * advance;
+    to.end[g] = sign * (w[FeatAdvanceEnd] * advance + squareEnd);
 }
 
 // The weighed sum of the features, the score of every position that is not a kings-only ending:
@@ -224,6 +230,8 @@ template <bool Hardware>
          w[FeatTrappedKings] * (u.trapped - o.trapped) +
          w[FeatFlankImbalance] * (u.flank - o.flank) + w[FeatBackedMen] * (u.backed - o.backed));
     user += w[FeatTradeDown] * (material > 0 ? gone : material < 0 ? -gone : 0);
+    user += pieces * (w[FeatBackRank + BackRankOf(sets.userMen)] -
+                      w[FeatBackRank + BackRankOf(TurnedSet(sets.oppMen))]);
     const int sum = (toMove == Side::User ? user : -user) + w[FeatTempo] * S;
     return sum / S;
 }
@@ -251,10 +259,15 @@ void MasterFeaturesOf(const PieceSets& sets, Side toMove, MasterFeatures& out) {
     BandFeaturesOf<false>(sets, toMove, out);
     for (int i = FeatManSquare; i < MasterFeatureCount; ++i) out[i] = 0;
     const int sign = toMove == Side::User ? 1 : -1;
+    const int gone = 24 - std::min(24, PopCount(~sets.empty));
     ForEachManSquare(sets, [&](int s, int side) {
-        if (s >= FirstManSquare)
-            out[FeatManSquare + s - FirstManSquare] += sign * side * MasterFeatureScale;
+        if (s < FirstManSquare) return;
+        out[FeatManSquare + s - FirstManSquare] += sign * side * MasterFeatureScale;
+        out[FeatManSquareEnd + s - FirstManSquare] += sign * side * gone;
     });
+    const int pieces = 24 - gone;
+    out[FeatBackRank + BackRankOf(sets.userMen)] += sign * pieces;
+    out[FeatBackRank + BackRankOf(TurnedSet(sets.oppMen))] -= sign * pieces;
 }
 
 KingsOnlyVerdict KingsOnlyOutlook(const PieceSets& sets, bool& userIsStrong) {

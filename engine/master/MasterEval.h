@@ -43,7 +43,12 @@ enum MasterFeature : int {
     // Men on each square a man can stand on (rows 7 to 1 of its own side, 28 squares), the
     // board's shape that the terms above describe only in broad bands.
     FeatManSquare,
-    MasterFeatureCount = FeatManSquare + 28
+    // The same squares again, weighed by the pieces gone: a square's worth as the board empties.
+    FeatManSquareEnd = FeatManSquare + 28,
+    // The men on the back row (a1, c1, e1, g1) as one pattern of sixteen, weighed by the pieces
+    // on the board: which guards are kept matters together, not square by square.
+    FeatBackRank = FeatManSquareEnd + 28,
+    MasterFeatureCount = FeatBackRank + 16
 };
 // The first square a man can stand on: the promotion row (0 to 3) holds none.
 constexpr int FirstManSquare = 4;

@@ -70,7 +70,7 @@ TEST_F(Master, FindsTheWinningMoveWithinADepthBudget) {
     };
     const Case cases[] = {
         {"B:We5,d4,h4,e3,b2,h2,a1,c1:Bf8,a7,c7,b6,f6,h6,g5,b4,a3", "f8-g7"},
-        {"B:Wh6,h4,g3,a1,c1:Bb8,f8,h8,c7,f6,a5,a3", "c7-b6"},
+        {"B:Wh6,h4,g3,a1,c1:Bb8,f8,h8,c7,f6,a5,a3", "c7-b6 a5-b4"},  // a5-b4 wins in 21 plies
         {"B:Wc5,h2,a1,g1:Ba7,e7,f6,f4,h4", "h4-g3"},
         {"W:WKh8,a3,b2,d2:Bf8,b6,a5,c5", "b2-c3 h8-c3 h8-f6"},  // each wins in 15 plies
         {"W:Wf4,h4,e3,b2,c1,e1,g1:Bc7,g7,b6,d6,f6,h6,g5,a3", "b2-c3"},
@@ -401,8 +401,8 @@ TEST(MasterTable, KeepsWhatItStoresAndTellsKeysApart) {
 }  // namespace
 
 // The search's speed work must leave its tree alone: at a fixed depth from an empty table it
-// visits exactly these nodes and picks these moves (counted before that work, ordinary and
-// reverse game, quiet openings, captures and kings).
+// visits exactly these nodes and picks these moves (ordinary and reverse game, quiet openings,
+// captures and kings). The evaluation's weights shape the tree too: a new fit recounts them.
 TEST_F(Master, FixedDepthTreeIsUnchanged) {
     struct Case {
         const char* position;
@@ -413,10 +413,9 @@ TEST_F(Master, FixedDepthTreeIsUnchanged) {
     };
     const Case cases[] = {
         {"W:Wa1,c1,e1,g1,b2,d2,f2,h2,a3,c3,e3,g3:Bb6,d6,f6,h6,a7,c7,e7,g7,b8,d8,f8,h8", true, 9,
-         42257, "c3-b4"},
-        {"B:Wb4,f4,h4,a3,c3,e3,g3,b2,f2,a1:Bb8,d8,e7,b6,d6,f6,h6,a5,c5,e5", true, 9, 10301,
-         "b8-a7"},
-        {"B:WKb8,a3,g3,b2,d2,a1,c1:Bd8,f8,h8,a7,h6,a5,d4,Kg1", true, 8, 71081, "h6-g5"},
+         28874, "c3-b4"},
+        {"B:Wb4,f4,h4,a3,c3,e3,g3,b2,f2,a1:Bb8,d8,e7,b6,d6,f6,h6,a5,c5,e5", true, 9, 9255, "b8-a7"},
+        {"B:WKb8,a3,g3,b2,d2,a1,c1:Bd8,f8,h8,a7,h6,a5,d4,Kg1", true, 8, 79184, "h6-g5"},
         {"B:Wh6,g5,h4,a3,e3,g3,d2:Bf8,h8,c7,e7,d6,c5,e5,Ka1", false, 9, 32472, "f8-g7"},
     };
     for (const Case& c : cases) {
