@@ -94,6 +94,7 @@ std::optional<Analysis> MasterAnalyst::Analyse(
     request.history = std::move(played);
     request.threads = m_threads;
     request.useBook = false;  // the book has moves, not scores
+    request.contempt = 0;     // a draw reads 0
     std::optional<Analysis> last;
     ThinkHooks hooks;
     hooks.onIteration = [&](const IterationReport& it) {

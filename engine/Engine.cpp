@@ -164,6 +164,7 @@ EngineAnswer Engine::ThinkMaster(const EngineRequest& request, SearchStop* stop,
         search.stop = stop;
         search.threads = request.threads;
         search.useTables = request.useTables;
+        search.contempt = request.contempt;
         if (hooks.onIteration)
             search.onIteration = [&](const MasterIteration& it) {
                 IterationReport report;

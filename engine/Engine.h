@@ -39,6 +39,9 @@ struct TimeBudget {
     std::optional<SearchStop::Clock::time_point> since;
 };
 
+// The Master's contempt for a draw when it plays (MasterRequest::contempt), in hundredths of a man.
+constexpr int MasterPlayContempt = 15;
+
 struct EngineRequest {
     Board board{};
     Side toMove = Side::Opponent;
@@ -49,9 +52,10 @@ struct EngineRequest {
     MasterHistory history;  // the game so far (the Master's repetitions and draw counts)
     // Levels 1 to 7: Conserve Memory; unset: as the menu sets it with the level (6 and 7).
     std::optional<bool> conserveMemory;
-    std::optional<int> maxDepth;  // the Master's depth budget (plies)
-    bool useBook = true;          // the Master answers the positions its book holds at once
-    bool useTables = true;        // the Master probes the endgame tables in memory
+    std::optional<int> maxDepth;        // the Master's depth budget (plies)
+    bool useBook = true;                // the Master answers the positions its book holds at once
+    bool useTables = true;              // the Master probes the endgame tables in memory
+    int contempt = MasterPlayContempt;  // the Master's (MasterRequest::contempt)
     // The draw among equal moves of levels 1 to 7 (unset: the clock in whole seconds) and among
     // the book's moves (unset: a fresh random number).
     std::optional<unsigned> seed;

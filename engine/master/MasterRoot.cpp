@@ -98,6 +98,8 @@ Root PrepareThread(MasterSearch::Impl& s, const MasterRequest& r, MasterTable& t
     EnsureMovePool();
     if (ThePool().cursor > ThePool().limit) GrowMovePool();
     s.game = r.gameType;
+    s.rootSide = r.toMove;
+    s.contempt = r.contempt;
     // A match measuring what the tables are worth plays without them.
     s.tablePieces = r.useTables ? endgame::Pieces(s.game) : 0;
     s.count = 0;

@@ -27,7 +27,7 @@ bool MasterSearch::Impl::TableEnding(const MasterNode& n, int& score) const {
     const auto value = endgame::Probe(p.userMen, p.userKings, p.oppMen, p.oppKings, n.side, game);
     // A game already over is the search's to score, as it scores every other.
     if (!value || (value->outcome != endgame::Outcome::Draw && value->plies == 0)) return false;
-    score = 0;
+    score = DrawScore(n);
     if (value->outcome == endgame::Outcome::Draw) return true;
     const bool won = value->outcome == endgame::Outcome::Win;
     const Side winner = won ? n.side : Other(n.side);
@@ -59,7 +59,7 @@ bool MasterSearch::Impl::KnownEnding(const MasterNode& n, int& score) const {
         plies > PliesBeforeCountedDraw(n.counts, n.material, n.side, strongSide, weakOnDiagonal)) {
         // Drawn, but a king kept is still worth keeping.
         const int kings = (user - opp) * 4;
-        score = n.side == Side::User ? kings : -kings;
+        score = (n.side == Side::User ? kings : -kings) + DrawScore(n);
         return true;
     }
     const int win = MasterKnownWin - plies;
@@ -151,7 +151,7 @@ int MasterSearch::Impl::Child(const MasterNode& n, int ply, int index, const Mov
 int MasterSearch::Impl::Search(const MasterNode& n, int ply, int depth, int alpha, int beta) {
     const bool pvNode = beta - alpha > 1;
     if (ply > 0) {
-        if (Repeated(n, ply) || DrawnByCounts(n)) return 0;
+        if (Repeated(n, ply) || DrawnByCounts(n)) return DrawScore(n);
         alpha = std::max(alpha, -MasterWin + ply);
         beta = std::min(beta, MasterWin - ply - 1);
         if (alpha >= beta) return alpha;

@@ -65,6 +65,11 @@ struct MasterRequest {
     // the same root sharing the table, and the caller's thread decides.
     int threads = 1;
     bool useTables = true;  // the endgame tables in memory are probed
+    // What a draw (by repetition, by the game's counts, or as the endgame tables know it) is
+    // worth less than nothing to the side thinking, in hundredths of a man: it plays on rather
+    // than settle for a draw in a position it is not worse in. Analysis asks for none, so that
+    // a draw reads 0.
+    int contempt = 0;
 };
 
 class MasterSearch {

@@ -21,6 +21,8 @@ struct MasterSearch::Impl {
     std::array<std::array<std::array<int, 32>, 32>, 2> history{};
 
     GameType game = GameType::Normal;
+    Side rootSide = Side::User;
+    int contempt = 0;     // see MasterRequest::contempt
     int tablePieces = 0;  // the endgame tables hold every position of up to this many pieces
     std::uint64_t count = 0;
     std::uint64_t maxNodes = 0;
@@ -35,6 +37,8 @@ struct MasterSearch::Impl {
         if (poll.Due(count) && (stop ? stop->Poll() : quit->load(std::memory_order_relaxed)))
             aborted = true;
     }
+    // A draw by the rules, from the side to move's view.
+    int DrawScore(const MasterNode& n) const { return n.side == rootSide ? -contempt : contempt; }
     int Terminal(int ply) const { return IsNormal(game) ? -MasterWin + ply : MasterWin - ply; }
     int Evaluate(const MasterNode& n) const { return MasterEvaluate(n.sets, n.side, game, n.sums); }
     bool Repeated(const MasterNode& n, int ply) const;

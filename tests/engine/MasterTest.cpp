@@ -362,6 +362,11 @@ TEST_F(Master, RepetitionOfTheGamesPositionsIsADraw) {
     MasterRequest r = RequestFor(p, 10);
     r.history = &history;
     EXPECT_EQ(master->Think(r).score, 0);
+    // With contempt the draw is worth a little less than nothing to the side thinking, and
+    // still more than the man down.
+    master->Clear();
+    r.contempt = 15;
+    EXPECT_EQ(master->Think(r).score, -15);
 
     // A man's move ends the run of positions that can come back.
     const MovePath man = *ParseMoveText("c7-d6");
