@@ -83,27 +83,7 @@ const MasterWeights& ReverseWeights() {
         0,     // FeatTradeDown
         0,     // FeatTempo
         0,     // FeatBackedMen
-        // FeatManSquare
-        0, 0, 0, 0,  //
-        0, 0, 0, 0,  //
-        0, 0, 0, 0,  //
-        0, 0, 0, 0,  //
-        0, 0, 0, 0,  //
-        0, 0, 0, 0,  //
-        0, 0, 0, 0,  //
-        // FeatManSquareEnd
-        0, 0, 0, 0,  //
-        0, 0, 0, 0,  //
-        0, 0, 0, 0,  //
-        0, 0, 0, 0,  //
-        0, 0, 0, 0,  //
-        0, 0, 0, 0,  //
-        0, 0, 0, 0,  //
-        // FeatBackRank
-        0, 0, 0, 0,  //
-        0, 0, 0, 0,  //
-        0, 0, 0, 0,  //
-        0, 0, 0, 0,  //
+        // The squares, by stage, and the back row's patterns: none (the rest of the array is 0).
     };
     return w;
 }
